@@ -1,0 +1,47 @@
+#pragma once
+// Every resource, control, menu command, timer and message id of the program.
+
+// Dialog templates
+#define IDD_UPDATER_DIALOG              102
+#define IDD_DEVICE_SELECTION            182
+#define IDD_DEVICE_RECOGNITION          183
+#define IDD_FIRMWARE_UPDATE             185
+#define IDD_FIRMWARE_RESTORE            186
+#define IDD_DEVICE_SETTING              187
+#define IDD_DEVICE_SETTING_SECOND       189
+#define IDD_SPEED_DIAL                  193
+
+// Icon
+#define IDR_MAINFRAME                   128
+
+// Controls of the main window
+#define IDC_PIC_BACKGROUND              1001
+#define IDC_PIC_MODEL                   1002
+#define IDC_STATIC_DEVICE_NAME          1003
+#define IDC_STATIC_DEVICE_VERSION       1004
+#define IDC_BTN_ABOUT                   1006
+#define IDC_BTN_WELCOME                 1007
+#define IDC_BTN_DEVICE_RECOGNITION      1008
+#define IDC_BTN_FIRMWARE_UPDATE         1009
+#define IDC_BTN_FIRMWARE_RESTORE        1010
+#define IDC_BTN_DEVICE_SETTING          1011
+#define IDC_STATIC_PAGE_TITLE           1012
+#define IDC_STATIC_GUIDE_BOX            1013
+#define IDC_STATIC_PAGE_FRAME           1014
+#define IDC_BTN_GUIDE_DETAILS           1015
+#define IDC_STATIC_GUIDE_TEXT           1016
+#define IDC_BTN_BACK                    1017
+#define IDC_BTN_NEXT                    1018
+#define IDC_BTN_ACTION                  1019
+#define IDC_BTN_TO_FIRMWARE_UPDATE      1020
+#define IDC_PROGRESS                    1021
+#define IDC_STATIC_PERCENT_SIGN         1022
+#define IDC_STATIC_PERCENT              1023
+#define IDC_BTN_TO_FIRMWARE_RESTORE     1024
+#define IDC_BTN_TAB1                    1025
+#define IDC_BTN_TAB2                    1027
+#define IDC_PIC_LANGUAGE_FLAG           1166
+#define IDC_LIST_PAGES                  1171
+
+// Timers of the main window
+#define TIMER_FIRST_PAGE                1

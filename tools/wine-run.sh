@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine with the project's own prefix, which lives
+# in the build folder and is created on first use.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+export WINEPREFIX=${DEVMGR_WINEPREFIX:-$here/../build/wineprefix}
+export WINEARCH=win32
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  mkdir -p "$WINEPREFIX"
+  wineboot -i >/dev/null 2>&1
+  wineserver -w
+fi
+exec wine "$@"
