@@ -1,0 +1,18 @@
+#pragma once
+// What every page of the main window shares: it lives inside the page frame,
+// so the main window is its grandparent.
+#include "framework/Dialog.h"
+
+class CUpdaterDlg;
+
+class CPageDialog : public CDialog {
+public:
+    CPageDialog(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
+    CUpdaterDlg* GetMainDlg() const;
+
+protected:
+    // Enter and Escape inside a page must not end the page: the main window
+    // decides what they do.
+    void OnOK() override {}
+    void OnCancel() override {}
+};

@@ -1,0 +1,45 @@
+#include "framework/App.h"
+#include "framework/Dialog.h"
+#include <objbase.h>
+#include <ole2.h>
+
+IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
+
+namespace {
+CWinApp* g_app = nullptr;
+}
+
+CWinApp::CWinApp() { g_app = this; }
+
+CWinApp::~CWinApp() {
+    if (g_app == this) g_app = nullptr;
+}
+
+int CWinApp::Run() {
+    MSG msg;
+    while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (WalkPreTranslateTree(nullptr, &msg)) continue;
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+    return ExitInstance();
+}
+
+void CWinApp::SetRegistryKey(const wchar_t* company) { m_registryKey = company; }
+
+CWinApp* AfxGetApp() { return g_app; }
+CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
+
+void AfxEnableControlContainer() { ::OleInitialize(nullptr); }
+
+// The program's entry: the application object was built during static
+// initialisation; it decides everything else.
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
+    CWinApp* app = AfxGetApp();
+    if (!app) return 1;
+    app->m_hInstance = instance;
+    int exitCode = 0;
+    if (app->InitInstance()) exitCode = app->Run();
+    else exitCode = app->ExitInstance();
+    return exitCode;
+}
