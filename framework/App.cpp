@@ -32,9 +32,7 @@ CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
 
 void AfxEnableControlContainer() { ::OleInitialize(nullptr); }
 
-// The program's entry: the application object was built during static
-// initialisation; it decides everything else.
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
+int AfxWinMain(HINSTANCE instance) {
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
     app->m_hInstance = instance;

@@ -20,6 +20,9 @@ public:
 };
 
 CWinApp* AfxGetApp();
+// Runs the application object built during static initialisation; the
+// program's entry point hands over to it.
+int AfxWinMain(HINSTANCE instance);
 CWnd* AfxGetMainWnd();
 // Prepares the process for hosting controls; the program holds none that
 // need more than the system's own OLE start.

@@ -1,4 +1,5 @@
 #include "framework/Window.h"
+#include "framework/Exceptions.h"
 #include <mutex>
 #include <unordered_map>
 #include <exception>
@@ -151,6 +152,7 @@ BOOL CWnd::SubclassWindow(HWND hwnd) {
     WNDPROC previous = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::StandardWindowProc)));
     if (previous != &CWnd::StandardWindowProc) m_superProc = previous;
+    PreSubclassWindow();
     return TRUE;
 }
 
@@ -217,6 +219,9 @@ LRESULT CALLBACK CWnd::StandardWindowProc(HWND hwnd, UINT message, WPARAM wParam
     // unwind through the system's code.
     try {
         result = wnd->WindowProc(message, wParam, lParam);
+    } catch (CException* e) {
+        e->Delete();
+        ::OutputDebugStringW(L"unhandled class-library exception in a window handler");
     } catch (const std::exception& e) {
         ::OutputDebugStringA(e.what());
     } catch (...) {
@@ -370,6 +375,12 @@ int CWnd::GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
 CWnd* CWnd::GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
 CWnd* CWnd::GetOwner() const { return FromHandle(::GetWindow(m_hWnd, GW_OWNER)); }
 CWnd* CWnd::GetTopLevelParent() const { return FromHandle(::GetAncestor(m_hWnd, GA_ROOT)); }
+
+CWnd* CWnd::GetParentOwner() const {
+    HWND at = m_hWnd;
+    while (at && (::GetWindowLongW(at, GWL_STYLE) & WS_CHILD)) at = ::GetParent(at);
+    return FromHandle(at);
+}
 CWnd* CWnd::GetWindow(UINT command) const { return FromHandle(::GetWindow(m_hWnd, command)); }
 void CWnd::SetDlgItemText(int id, const wchar_t* text) { ::SetDlgItemTextW(m_hWnd, id, text ? text : L""); }
 

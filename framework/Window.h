@@ -184,6 +184,8 @@ public:
     // Takes over an existing window: its messages reach this object first.
     BOOL SubclassWindow(HWND hwnd);
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
+    // Called once the object is bound to a window it did not create.
+    virtual void PreSubclassWindow() {}
     HWND UnsubclassWindow();
 
     // Creates a window of a registered class; its messages reach this object.
@@ -227,6 +229,8 @@ public:
     CWnd* GetParent() const;
     CWnd* GetOwner() const;
     CWnd* GetTopLevelParent() const;
+    // The nearest ancestor that is not a child window.
+    CWnd* GetParentOwner() const;
     CWnd* GetWindow(UINT command) const;
     void SetDlgItemText(int id, const wchar_t* text);
     int GetDlgItemText(int id, CString& text) const;
