@@ -1,0 +1,39 @@
+#include "sim/DfuFile.h"
+#include <windows.h>
+#include <cstring>
+#include "platform/dfu/DFUFile.h"
+
+namespace sim {
+namespace {
+
+void PutLe32(uint8_t* p, uint32_t value) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+}  // namespace
+
+std::vector<uint8_t> MakeDfuFile(const std::string& tag, const std::vector<uint8_t>& image) {
+    std::vector<uint8_t> file(dfu::kHeaderSize, 0);
+    std::memcpy(file.data(), dfu::kFileMagic, sizeof dfu::kFileMagic);
+    PutLe32(&file[dfu::kVersionOffset], dfu::kFileFormatVersion);
+    PutLe32(&file[dfu::kLengthOffset], static_cast<uint32_t>(image.size()));
+    std::memcpy(&file[dfu::kTagOffset], tag.data(), std::min(tag.size(), dfu::kTagSize));
+    file.insert(file.end(), image.begin(), image.end());
+    uint32_t crc = dfu::Crc32(file.data(), file.size());
+    file.resize(file.size() + dfu::kTrailerSize);
+    PutLe32(&file[file.size() - dfu::kTrailerSize], crc);
+    return file;
+}
+
+bool WriteDfuFile(const std::wstring& path, const std::string& tag, const std::vector<uint8_t>& image) {
+    std::vector<uint8_t> contents = MakeDfuFile(tag, image);
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    bool ok = ::WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr) &&
+              written == contents.size();
+    ::CloseHandle(file);
+    return ok;
+}
+
+}  // namespace sim

@@ -1,0 +1,173 @@
+#include "sim/FirmwareServer.h"
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#include <cstdio>
+
+namespace sim {
+namespace {
+
+constexpr SOCKET kNoSocket = INVALID_SOCKET;
+
+struct WinsockUser {
+    WinsockUser() {
+        WSADATA data;
+        WSAStartup(MAKEWORD(2, 2), &data);
+    }
+    ~WinsockUser() { WSACleanup(); }
+};
+
+void SendAll(SOCKET s, const char* data, size_t length) {
+    while (length > 0) {
+        int sent = send(s, data, static_cast<int>(std::min<size_t>(length, 65536)), 0);
+        if (sent <= 0) return;
+        data += sent;
+        length -= sent;
+    }
+}
+
+void SendResponse(SOCKET s, int status, const char* reason, const std::string& body, size_t announcedLength) {
+    char header[256];
+    snprintf(header, sizeof header,
+             "HTTP/1.1 %d %s\r\nContent-Type: application/octet-stream\r\nContent-Length: %u\r\n"
+             "Connection: close\r\n\r\n",
+             status, reason, static_cast<unsigned>(announcedLength));
+    SendAll(s, header, strlen(header));
+    SendAll(s, body.data(), body.size());
+}
+
+// "/x64/Software?x" -> "x64/Software"; percent escapes decoded.
+std::string PathOfTarget(const std::string& target) {
+    std::string path;
+    for (size_t i = target[0] == '/' ? 1 : 0; i < target.size() && target[i] != '?'; ++i) {
+        if (target[i] == '%' && i + 2 < target.size()) {
+            path += static_cast<char>(strtol(target.substr(i + 1, 2).c_str(), nullptr, 16));
+            i += 2;
+        } else {
+            path += target[i];
+        }
+    }
+    return path;
+}
+
+bool ReadFileBytes(const std::wstring& path, std::string& contents) {
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD size = ::GetFileSize(file, nullptr), read = 0;
+    contents.resize(size);
+    bool ok = size == INVALID_FILE_SIZE ? false : (size == 0 || ::ReadFile(file, &contents[0], size, &read, nullptr));
+    ::CloseHandle(file);
+    return ok && read == size;
+}
+
+}  // namespace
+
+FirmwareServer::FirmwareServer(const std::wstring& folder, unsigned short port)
+    : m_folder(folder), m_port(port), m_listener(kNoSocket) {
+    static WinsockUser winsock;
+    Listen();
+}
+
+FirmwareServer::~FirmwareServer() { RefuseConnections(); }
+
+bool FirmwareServer::Listen() {
+    SOCKET listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    if (listener == kNoSocket) return false;
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(m_port);
+    int length = sizeof address;
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener, 16) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        closesocket(listener);
+        return false;
+    }
+    m_port = ntohs(address.sin_port);
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_listener = listener;
+    m_thread = std::thread([this, listener] { Serve(listener); });
+    return true;
+}
+
+bool FirmwareServer::IsListening() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_listener != kNoSocket;
+}
+
+std::wstring FirmwareServer::BaseUrl() const { return L"http://127.0.0.1:" + std::to_wstring(m_port) + L"/"; }
+
+void FirmwareServer::SetAnswer(const std::string& path, Answer answer) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_answers[path] = answer;
+}
+
+void FirmwareServer::ClearAnswers() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_answers.clear();
+}
+
+void FirmwareServer::RefuseConnections() {
+    std::thread serving;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_listener != kNoSocket) closesocket(m_listener);
+        m_listener = kNoSocket;
+        serving = std::move(m_thread);
+    }
+    if (serving.joinable()) serving.join();
+}
+
+bool FirmwareServer::AcceptConnections() { return IsListening() || Listen(); }
+
+std::vector<std::string> FirmwareServer::Requests() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_requests;
+}
+
+void FirmwareServer::Serve(uintptr_t listener) {
+    for (;;) {
+        SOCKET connection = accept(listener, nullptr, nullptr);
+        if (connection == kNoSocket) return;  // the listener was closed
+        Respond(connection);
+        shutdown(connection, SD_SEND);
+        closesocket(connection);
+    }
+}
+
+void FirmwareServer::Respond(uintptr_t connection) {
+    std::string request;
+    char buffer[4096];
+    while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
+        int received = recv(connection, buffer, sizeof buffer, 0);
+        if (received <= 0) return;
+        request.append(buffer, received);
+    }
+    size_t methodEnd = request.find(' '), targetEnd = request.find(' ', methodEnd + 1);
+    if (methodEnd == std::string::npos || targetEnd == std::string::npos) return;
+    std::string method = request.substr(0, methodEnd);
+    std::string path = PathOfTarget(request.substr(methodEnd + 1, targetEnd - methodEnd - 1));
+
+    std::optional<Answer> answer;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_requests.push_back(path);
+        auto found = m_answers.find(path);
+        if (found != m_answers.end()) answer = found->second;
+    }
+    if (answer == Answer::ServerError) return SendResponse(connection, 500, "Internal Server Error", "Server error\n", 13);
+
+    std::string contents;
+    bool safe = path.find("..") == std::string::npos && path.find(':') == std::string::npos && !path.empty();
+    std::wstring file = m_folder + L"\\" + std::wstring(path.begin(), path.end());
+    for (wchar_t& c : file)
+        if (c == L'/') c = L'\\';
+    if (answer == Answer::NotFound || !safe || !ReadFileBytes(file, contents)) {
+        std::string body = "Not found: " + path + "\n";
+        return SendResponse(connection, 404, "Not Found", body, body.size());
+    }
+    if (method == "HEAD") return SendResponse(connection, 200, "OK", "", contents.size());
+    if (answer == Answer::Truncated) return SendResponse(connection, 200, "OK", contents.substr(0, contents.size() / 2), contents.size());
+    SendResponse(connection, 200, "OK", contents, contents.size());
+}
+
+}  // namespace sim

@@ -1,0 +1,57 @@
+#pragma once
+// A small HTTP server on 127.0.0.1 that serves a folder the way the maker's
+// firmware server serves its files ("Firmware", "Revisions", "x64/Software",
+// images, voice-prompt packages), with the failures the program must survive.
+#include <windows.h>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace sim {
+
+class FirmwareServer {
+public:
+    enum class Answer {
+        NotFound,     // 404 with a text body
+        ServerError,  // 500 with a text body
+        Truncated,    // 200 whose body stops halfway, below its Content-Length
+    };
+
+    // Serves `folder`; port 0 picks a free one.
+    explicit FirmwareServer(const std::wstring& folder, unsigned short port = 0);
+    ~FirmwareServer();
+    FirmwareServer(const FirmwareServer&) = delete;
+    FirmwareServer& operator=(const FirmwareServer&) = delete;
+
+    bool IsListening() const;
+    unsigned short Port() const { return m_port; }
+    // "http://127.0.0.1:port/", the value for DEVMGR_SERVER_URL.
+    std::wstring BaseUrl() const;
+
+    // Answers requests for `path` (as in the URL, e.g. "Firmware") this way.
+    void SetAnswer(const std::string& path, Answer answer);
+    void ClearAnswers();
+    // Closes the port, so connections are refused, until AcceptConnections.
+    void RefuseConnections();
+    bool AcceptConnections();
+    // Paths asked for so far, in order.
+    std::vector<std::string> Requests() const;
+
+private:
+    bool Listen();
+    void Serve(uintptr_t listener);
+    void Respond(uintptr_t connection);
+
+    std::wstring m_folder;
+    unsigned short m_port;
+    mutable std::mutex m_lock;
+    std::map<std::string, Answer> m_answers;
+    std::vector<std::string> m_requests;
+    uintptr_t m_listener;
+    std::thread m_thread;
+};
+
+}  // namespace sim

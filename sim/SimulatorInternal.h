@@ -1,0 +1,74 @@
+#pragma once
+// Shared by the simulator's sources: its state behind the public classes.
+#include <deque>
+#include "platform/Win32.h"
+#include "sim/Simulator.h"
+
+namespace sim {
+
+struct OpenHid {
+    Device* device;
+    unsigned generation;
+    HidInterfaceSpec spec;
+    // Long and medium forms: whole replies; short form: input-report chunks.
+    std::deque<std::vector<uint8_t>> pending;
+};
+
+struct DevInfoSet {
+    struct Entry {
+        std::wstring path;         // interface sets
+        std::wstring hardwareIds;  // device sets, multi-string
+        std::wstring friendlyName;
+    };
+    std::vector<Entry> entries;
+};
+
+struct Simulator::Impl {
+    std::vector<std::unique_ptr<Device>> devices;
+    struct ActiveFault {
+        Fault fault;
+        unsigned seen = 0;
+    };
+    std::vector<ActiveFault> faults;
+    std::vector<LogEntry> log;
+    std::map<wchar_t, std::wstring> drives;
+    DYNAMIC_TIME_ZONE_INFORMATION timeZone = {};
+    std::map<HANDLE, OpenHid> handles;
+    std::map<void*, std::unique_ptr<DevInfoSet>> sets;
+    std::map<void*, std::unique_ptr<HIDP_CAPS>> preparsed;
+    LARGE_INTEGER start = {}, frequency = {};
+    DWORD startTick = 0;
+};
+
+// What the seams and the DFU backend need of the simulator.
+class SimulatorAccess {
+public:
+    explicit SimulatorAccess(Simulator& sim) : sim(sim), impl(*sim.m_impl) {}
+    std::recursive_mutex& Lock() { return sim.m_lock; }
+    void ApplyDueChanges();
+    // The fault that hits this exchange, if any; `count` gets the fault's count.
+    std::optional<FaultKind> TakeFault(const Device& device, Channel channel, unsigned code, unsigned* count);
+    void Record(LogEntry entry) { impl.log.push_back(std::move(entry)); }
+    bool IsLive(const OpenHid& open) const {
+        return open.device->m_present && open.device->m_generation == open.generation;
+    }
+    // Handles one request on an open interface and queues its replies.
+    // false when the device left the bus during the exchange.
+    bool Exchange(OpenHid& open, const uint8_t* bytes, size_t length);
+    unsigned Generation(const Device& device) const { return device.m_generation; }
+    std::wstring HidPath(const Device& device, size_t interfaceIndex) const;
+    std::wstring DfuName(const Device& device) const;
+    Device* FindByDfuName(const std::wstring& canonicalName);
+    std::vector<Device*> PresentDevices();
+    DeviceSpec& Spec(Device& device) { return device.m_spec; }
+    std::vector<std::vector<uint8_t>>& Images(Device& device) { return device.m_images; }
+    void Leave(Device& device, std::vector<HidInterfaceSpec> interfaces, DWORD afterMs, bool leaveFirmwareMode);
+
+    Simulator& sim;
+    Simulator::Impl& impl;
+};
+
+// The simulator the seams are bound to, or nullptr.
+Simulator* BoundSimulator();
+
+}  // namespace sim
