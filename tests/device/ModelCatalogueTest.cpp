@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cwchar>
+#include <cwctype>
+#include <map>
+#include <set>
+#include <vector>
+#include "device/ModelCatalogue.h"
+
+namespace {
+
+struct PagesCase {
+    int code;
+    int major, minor;
+    int variant;
+    std::vector<int> kinds;
+};
+
+TEST(SettingsPages, PerModelVersionAndVariant)
+{
+    const PagesCase cases[] = {
+        {0x4D10, 4, 2, 0, {1}},       {0x4D10, 4, 3, 0, {1, 2}},    {0x5080, 5, 0, 0, {1, 2}},
+        {0x5040, 4, 2, 0, {1, 3}},    {0x5040, 4, 3, 0, {1, 2, 3}},
+        {0x4D05, 1, 2, 0, {1}},       {0x4D55, 1, 3, 0, {1, 2}},
+        {0x4D15, 1, 2, 0, {1, 3}},    {0x4D65, 2, 0, 0, {1, 2, 3}},
+        {0x6481, 1, 0, 0, {1}},       {0x6491, 1, 1, 0, {1, 2}},
+        {0x6461, 2, 0, 0, {1}},       {0x6461, 2, 1, 0, {1, 2}},
+        {0x6801, 2, 0, 0, {}},        {0x6801, 2, 1, 0, {1, 2}},    {0x6816, 3, 0, 0, {1, 2}},
+        {0x4111, 1, 0, 0, {2}},
+        {0x0068, 1, 0, 4, {1, 2}},    {0x6848, 1, 0, 0, {1, 2}},
+        {0x2030, 1, 0, 4, {1, 2, 3}}, {0x6400, 1, 0, 0, {1, 2, 3}},
+        {0x3050, 1, 0, 4, {1, 2}},    {0x3050, 1, 0, 0, {1, 2, 3}}, {0x6910, 1, 0, 2, {1, 2, 3}},
+        {0x3124, 1, 0, 4, {1}},       {0x3124, 1, 0, 0, {1, 3}},
+        {0x3142, 1, 0, 4, {1, 3}},    {0x5562, 1, 0, 0, {1, 3}},
+        {0x3020, 1, 0, 0, {1}},       {0x5624, 1, 0, 0, {1}},
+        {0x3126, 1, 0, 0, {}},        {0x6822, 1, 0, 0, {}},
+        {0x3052, 1, 0, 0, {}},        {0x6A04, 1, 0, 0, {}},
+        {0x1234, 1, 0, 0, {}},        {0, 0, 0, 0, {}},
+    };
+    for (const PagesCase& c : cases) {
+        int count = -1, kinds[3] = {7, 7, 7}, index = 9;
+        GetSettingsPages(c.code, c.major, c.minor, &count, kinds, &index, c.variant);
+        ASSERT_EQ(static_cast<int>(c.kinds.size()), count) << std::hex << c.code << std::dec << " " << c.major << "." << c.minor;
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(c.kinds[i], kinds[i]) << std::hex << c.code << " page " << i;
+        EXPECT_EQ(0, index);
+        if (count == 0) {
+            EXPECT_EQ(0, kinds[0]);
+            EXPECT_EQ(0, kinds[2]);
+        }
+    }
+}
+
+const int kCatalogueCodes[] = {
+    0x0068, 0x2010, 0x2011, 0x2020, 0x2030, 0x2110, 0x2120, 0x2210, 0x2310, 0x3010, 0x3020, 0x3030,
+    0x3032, 0x3040, 0x3050, 0x3052, 0x3060, 0x3070, 0x3072, 0x3080, 0x3082, 0x3085, 0x3110, 0x3112,
+    0x3114, 0x3116, 0x3118, 0x3124, 0x3126, 0x3127, 0x3128, 0x3130, 0x3132, 0x3134, 0x3136, 0x3140,
+    0x3142, 0x3144, 0x3146, 0x3148, 0x3150, 0x3152, 0x3154, 0x3156, 0x3162, 0x3170, 0x3210, 0x3211,
+    0x3212, 0x3213, 0x3214, 0x3215, 0x3216, 0x3217, 0x3218, 0x3219, 0x321A, 0x321B, 0x321C, 0x321D,
+    0x3221, 0x3223, 0x3232, 0x3233, 0x3240, 0x3260, 0x3264, 0x3300, 0x3310, 0x3320, 0x3330, 0x3340,
+    0x3341, 0x3350, 0x3360, 0x3370, 0x3380, 0x3400, 0x3410, 0x3420, 0x3430, 0x3500, 0x3540, 0x3550,
+    0x3560, 0x3570, 0x3701, 0x3800, 0x3900, 0x4010, 0x4020, 0x4021, 0x4023, 0x4030, 0x4040, 0x4050,
+    0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x4210, 0x4310, 0x4330, 0x4350, 0x4410, 0x4430, 0x4510,
+    0x4530, 0x4610, 0x4D05, 0x4D06, 0x4D10, 0x4D15, 0x4D16, 0x4D20, 0x4D21, 0x4D30, 0x4D35, 0x4D40,
+    0x4D45, 0x4D50, 0x4D55, 0x4D65, 0x4D75, 0x4D76, 0x4D85, 0x4D86, 0x5010, 0x5011, 0x5020, 0x5030,
+    0x5040, 0x5050, 0x5060, 0x5061, 0x5070, 0x5080, 0x5210, 0x5310, 0x5320, 0x5330, 0x5345, 0x5410,
+    0x5412, 0x5414, 0x5416, 0x5418, 0x5420, 0x5424, 0x5426, 0x5428, 0x5430, 0x5432, 0x5434, 0x5440,
+    0x5441, 0x5442, 0x5443, 0x5444, 0x5445, 0x5451, 0x5510, 0x5520, 0x5522, 0x5524, 0x5526, 0x5530,
+    0x5532, 0x5534, 0x5536, 0x5538, 0x5550, 0x5552, 0x5553, 0x5560, 0x5562, 0x5564, 0x5570, 0x5576,
+    0x5580, 0x5590, 0x5591, 0x5592, 0x5593, 0x5594, 0x5595, 0x5596, 0x5597, 0x5598, 0x5600, 0x5610,
+    0x5611, 0x5612, 0x5620, 0x5621, 0x5622, 0x5623, 0x5624, 0x5630, 0x5632, 0x5710, 0x5720, 0x5910,
+    0x5920, 0x6000, 0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6020, 0x6022, 0x6024, 0x6026, 0x6028,
+    0x6030, 0x6032, 0x6034, 0x6036, 0x6038, 0x6039, 0x6042, 0x6110, 0x6111, 0x6112, 0x6114, 0x6120,
+    0x6121, 0x6210, 0x6310, 0x6320, 0x6322, 0x6330, 0x6335, 0x6340, 0x6400, 0x6420, 0x6430, 0x6440,
+    0x6450, 0x6460, 0x6461, 0x6470, 0x6480, 0x6481, 0x6490, 0x6491, 0x6500, 0x6510, 0x6600, 0x6610,
+    0x6620, 0x6700, 0x6801, 0x6802, 0x6803, 0x6804, 0x6805, 0x6806, 0x6807, 0x6808, 0x6810, 0x6811,
+    0x6812, 0x6814, 0x6815, 0x6816, 0x6817, 0x6821, 0x6822, 0x6824, 0x6825, 0x6828, 0x6831, 0x6838,
+    0x6839, 0x683A, 0x6840, 0x6841, 0x6846, 0x6847, 0x6848, 0x6900, 0x6910, 0x6A01, 0x6A02, 0x6A03,
+    0x6A04,
+    0x6829, 0x6830,
+};
+
+bool IsDisplayCharacter(wchar_t c)
+{
+    return iswalnum(c) || wcschr(L" +-./&()'", c);
+}
+
+bool IsFileNameCharacter(wchar_t c)
+{
+    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') || wcschr(L"-._", c);
+}
+
+TEST(ModelNames, EveryCatalogueCodeHasBothFormsWithinTheirLimits)
+{
+    for (int code : kCatalogueCodes) {
+        CString display = GetModelName(code, FALSE);
+        CString file = GetModelName(code, TRUE);
+        ASSERT_FALSE(display.IsEmpty()) << std::hex << code;
+        ASSERT_FALSE(file.IsEmpty()) << std::hex << code;
+        EXPECT_LE(display.GetLength(), 28) << std::hex << code;
+        EXPECT_LE(file.GetLength(), 18) << std::hex << code;
+        for (int i = 0; i < display.GetLength(); ++i)
+            EXPECT_TRUE(IsDisplayCharacter(display[i])) << std::hex << code;
+        for (int i = 0; i < file.GetLength(); ++i)
+            EXPECT_TRUE(IsFileNameCharacter(file[i])) << std::hex << code;
+    }
+}
+
+TEST(ModelNames, TableHoldsEachCodeOnce)
+{
+    std::set<int> seen;
+    int codes = 0;
+    for (int i = 0; i < g_modelNameCount; ++i) {
+        for (int code : g_modelNames[i].codes) {
+            if (code == 0)
+                continue;
+            ++codes;
+            EXPECT_TRUE(seen.insert(code).second) << std::hex << code;
+        }
+    }
+    EXPECT_EQ(static_cast<int>(sizeof(kCatalogueCodes) / sizeof(kCatalogueCodes[0])), codes);
+}
+
+TEST(ModelNames, UnknownCodesHaveNoName)
+{
+    for (int code : {0x1234, 0, -1, 0x4D11}) {
+        EXPECT_TRUE(GetModelName(code, FALSE).IsEmpty()) << std::hex << code;
+        EXPECT_TRUE(GetModelName(code, TRUE).IsEmpty()) << std::hex << code;
+    }
+}
+
+TEST(ModelNames, CallerFormsAgree)
+{
+    CString byPointer, byReference;
+    GetModelName(&byPointer, 0x5510, TRUE);
+    GetModelName(byReference, 0x5510, FALSE);
+    EXPECT_EQ(GetModelName(0x5510, TRUE), byPointer);
+    EXPECT_EQ(GetModelName(0x5510, FALSE), byReference);
+}
+
+std::vector<std::set<int>> Groups(std::initializer_list<std::initializer_list<int>> lists)
+{
+    std::vector<std::set<int>> groups;
+    for (const auto& list : lists)
+        groups.emplace_back(list);
+    return groups;
+}
+
+// Codes that share a name, grouped by that name; codes with a name of their own left out.
+std::vector<std::set<int>> CodesSharing(BOOL compact)
+{
+    std::map<std::wstring, std::set<int>> byName;
+    for (int code : kCatalogueCodes)
+        byName[GetModelName(code, compact).str()].insert(code);
+    std::vector<std::set<int>> shared;
+    for (const auto& entry : byName) {
+        if (entry.second.size() > 1)
+            shared.push_back(entry.second);
+    }
+    return shared;
+}
+
+void ExpectSameGroups(std::vector<std::set<int>> expected, std::vector<std::set<int>> actual)
+{
+    std::sort(expected.begin(), expected.end());
+    std::sort(actual.begin(), actual.end());
+    EXPECT_EQ(expected, actual);
+}
+
+TEST(ModelNames, OnlyTheListedCodesShareFileNames)
+{
+    ExpectSameGroups(Groups({{0x4D05, 0x4D35, 0x4D55}, {0x4D10, 0x4D30, 0x4D40}, {0x4D15, 0x4D45, 0x4D65},
+                             {0x4D20, 0x4D50}, {0x5010, 0x5060, 0x5061}, {0x5020, 0x5070}, {0x5030, 0x5080},
+                             {0x5040, 0x5050}, {0x5441, 0x5451}}),
+                     CodesSharing(TRUE));
+}
+
+TEST(ModelNames, OnlyTheListedCodesShareDisplayNames)
+{
+    ExpectSameGroups(
+        Groups({{0x0068, 0x6510}, {0x3050, 0x3052}, {0x3070, 0x3072}, {0x3080, 0x3082}, {0x3110, 0x3211},
+                {0x3124, 0x6801}, {0x3126, 0x6807}, {0x3132, 0x3210}, {0x3134, 0x3218}, {0x3144, 0x6802},
+                {0x3146, 0x3215}, {0x3152, 0x6803}, {0x3156, 0x3213}, {0x3170, 0x3217, 0x321B},
+                {0x3350, 0x5410}, {0x3360, 0x5412}, {0x3370, 0x5414}, {0x3380, 0x5530}, {0x4023, 0x6320},
+                {0x4040, 0x6815}, {0x4D05, 0x4D06, 0x4D35, 0x4D55}, {0x4D15, 0x4D16, 0x4D45, 0x4D65},
+                {0x4D85, 0x4D86}, {0x5424, 0x5434, 0x5440}, {0x5426, 0x5442}, {0x5428, 0x5443},
+                {0x5430, 0x5444}, {0x5432, 0x5445}, {0x5534, 0x5538, 0x5590}, {0x5591, 0x5593},
+                {0x5592, 0x5594}, {0x6322, 0x6330}, {0x6460, 0x6461}, {0x6480, 0x6481}, {0x6490, 0x6491},
+                {0x6500, 0x6810}, {0x4D10, 0x4D30, 0x4D40}, {0x4D20, 0x4D50}, {0x5010, 0x5060, 0x5061},
+                {0x5020, 0x5070}, {0x5030, 0x5080}, {0x5040, 0x5050}, {0x5441, 0x5451}}),
+        CodesSharing(FALSE));
+}
+
+} // namespace
