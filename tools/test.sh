@@ -10,6 +10,9 @@ export TZ=UTC LANG=C.UTF-8
 run_tests() {
   "$root/tools/wine-run.sh" cmd /c exit >/dev/null 2>&1 || true   # creates the prefix once
   WINEPREFIX=$DEVMGR_WINEPREFIX wineserver -p
+  # Wine's own services start with the first program and live as long as the
+  # server: start them here, away from the output pipes ctest waits on.
+  "$root/tools/wine-run.sh" cmd /c exit >/dev/null 2>&1 || true
   rc=0
   ctest --test-dir "$build" --output-on-failure -j"${DEVMGR_TEST_JOBS:-2}" "$@" || rc=$?
   WINEPREFIX=$DEVMGR_WINEPREFIX wineserver -k 2>/dev/null || true
