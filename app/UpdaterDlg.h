@@ -2,6 +2,11 @@
 // The main window: the program's only top-level window, the frame of the
 // seven pages and the holder of the state they share.
 #include "framework/Dialog.h"
+#include "framework/Controls.h"
+#include "framework/Gdi.h"
+#include "framework/Menu.h"
+#include "device/DeviceRecord.h"
+#include "text/UiLanguage.h"
 #include "res/resource.h"
 #include "link/DialogDeviceSelection.h"
 #include "link/DialogDeviceRecognition.h"
@@ -11,20 +16,72 @@
 #include "settings/DialogDeviceSettingSecond.h"
 #include "settings/DialogDeviceSettingSpeedDial.h"
 
+enum PageNumber {
+    PAGE_WELCOME = 1,
+    PAGE_RECOGNITION = 2,
+    PAGE_FIRMWARE_UPDATE = 3,
+    PAGE_FIRMWARE_RESTORE = 4,
+    PAGE_DEVICE_SETTING = 5,
+    PAGE_DEVICE_SETTING_SECOND = 6,
+    PAGE_SPEED_DIAL = 7,
+};
+
 class CUpdaterDlg : public CDialog {
     DECLARE_MESSAGE_MAP()
 public:
     enum { IDD = IDD_UPDATER_DIALOG };
     explicit CUpdaterDlg(CWnd* parent = nullptr);
 
+    // Shared state: every page reads and writes these through GetMainDlg.
+    int m_nPage = 0;
+    BOOL m_bRecognized = FALSE;
+    HANDLE m_hHidDevice = nullptr;
+    HANDLE m_hHidDevice2 = nullptr;
+    int m_nSettingsPages = 0;
+    int m_aSettingsPageKind[3] = {0, 0, 0};
+    int m_nSettingsPageIndex = 0;
+    BOOL m_bPageListShown = FALSE;
+    int m_nTargetModel = 0;
+    // Results of recognition's HID capability queries; these start values
+    // stand until a HID device answers them.
+    int m_nHidCapA = 3;
+    int m_nHidCapB = 5;
+    int m_nHidCapC = 0;
+    int m_nHidHardwareVariant = 0;
+    BOOL m_bHoldMessageBoxOk = FALSE;
+    BOOL m_bWaitBackupFailedAck = FALSE;
+    CString m_strManagerVersion = L"v0.0";
+    int m_nLanguage = UI_LANG_ENGLISH;
+    BOOL m_bApplyToVoicePrompt = TRUE;
+    CString m_strFirmwareLanguage;
+    CString m_strGuideText[UI_LANG_COUNT];
+    CString m_strCurrentPath;
+    int m_nUsbProductId = 0;
+    BOOL m_bBusy = FALSE;
+    BOOL m_bGuideNormal = TRUE;
+    int m_nProgress = -1;
+    CDeviceRecord m_deviceRecord;
+
+    // Graphics objects, created with the window object and released with it.
+    CBrush m_brushPage, m_brushNavigation, m_brushTabStrip, m_brushGuide, m_brushWarning;
+    CBitmap m_bmpFrame;
+    CBitmap m_bmpModelButton[18];
+    CBitmap m_bmpFlag[UI_LANG_COUNT];
+    HICON m_hIcon = nullptr;
+    CToolTipCtrl m_toolTip;
+
     // Controls of the template, bound in this order.
-    CWnd m_picBackground, m_picModel, m_staticDeviceName, m_staticDeviceVersion;
-    CWnd m_btnAbout, m_btnClose;
-    CWnd m_btnWelcome, m_btnDeviceRecognition, m_btnFirmwareUpdate, m_btnFirmwareRestore, m_btnDeviceSetting;
-    CWnd m_staticPageTitle, m_staticGuideBox, m_staticGuideText, m_staticPageFrame;
-    CWnd m_btnBack, m_btnToFirmwareUpdate, m_btnNext, m_btnToFirmwareRestore;
-    CWnd m_progress, m_staticPercentSign, m_staticPercent, m_btnAction, m_btnTab1, m_btnTab2;
-    CWnd m_picLanguageFlag, m_btnGuideDetails, m_listPages;
+    CStatic m_picBackground, m_picModel, m_staticDeviceName, m_staticDeviceVersion;
+    CButton m_btnAbout, m_btnClose;
+    CButton m_btnWelcome, m_btnDeviceRecognition, m_btnFirmwareUpdate, m_btnFirmwareRestore, m_btnDeviceSetting;
+    CStatic m_staticPageTitle, m_staticGuideBox, m_staticGuideText, m_staticPageFrame;
+    CButton m_btnBack, m_btnToFirmwareUpdate, m_btnNext, m_btnToFirmwareRestore;
+    CProgressCtrl m_progress;
+    CStatic m_staticPercentSign, m_staticPercent;
+    CButton m_btnAction, m_btnTab1, m_btnTab2;
+    CStatic m_picLanguageFlag;
+    CButton m_btnGuideDetails;
+    CListBox m_listPages;
 
     // The pages, constructed in this order and destroyed in the reverse.
     CDialogDeviceSelection m_pageSelection;
@@ -35,13 +92,109 @@ public:
     CDialogDeviceSettingSecond m_pageDeviceSettingSecond;
     CDialogDeviceSettingSpeedDial m_pageSpeedDial;
 
+    // Device handles and the settings-page list.
+    void CloseDeviceHandles();
+    void ResetDeviceHandles();
+    void ResetSettingsPages();
+    int GetSettingsPageIndex(int page) const;
+    BOOL IsCompatibleModel(int productCode) const;
+
+    // Settings file.
+    void ReadSettingsFile();
+    BOOL WriteSettingsFile();
+
+    // Navigation.
+    void GoToPage(int page);
+    void ShowWelcomePage();
+    void ShowRecognitionPage(BOOL bSetGuide, const CDeviceRecord* restore, int nextPage);
+    void ShowFirmwareUpdatePage(BOOL bSetGuide);
+    void ShowFirmwareRestorePage(BOOL bSetGuide);
+    void ShowDeviceSettingPage(BOOL bSetGuide);
+    void ShowDeviceSettingSecondPage(BOOL bSetGuide);
+    void ShowSpeedDialPage(BOOL bSetGuide);
+    void ShowPageDialog();
+    void RefreshPage();
+    void CapturePageImage();
+    void ApplyPageButtonTexts();
+
+    // Guide message.
+    void SetGuideText(CString text, int language);
+    CString GetGuideText() const;
+    void ShowGuideText(CString text, BOOL bWarning);
+    CString BuildReadyGuide();
+    CString BuildInProgressGuide();
+    void ShowReadyGuide();
+    void ShowStoredGuideText();
+
+    // Captions and texts in the UI language.
+    CString GetNextCaption() const;
+    CString GetBackCaption() const;
+    CString GetNewDeviceCaption() const;
+    CString GetToFirmwareUpdateCaption() const;
+    CString GetToFirmwareRestoreCaption() const;
+    CString GetUpdateCaption() const;
+    CString GetRestoreCaption() const;
+    CString GetSaveText() const;
+    CString GetAboutText() const;
+    CString GetOnlineHelpText() const;
+    CString GetDiagnosticLogText() const;
+    CString GetCloseText() const;
+    CString GetSaveChangesPrompt() const;
+    CString GetHoldButtonInstruction() const;
+    CString GetHoldTwoButtonsInstruction() const;
+    CString GetBackupFailedMessage() const;
+    void ApplyBoldFonts();
+    void AddToolTips();
+
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
     void OnOK() override;
     void OnCancel() override;
+
+    void OnTimer(UINT_PTR id);
+    void OnClose();
+    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
     void OnLButtonDown(UINT flags, CPoint point);
+    void OnBnClickedNext();
+    void OnBnClickedBack();
+    void OnBnClickedAction();
+    void OnBnClickedWelcome();
+    void OnBnClickedDeviceRecognition();
+    void OnBnClickedFirmwareUpdate();
+    void OnBnClickedFirmwareRestore();
+    void OnBnClickedDeviceSetting();
+    void OnBnClickedTab1();
+    void OnBnClickedTab2();
+    void OnLbnSelchangePageList();
+    void OnBnClickedGuideDetails();
 
 private:
     void CreatePages();
+    void EnsureToolTip();
+    void ResetProgressArea();
+    void ResetDeviceState();
+    BOOL AskToLeaveSettingsPage(int ownPage);
+    CSettingsPage* SettingsPageOf(int page);
+    CDialog* PageDialogOf(int page);
+    void EnterSettingsPageOfKind(int kind);
+    void ShowPageListPage(BOOL show);
+    void ApplyTabCaptions(int count, const int kinds[3], int index);
+    void ApplyTabRule(int count, int index);
+    void ApplyNextCaptionAndPushedButton();
+    void ApplyIdleButtons();
+    void ApplyPageStep();
+    void ShowProgress();
+    void ShowFirmwareInstruction(BOOL show);
+    CString FirmwareFilePath() const;
+    BOOL PrepareDevicePage(int page);
+    void FinishPageEntry(BOOL bSetGuide);
+    bool InModelListN() const;
+    bool InModelListS() const;
+    bool InModelListD() const;
+    bool ConditionN() const;
+    BOOL NavigationRefused() const { return m_bBusy || m_bPageListShown; }
+
+    CFont m_fontBold, m_fontBoldTaller;
 };

@@ -1,4 +1,6 @@
 #include "app/UpdaterApp.h"
 
-// The one application object; the class library's entry point runs it.
+// The one application object.
 CUpdaterApp theApp;
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) { return AfxWinMain(instance); }

@@ -10,6 +10,7 @@
 #define IDD_DEVICE_SETTING              187
 #define IDD_DEVICE_SETTING_SECOND       189
 #define IDD_SPEED_DIAL                  193
+#define IDD_MESSAGE_BOX                 184
 
 // Icon
 #define IDR_MAINFRAME                   128
@@ -42,6 +43,14 @@
 #define IDC_BTN_TAB2                    1027
 #define IDC_PIC_LANGUAGE_FLAG           1166
 #define IDC_LIST_PAGES                  1171
+
+// Controls of the message box
+#define IDC_MESSAGE_PICTURE             1025
+#define IDC_MESSAGE_TEXT                1026
+
+// Controls of the firmware update page
+#define IDC_FIRMWARE_FILE_PATH          1028
+#define IDC_FIRMWARE_INSTRUCTION        1207
 
 // Timers of the main window
 #define TIMER_FIRST_PAGE                1

@@ -1,9 +1,17 @@
 #pragma once
-#include "app/PageDialog.h"
+#include "settings/SettingsPage.h"
 #include "res/resource.h"
 
-class CDialogDeviceSettingSecond : public CPageDialog {
+// The FM radio page.
+class CDialogDeviceSettingSecond : public CSettingsPage {
 public:
     enum { IDD = IDD_DEVICE_SETTING_SECOND };
-    explicit CDialogDeviceSettingSecond(CWnd* parent = nullptr) : CPageDialog(IDD, parent) {}
+    explicit CDialogDeviceSettingSecond(CWnd* parent = nullptr) : CSettingsPage(IDD, parent) {}
+
+    BOOL IsSettingsChanged() override;
+    void WriteSettingsToDevice() override;
+
+protected:
+    int PageNumber() const override { return 6; }
+    void DeriveDefaults() override { CopyWithFmDefaults(&m_defaultsRecord, &m_editRecord); }
 };

@@ -1,9 +1,17 @@
 #pragma once
-#include "app/PageDialog.h"
+#include "settings/SettingsPage.h"
 #include "res/resource.h"
 
-class CDialogDeviceSettingSpeedDial : public CPageDialog {
+// The speed-dial page.
+class CDialogDeviceSettingSpeedDial : public CSettingsPage {
 public:
     enum { IDD = IDD_SPEED_DIAL };
-    explicit CDialogDeviceSettingSpeedDial(CWnd* parent = nullptr) : CPageDialog(IDD, parent) {}
+    explicit CDialogDeviceSettingSpeedDial(CWnd* parent = nullptr) : CSettingsPage(IDD, parent) {}
+
+    BOOL IsSettingsChanged() override;
+    void WriteSettingsToDevice() override;
+
+protected:
+    int PageNumber() const override { return 7; }
+    void DeriveDefaults() override { CopyWithSpeedDialDefaults(&m_defaultsRecord, &m_editRecord); }
 };

@@ -1,0 +1,134 @@
+#include "app/MessageBox.h"
+#include "app/UpdaterDlg.h"
+
+IMPLEMENT_DYNAMIC(CDialogMessageBox, CDialog)
+
+BEGIN_MESSAGE_MAP(CDialogMessageBox, CDialog)
+    ON_WM_CTLCOLOR()
+    ON_WM_SETCURSOR()
+END_MESSAGE_MAP()
+
+namespace {
+const UINT kWarningBitmap = 184;
+const UINT kLogoBitmap = 186;
+}
+
+CDialogMessageBox::CDialogMessageBox(CWnd* parent) : CDialog(IDD, parent) {}
+
+void CDialogMessageBox::Setup(const CString& text, int iconKind, const CString* cancelCaption,
+                              const CString* okCaption, const SIZE* size) {
+    m_strText = text;
+    m_nIconKind = iconKind;
+    m_bHasCancel = cancelCaption != nullptr;
+    m_strCancel = cancelCaption ? *cancelCaption : CString();
+    m_bHasOk = okCaption != nullptr;
+    m_strOk = okCaption ? *okCaption : CString();
+    if (size) m_size = *size;
+}
+
+void CDialogMessageBox::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_MESSAGE_PICTURE, m_picture);
+    DDX_Control(dx, IDC_MESSAGE_TEXT, m_text);
+    DDX_Control(dx, IDOK, m_btnOk);
+    DDX_Control(dx, IDCANCEL, m_btnCancel);
+}
+
+// The main window, whatever window the box was opened over.
+CUpdaterDlg* CDialogMessageBox::Owner() const {
+    return static_cast<CUpdaterDlg*>(CWnd::FromHandlePermanent(::GetAncestor(m_hWnd, GA_ROOTOWNER)));
+}
+
+BOOL CDialogMessageBox::OnInitDialog() {
+    CDialog::OnInitDialog();
+    LOGFONTW description = {};
+    if (CFont* font = GetFont()) font->GetLogFont(&description);
+    description.lfWeight = FW_BOLD;
+    if (m_fontBold.CreateFontIndirect(&description)) {
+        m_text.SetFont(&m_fontBold);
+        m_btnOk.SetFont(&m_fontBold);
+        m_btnCancel.SetFont(&m_fontBold);
+    }
+    m_text.SetWindowText(m_strText);
+    if (m_bmpPicture.LoadBitmap(m_nIconKind ? kWarningBitmap : kLogoBitmap))
+        m_picture.SetBitmap(m_bmpPicture);
+
+    struct { CButton& button; BOOL shown; const CString& caption; } buttons[] = {
+        {m_btnCancel, m_bHasCancel, m_strCancel}, {m_btnOk, m_bHasOk, m_strOk}};
+    for (auto& b : buttons) {
+        b.button.SetWindowText(b.caption);
+        b.button.EnableWindow(b.shown);
+        b.button.ShowWindow(b.shown ? SW_SHOW : SW_HIDE);
+    }
+    CRect window;
+    GetWindowRect(&window);
+    SetWindowPos(nullptr, window.left, window.top, m_size.cx, m_size.cy, SWP_NOZORDER | SWP_NOMOVE);
+    PlaceControls(m_bHasOk || m_bHasCancel);
+    return TRUE;
+}
+
+void CDialogMessageBox::PlaceControls(bool anyButton) {
+    const int cx = m_size.cx, cy = m_size.cy;
+    m_picture.MoveWindow(20, 20, 64, 64);
+    m_text.MoveWindow(104, 20, cx - 124, anyButton ? cy - 84 : cy - 40);
+    m_btnOk.MoveWindow(cx - 135, cy - 44, 115, 24);
+    m_btnCancel.MoveWindow(cx - 251, cy - 44, 115, 24);
+}
+
+void CDialogMessageBox::OnOK() {
+    if (!m_bHasOk) return;
+    CUpdaterDlg* owner = Owner();
+    if (owner && owner->m_nTargetModel == 0x3020 && owner->m_bHoldMessageBoxOk) {
+        // The camera needs the steps carried out before the box may go.
+        owner->m_bHoldMessageBoxOk = FALSE;
+        m_btnOk.EnableWindow(FALSE);
+        owner->m_bBusy = TRUE;
+        PumpMessages(10000);
+        owner->m_bBusy = FALSE;
+        m_btnOk.EnableWindow(TRUE);
+    }
+    if (owner && owner->m_bWaitBackupFailedAck) owner->m_bWaitBackupFailedAck = FALSE;
+    EndDialog(IDOK);
+}
+
+void CDialogMessageBox::OnCancel() {
+    if (m_bHasCancel) EndDialog(IDCANCEL);
+}
+
+// Keeps the program's windows alive while the box holds: waits for messages
+// instead of spinning, and leaves a quit request for the loop that owns it.
+void CDialogMessageBox::PumpMessages(DWORD milliseconds) {
+    const DWORD start = ::GetTickCount();
+    for (;;) {
+        const DWORD elapsed = ::GetTickCount() - start;
+        if (elapsed >= milliseconds) return;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - elapsed, QS_ALLINPUT);
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                ::PostQuitMessage(static_cast<int>(msg.wParam));
+                return;
+            }
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    }
+}
+
+HBRUSH CDialogMessageBox::OnCtlColor(CDC* dc, CWnd* control, UINT kind) {
+    CDialog::OnCtlColor(dc, control, kind);
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetBkColor(RGB(236, 236, 216));
+    CUpdaterDlg* owner = Owner();
+    if (!owner) return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+    return m_nIconKind ? static_cast<HBRUSH>(owner->m_brushWarning) : static_cast<HBRUSH>(owner->m_brushPage);
+}
+
+BOOL CDialogMessageBox::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
+    CUpdaterDlg* owner = Owner();
+    if (owner && owner->m_bBusy) {
+        ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
+        return TRUE;
+    }
+    return CDialog::OnSetCursor(wnd, hitTest, message);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The program's own message box: a picture, a text and up to two captioned
+// buttons, at a size the caller gives in pixels.
+#include "framework/Dialog.h"
+#include "framework/Controls.h"
+#include "framework/Gdi.h"
+#include "res/resource.h"
+
+class CUpdaterDlg;
+
+class CDialogMessageBox : public CDialog {
+    DECLARE_DYNAMIC(CDialogMessageBox)
+    DECLARE_MESSAGE_MAP()
+public:
+    enum { IDD = IDD_MESSAGE_BOX };
+    explicit CDialogMessageBox(CWnd* parent);
+
+    // A NULL caption hides that button. Call before DoModal or Create.
+    void Setup(const CString& text, int iconKind, const CString* cancelCaption, const CString* okCaption,
+               const SIZE* size);
+
+    CString m_strText;
+    int m_nIconKind = 0;
+    BOOL m_bHasOk = FALSE;
+    BOOL m_bHasCancel = FALSE;
+    CString m_strCancel;
+    CString m_strOk;
+    SIZE m_size = {0, 0};
+    CStatic m_picture;
+    CStatic m_text;
+    CButton m_btnOk;
+    CButton m_btnCancel;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
+    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+
+private:
+    CUpdaterDlg* Owner() const;
+    void PumpMessages(DWORD milliseconds);
+    void PlaceControls(bool anyButton);
+
+    CFont m_fontBold;
+    CBitmap m_bmpPicture;
+};

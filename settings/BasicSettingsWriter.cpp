@@ -1,0 +1,204 @@
+// The save of the basic settings page: setting words as HID requests for the
+// HID families, changed persistent-store keys for the Bluetooth-chip families.
+#include "settings/DialogDeviceSetting.h"
+#include "app/UpdaterDlg.h"
+#include "platform/dfu/DFUEngine.h"
+#include "settings/SettingsWriter.h"
+
+// LMP feature masks of key 0x00EF; they differ only in the EDR bits, which
+// the first sets (an EDR field of 0 means EDR on).
+const BYTE g_psEdrWordsZero[8] = {0xFF, 0xFE, 0x8F, 0xFE, 0x98, 0xFF, 0x59, 0x83};
+const BYTE g_psEdrWordsNonZero[8] = {0xFF, 0xFE, 0x8F, 0xF8, 0x18, 0x1E, 0x59, 0x83};
+
+namespace {
+
+constexpr WORD PSKEY_LMP_FEATURES = 0x00EF;
+constexpr WORD PSKEY_VOX_INTERCOM = 0x0298;
+constexpr WORD PSKEY_VOX_PHONE = 0x0299;
+constexpr WORD PSKEY_USER_CONFIG = 0x028E;
+constexpr WORD PSKEY_RADIO_TX_GAIN = 0x02AC;
+constexpr WORD PSKEY_AUDIO_CHANNEL_TIMEOUT = 0x02AA;
+
+// The low 16 bits of setting word B1 .. B10 (index 1 .. 10).
+WORD SettingWord(const CDeviceRecord& record, int index) { return LOWORD(record.m_basicSetting[index - 1]); }
+
+// ---- HID road ----
+
+// The model's row in the table of HID requests; 0 when it takes another road.
+int HidRequestRow(int model) {
+    if (IsModelIn(model, {0x4D06, 0x4D16, 0x4D76, 0x4D86})) return 1;
+    if (IsModelIn(model, {0x3052, 0x3072, 0x3082, 0x3085, 0x321B, 0x3340, 0x3341, 0x3350, 0x3360, 0x3370,
+                          0x3380, 0x3400, 0x3410, 0x3420, 0x3430, 0x3701, 0x4023, 0x5440, 0x5441, 0x5442,
+                          0x5443, 0x5444, 0x5445, 0x5451, 0x5590, 0x5591, 0x5592, 0x5593, 0x5594, 0x5595,
+                          0x5596, 0x5597, 0x5598, 0x6038, 0x6039, 0x6042, 0x6322, 0x6900, 0x6910}))
+        return 2;
+    if (IsModelIn(model, {0x6461, 0x6481, 0x6491})) return 3;
+    if (IsModelIn(model, {0x3150, 0x6500, 0x6510})) return 4;
+    if (IsModelIn(model, {0x5552, 0x5553, 0x5600})) return 5;
+    if (IsModelIn(model, {0x5630, 0x5632})) return 6;
+    if (model == 0x321A) return 7;
+    if (IsModelIn(model, {0x6A01, 0x6A02, 0x6A03, 0x6A04})) return 8;
+    if (IsModelIn(model, {0x0068, 0x6801, 0x6802, 0x6803, 0x6804, 0x6805, 0x6806, 0x6807, 0x6808, 0x6810,
+                          0x6811, 0x6812, 0x6814, 0x6815, 0x6816, 0x6817, 0x6821, 0x6822, 0x6824, 0x6825,
+                          0x6828, 0x6829, 0x6830, 0x6831, 0x6838, 0x6839, 0x683A, 0x6840, 0x6846, 0x6847,
+                          0x6848}))
+        return 9;
+    if (model == 0x6841) return 10;
+    return 0;
+}
+
+// Features and B2 into item 0x36, then the first VOX-sensitivity word into
+// item 0x17 in the same buffer: only the header and the first word change.
+BOOL WriteFeaturesAndVoxSensitivity(HANDLE* handle, const CDeviceRecord& edit) {
+    CHidItemRequest request;
+    request.Fill(0x04, 0x36, {edit.GetFeatureMask(), SettingWord(edit, 2)});
+    if (!request.Send(handle)) return FALSE;
+    const WORD vox = LOWORD(edit.m_voxSensitivity[0]);
+    BYTE* bytes = request.Bytes();
+    bytes[1] = 0x04;
+    bytes[2] = 0x17;
+    bytes[3] = 1;
+    bytes[4] = LOBYTE(vox);
+    bytes[5] = HIBYTE(vox);
+    return request.Send(handle);
+}
+
+// Features and B2 into item 0x36, then item 0x3F as the device holds it with
+// the new background volume in bits 0-3 of its last word.
+BOOL WriteFeaturesAndBackgroundVolume(CUpdaterDlg& main, const CDeviceRecord& edit) {
+    HANDLE* handle = &main.m_hHidDevice;
+    if (!WriteHidItem(handle, 0x36, {edit.GetFeatureMask(), SettingWord(edit, 2)})) return FALSE;
+    CDeviceRecord& device = main.m_deviceRecord;
+    device.m_hidItem3F[7] = static_cast<WORD>((device.m_hidItem3F[7] & ~0x000F) | edit.m_nBackgroundVolume);
+    device.m_nBackgroundVolume = edit.m_nBackgroundVolume;
+    CHidItemRequest request;
+    request.Fill(0x04, 0x3F, device.m_hidItem3F, 8);
+    return request.Send(handle);
+}
+
+// B1, B2 and B3, low byte first, into item 3 on the 62-byte channel.
+CHidShortRequest ShortSettingsRequest(const CDeviceRecord& edit) {
+    const WORD words[3] = {SettingWord(edit, 1), SettingWord(edit, 2), SettingWord(edit, 3)};
+    BYTE data[6];
+    PackWordsLowFirst(words, 3, data);
+    return CHidShortRequest(0x03, data, 6);
+}
+
+BOOL SendHidRequestRow(CUpdaterDlg& main, int row, const CDeviceRecord& edit) {
+    HANDLE* handle = &main.m_hHidDevice;
+    const WORD b1 = SettingWord(edit, 1), b2 = SettingWord(edit, 2), b3 = SettingWord(edit, 3);
+    const WORD b4 = SettingWord(edit, 4), b5 = SettingWord(edit, 5);
+    switch (row) {
+    case 1: return WriteHidItem(handle, 0x36, {b1, b2});
+    case 2: return WriteFeaturesAndVoxSensitivity(handle, edit);
+    case 3: return WriteFeaturesAndBackgroundVolume(main, edit);
+    case 4: return IsHidDeviceReady(handle) && WriteHidItem(handle, 0x36, {b1, b2});
+    case 5: return IsHidDeviceReady(handle) && WriteHidItem(handle, 0x36, {b1, b2, b3});
+    case 6: return IsHidDeviceReady(handle) && WriteHidItem(handle, 0x36, {b1, b2, b3, b4, b5});
+    case 7:
+        return HidVersionMatches(handle, ReportedVersionOf(main.m_deviceRecord)) &&
+               WriteHidItem(handle, 0x04, {b1, b2, b3, b4, b5});
+    case 8: return ShortSettingsRequest(edit).SendTimed(handle, 10000) == 0;
+    case 9: return ShortSettingsRequest(edit).SendByTable(handle);
+    default: return TRUE;  // nothing to send
+    }
+}
+
+// ---- Presence-test road ----
+
+bool IsPresenceTestModel(int model) {
+    return IsModelIn(model, {
+        0x2030, 0x3030, 0x3032, 0x3040, 0x3050, 0x3060, 0x3070, 0x3080, 0x3110, 0x3112, 0x3114, 0x3116, 0x3118,
+        0x3124, 0x3126, 0x3127, 0x3128, 0x3130, 0x3132, 0x3134, 0x3136, 0x3140, 0x3142, 0x3144, 0x3146, 0x3148,
+        0x3152, 0x3154, 0x3156, 0x3162, 0x3170, 0x3210, 0x3211, 0x3212, 0x3213, 0x3214, 0x3215, 0x3216, 0x3217,
+        0x3218, 0x3219, 0x321C, 0x321D, 0x3221, 0x3223, 0x3232, 0x3233, 0x3240, 0x3260, 0x3264, 0x3300, 0x3310,
+        0x3320, 0x3330, 0x3500, 0x3540, 0x3560, 0x3570, 0x3800, 0x3900, 0x4050, 0x4210, 0x4310, 0x4330, 0x4350,
+        0x4410, 0x4430, 0x4510, 0x4530, 0x4610, 0x5410, 0x5412, 0x5414, 0x5416, 0x5418, 0x5420, 0x5424, 0x5426,
+        0x5428, 0x5430, 0x5432, 0x5434, 0x5510, 0x5520, 0x5522, 0x5524, 0x5526, 0x5530, 0x5532, 0x5534, 0x5536,
+        0x5538, 0x5550, 0x5560, 0x5562, 0x5564, 0x5570, 0x5576, 0x5580, 0x5610, 0x5611, 0x5612, 0x5620, 0x5621,
+        0x5622, 0x5623, 0x5624, 0x5710, 0x5720, 0x5910, 0x5920, 0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6020,
+        0x6022, 0x6024, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036, 0x6112, 0x6114, 0x6210, 0x6310, 0x6320,
+        0x6330, 0x6335, 0x6340, 0x6400});
+}
+
+// The found device must be the recorded one; then the setting words go into
+// item 4, as many as its firmware knows: 3 below 1.1, 4 below 1.2, else 10.
+BOOL WriteThroughVendorHid(CUpdaterDlg& main, const CDeviceRecord& edit) {
+    const int model = main.m_nTargetModel;
+    const bool twoChannel = IsModelIn(model, {0x2030, 0x4210, 0x4310, 0x4330, 0x4350, 0x4410, 0x4430, 0x4510,
+                                              0x4530, 0x4610});
+    if (!(twoChannel ? IsRecordedTwoChannelDevice(main) : IsRecordedOneChannelDevice(main, true))) return FALSE;
+    const CDeviceRecord& device = main.m_deviceRecord;
+    const int count = device.CompareVersion(1, 1) < 0 ? 3 : device.CompareVersion(1, 2) < 0 ? 4 : 10;
+    WORD words[10];
+    for (int i = 0; i < 10; ++i) words[i] = SettingWord(edit, i + 1);
+    CHidItemRequest request;
+    request.Fill(0x04, 0x04, words, count);
+    return request.Send(&main.m_hHidDevice);
+}
+
+// ---- Persistent-store road ----
+
+// This writer's table counts 0x4D35 among the 1.2 products.
+int BasicFallbackPackedVersion(int productCode) {
+    return productCode == 0x4D35 ? 12 : ChipFallbackPackedVersion(productCode);
+}
+
+void WriteWordKey(DFUTransportCOM& transport, WORD key, WORD value) {
+    const BYTE bytes[2] = {LOBYTE(value), HIBYTE(value)};
+    WritePsKey(transport, key, bytes, 2);
+}
+
+void WriteUserConfigKey(DFUTransportCOM& transport, const CDeviceRecord& edit, const CDeviceRecord& device) {
+    const WORD mask = edit.GetFeatureMask();
+    if (mask == device.GetFeatureMask()) return;
+    const BYTE bytes[4] = {LOBYTE(mask), HIBYTE(mask), 0, 0};
+    WritePsKey(transport, PSKEY_USER_CONFIG, bytes, 4);
+}
+
+// Only the keys whose value the user changed, in the family's order.
+void WriteChangedKeys(DFUTransportCOM& transport, int model, const CDeviceRecord& edit, const CDeviceRecord& device) {
+    if (edit.m_bEdr != device.m_bEdr)
+        WritePsKey(transport, PSKEY_LMP_FEATURES, edit.m_bEdr == 0 ? g_psEdrWordsZero : g_psEdrWordsNonZero, 8);
+    if (IsModelIn(model, {0x4D10, 0x4D20, 0x4D30, 0x4D40, 0x4D50, 0x5010, 0x5020, 0x5030, 0x5040, 0x5050, 0x5060,
+                          0x5061, 0x5070, 0x5080})) {
+        // Firmware 4.0 moved the VOX switches into the user configuration.
+        if (device.CompareVersion(4, 0) < 0) {
+            if (edit.m_bVoxIntercom != device.m_bVoxIntercom)
+                WriteWordKey(transport, PSKEY_VOX_INTERCOM, LOWORD(edit.m_bVoxIntercom));
+            if (edit.m_bVoxPhone != device.m_bVoxPhone)
+                WriteWordKey(transport, PSKEY_VOX_PHONE, LOWORD(edit.m_bVoxPhone));
+        } else {
+            WriteUserConfigKey(transport, edit, device);
+        }
+    } else if (IsModelIn(model, {0x2010, 0x2011, 0x2020, 0x2110, 0x2120, 0x2210, 0x2310, 0x4010, 0x4020, 0x4021,
+                                 0x4030, 0x4040, 0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x4D05, 0x4D15, 0x4D21,
+                                 0x4D35, 0x4D45, 0x4D55, 0x4D65, 0x4D75, 0x4D85, 0x5011, 0x6000, 0x6110, 0x6111,
+                                 0x6120, 0x6121, 0x6420, 0x6430, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490})) {
+        WriteUserConfigKey(transport, edit, device);
+    } else if (model == 0x5210) {
+        if (edit.m_nRadioTransmitGain != device.m_nRadioTransmitGain)
+            WriteWordKey(transport, PSKEY_RADIO_TX_GAIN, LOWORD(edit.m_nRadioTransmitGain));
+        // The device counts the timeout in milliseconds.
+        if (edit.m_nAudioChannelTimeout != device.m_nAudioChannelTimeout)
+            WriteWordKey(transport, PSKEY_AUDIO_CHANNEL_TIMEOUT, LOWORD(edit.m_nAudioChannelTimeout * 1000));
+    }
+}
+
+}  // namespace
+
+void CDialogDeviceSetting::WriteSettingsToDevice() {
+    CSettingsWriter writer(*this);
+    writer.Start();
+    CUpdaterDlg& main = writer.Main();
+    const int model = main.m_nTargetModel;
+    if (const int row = HidRequestRow(model)) {
+        writer.Finish(SendHidRequestRow(main, row, m_editRecord));
+    } else if (IsPresenceTestModel(model)) {
+        writer.Finish(WriteThroughVendorHid(main, m_editRecord));
+    } else {
+        writer.Finish(WriteThroughChipPath(main, BasicFallbackPackedVersion, [&](DFUTransportCOM& transport) {
+            WriteChangedKeys(transport, model, m_editRecord, main.m_deviceRecord);
+        }));
+    }
+}

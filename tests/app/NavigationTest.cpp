@@ -1,0 +1,240 @@
+#include "tests/support/MainWindowFixture.h"
+#include "app/SettingsFile.h"
+
+namespace {
+
+using ui::IsEnabled;
+using ui::IsVisible;
+using ui::Text;
+
+class Navigation : public MainWindowFixture {};
+
+TEST_F(Navigation, StartsOnWelcomeWithOnlyNextToPress) {
+    EXPECT_EQ(CString(L"Press NEXT to proceed."), Text(Main(), IDC_STATIC_GUIDE_TEXT));
+    EXPECT_TRUE(main.m_bGuideNormal);
+    EXPECT_EQ(CString(L"NEXT        >  "), Text(Main(), IDC_BTN_NEXT));
+    EXPECT_TRUE(IsEnabled(Main(), IDC_BTN_NEXT));
+    EXPECT_FALSE(IsEnabled(Main(), IDC_BTN_BACK));
+    EXPECT_FALSE(IsVisible(Main(), IDC_BTN_ACTION));
+    for (int id : {IDC_BTN_DEVICE_RECOGNITION, IDC_BTN_FIRMWARE_UPDATE, IDC_BTN_DEVICE_SETTING})
+        EXPECT_FALSE(IsEnabled(Main(), id)) << id;
+    // DEVICE SETTING takes the place of FIRMWARE RESTORE, which no control leads to.
+    EXPECT_FALSE(IsVisible(Main(), IDC_BTN_FIRMWARE_RESTORE));
+    EXPECT_TRUE(IsVisible(Main(), IDC_BTN_DEVICE_SETTING));
+    EXPECT_EQ(ui::DialogUnits(Main(), IDC_BTN_DEVICE_SETTING).top, 165);
+    EXPECT_EQ(CString(L"DEVICE SETTING"), Text(Main(), IDC_BTN_DEVICE_SETTING));
+    EXPECT_FALSE(IsVisible(Main(), IDC_BTN_GUIDE_DETAILS));
+    EXPECT_TRUE(::IsWindowVisible(main.m_pageSelection.m_hWnd));
+}
+
+TEST_F(Navigation, NextOnWelcomeTargetsTheDefaultModelAndBackReturns) {
+    ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
+    EXPECT_EQ(2, main.m_nPage);
+    EXPECT_EQ(0x4D10, main.m_nTargetModel);
+    EXPECT_EQ(CString(L"Ready for DEVICE RECOGNITION"), Text(Main(), IDC_STATIC_GUIDE_TEXT));
+    EXPECT_TRUE(IsEnabled(Main(), IDC_BTN_BACK));
+    EXPECT_FALSE(IsEnabled(Main(), IDC_BTN_FIRMWARE_UPDATE));
+    EXPECT_TRUE(::IsWindowVisible(main.m_pageRecognition.m_hWnd));
+    EXPECT_FALSE(::IsWindowVisible(main.m_pageSelection.m_hWnd));
+    ASSERT_TRUE(ui::Click(Main(), IDC_BTN_BACK));
+    EXPECT_EQ(1, main.m_nPage);
+}
+
+TEST_F(Navigation, DevicePagesNeedATargetAndARecognisedDevice) {
+    main.m_nTargetModel = 0;
+    main.ShowFirmwareUpdatePage(TRUE);
+    EXPECT_EQ(1, main.m_nPage);
+    main.m_nTargetModel = 0x4D10;
+    main.ShowDeviceSettingPage(TRUE);
+    EXPECT_EQ(2, main.m_nPage);
+}
+
+struct NextCase {
+    int model;
+    int major, minor;
+    const wchar_t* nextCaption;
+    int pageAfterNext;
+};
+
+TEST_F(Navigation, NextFromFirmwareUpdateFollowsTheModelLists) {
+    const NextCase cases[] = {
+        {0x3020, 1, 0, L"NEW DEVICE  >  ", 1},
+        {0x4111, 1, 0, L"NEXT        >  ", 7},
+        {0x6481, 1, 0, L"NEXT        >  ", 7},
+        {0x6481, 1, 1, L"NEXT        >  ", 5},
+        {0x4D10, 4, 2, L"NEXT        >  ", 5},
+    };
+    for (const NextCase& c : cases) {
+        Recognise(c.model, c.major, c.minor);
+        main.ShowFirmwareUpdatePage(TRUE);
+        ASSERT_EQ(3, main.m_nPage);
+        EXPECT_EQ(CString(c.nextCaption), Text(Main(), IDC_BTN_NEXT)) << std::hex << c.model;
+        EXPECT_EQ(CString(L"UPDATE"), Text(Main(), IDC_BTN_ACTION));
+        EXPECT_FALSE(IsEnabled(Main(), IDC_BTN_ACTION)) << "no firmware file chosen";
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
+        EXPECT_EQ(c.pageAfterNext, main.m_nPage) << std::hex << c.model;
+        main.ShowWelcomePage();
+    }
+}
+
+TEST_F(Navigation, FirmwareManagementModeShowsNewDeviceAndBlocksSettings) {
+    Recognise(0x4D10, 4, 2);
+    main.m_nUsbProductId = 0x8000 | 0x4D10;
+    main.ShowFirmwareUpdatePage(TRUE);
+    EXPECT_EQ(CString(L"NEW DEVICE  >  "), Text(Main(), IDC_BTN_NEXT));
+    EXPECT_FALSE(IsEnabled(Main(), IDC_BTN_DEVICE_SETTING));
+}
+
+TEST_F(Navigation, BusyDisablesEveryButtonAndRefusesClosing) {
+    Recognise(0x4D10, 4, 2);
+    main.ShowFirmwareUpdatePage(TRUE);
+    main.m_bBusy = TRUE;
+    main.m_nProgress = 37;
+    main.RefreshPage();
+    for (int id : {IDC_BTN_ABOUT, IDOK, IDC_BTN_WELCOME, IDC_BTN_DEVICE_RECOGNITION, IDC_BTN_FIRMWARE_UPDATE,
+                   IDC_BTN_DEVICE_SETTING, IDC_BTN_BACK, IDC_BTN_ACTION, IDC_BTN_NEXT})
+        EXPECT_FALSE(IsEnabled(Main(), id)) << id;
+    EXPECT_TRUE(IsVisible(Main(), IDC_PROGRESS));
+    EXPECT_EQ(37, ::SendMessageW(ui::Control(Main(), IDC_PROGRESS), PBM_GETPOS, 0, 0));
+    EXPECT_EQ(CString(L"37"), Text(Main(), IDC_STATIC_PERCENT));
+    // Handlers refuse even when reached without the button.
+    main.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_BTN_WELCOME, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(ui::Control(Main(), IDC_BTN_WELCOME)));
+    main.SendMessage(WM_CLOSE);
+    EXPECT_EQ(3, main.m_nPage);
+    EXPECT_TRUE(::IsWindowVisible(Main()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(GetSettingsFilePath()));
+}
+
+TEST_F(Navigation, EscapeAndCancelLeaveTheWindowOpen) {
+    main.SendMessage(WM_COMMAND, IDCANCEL);
+    ui::PressKey(Main(), VK_ESCAPE);
+    ui::PumpFor(50);
+    EXPECT_TRUE(::IsWindowVisible(Main()));
+}
+
+TEST_F(Navigation, ClosingWritesTheSettingsFileAndEnds) {
+    main.m_nTargetModel = 0x5520;
+    ASSERT_TRUE(ui::Click(Main(), IDOK));
+    EXPECT_TRUE(ui::PumpUntil([&] { return !::IsWindowVisible(Main()); }));
+    ProgramSettings written;
+    ReadSettingsFrom(GetSettingsFilePath(), written);
+    EXPECT_EQ(0x5520, written.targetModel);
+}
+
+TEST_F(Navigation, LeavingChangedSettingsAsksAndNoDropsTheChanges) {
+    Recognise(0x4D10, 4, 2);
+    main.ShowDeviceSettingPage(TRUE);
+    ASSERT_EQ(5, main.m_nPage);
+    EXPECT_EQ(CString(L"SAVE"), Text(Main(), IDC_BTN_ACTION));
+    EXPECT_FALSE(IsEnabled(Main(), IDC_BTN_ACTION)) << "nothing changed yet";
+    main.m_pageDeviceSetting.m_editRecord.m_bEdr = !main.m_deviceRecord.m_bEdr;
+    main.RefreshPage();
+    EXPECT_TRUE(IsEnabled(Main(), IDC_BTN_ACTION));
+
+    CString question;
+    ui::AnswerNextMessageBox(IDCANCEL, &question);
+    ASSERT_TRUE(ui::Click(Main(), IDC_BTN_WELCOME));
+    EXPECT_EQ(CString(L"Would you like to save DEVICE SETTING changes?"), question);
+    EXPECT_EQ(1, main.m_nPage);
+    EXPECT_FALSE(main.m_pageDeviceSetting.IsModified());
+}
+
+TEST_F(Navigation, UnchangedSettingsLeaveWithoutAQuestion) {
+    Recognise(0x4D10, 4, 2);
+    main.ShowDeviceSettingPage(TRUE);
+    ASSERT_TRUE(ui::Click(Main(), IDC_BTN_BACK));
+    EXPECT_EQ(3, main.m_nPage);
+}
+
+TEST_F(Navigation, TwoSettingsPagesGetTwoTabs) {
+    Recognise(0x4D10, 4, 2);
+    main.m_nSettingsPages = 2;
+    main.m_aSettingsPageKind[0] = 1;
+    main.m_aSettingsPageKind[1] = 2;
+    main.ShowDeviceSettingPage(TRUE);
+    EXPECT_TRUE(IsVisible(Main(), IDC_BTN_TAB1));
+    EXPECT_FALSE(IsEnabled(Main(), IDC_BTN_TAB1)) << "the tab of the page shown";
+    EXPECT_TRUE(IsEnabled(Main(), IDC_BTN_TAB2));
+    ASSERT_TRUE(ui::Click(Main(), IDC_BTN_TAB2));
+    EXPECT_EQ(7, main.m_nPage);
+    EXPECT_EQ(1, main.m_nSettingsPageIndex);
+    EXPECT_TRUE(IsEnabled(Main(), IDC_BTN_TAB1));
+}
+
+TEST_F(Navigation, ThreeSettingsPagesOpenAListOverAStillOfThePage) {
+    Recognise(0x4D10, 4, 2);
+    main.m_nSettingsPages = 3;
+    const int kinds[3] = {1, 3, 2};
+    std::copy(kinds, kinds + 3, main.m_aSettingsPageKind);
+    main.ShowDeviceSettingPage(TRUE);
+    EXPECT_EQ(CString(L"More..."), Text(Main(), IDC_BTN_TAB2));
+    ASSERT_TRUE(ui::Click(Main(), IDC_BTN_TAB2));
+    EXPECT_TRUE(main.m_bPageListShown);
+    EXPECT_TRUE(IsVisible(Main(), IDC_LIST_PAGES));
+    EXPECT_EQ(3u, ui::Rows(Main(), IDC_LIST_PAGES).size());
+    EXPECT_FALSE(::IsWindowVisible(main.m_pageDeviceSetting.m_hWnd));
+    // Choosing the third entry enters the speed-dial page.
+    ::SendMessageW(ui::Control(Main(), IDC_LIST_PAGES), LB_SETCURSEL, 2, 0);
+    main.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LIST_PAGES, LBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(ui::Control(Main(), IDC_LIST_PAGES)));
+    EXPECT_FALSE(main.m_bPageListShown);
+    EXPECT_EQ(7, main.m_nPage);
+}
+
+TEST_F(Navigation, GuideSurvivesALanguageChangeAsAWarning) {
+    for (int language = 0; language < UI_LANG_COUNT; ++language) {
+        CString text;
+        text.Format(L"message %d", language);
+        main.SetGuideText(text, language);
+    }
+    main.ShowGuideText(main.GetGuideText(), TRUE);
+    main.m_nLanguage = UI_LANG_GERMAN;
+    main.ShowStoredGuideText();
+    EXPECT_EQ(CString(L"message 2"), Text(Main(), IDC_STATIC_GUIDE_TEXT));
+    EXPECT_FALSE(main.m_bGuideNormal);
+}
+
+TEST(MainWindowRules, CompatibleModelsAreOneWay) {
+    CUpdaterDlg main;
+    main.m_nTargetModel = 0x4D05;
+    EXPECT_TRUE(main.IsCompatibleModel(0x4D55));
+    EXPECT_FALSE(main.IsCompatibleModel(0x4D15));
+    main.m_nTargetModel = 0x4D55;
+    EXPECT_FALSE(main.IsCompatibleModel(0x4D05));
+    main.m_nTargetModel = 0;
+    EXPECT_TRUE(main.IsCompatibleModel(0));
+}
+
+TEST(MainWindowRules, SettingsPageIndexByKind) {
+    CUpdaterDlg main;
+    main.m_nSettingsPages = 2;
+    main.m_aSettingsPageKind[0] = 1;
+    main.m_aSettingsPageKind[1] = 2;
+    EXPECT_EQ(-1, main.GetSettingsPageIndex(6));
+    EXPECT_EQ(1, main.GetSettingsPageIndex(7));
+    EXPECT_EQ(0, main.GetSettingsPageIndex(5));
+    EXPECT_EQ(-1, main.GetSettingsPageIndex(3));
+}
+
+TEST(MainWindowTexts, CaptionsAndInstructionsInTheUiLanguage) {
+    CUpdaterDlg main;
+    main.m_nTargetModel = 0x5210;
+    EXPECT_EQ(CString(L"Press and hold the Pairing Button until this message disappears."),
+              main.GetHoldButtonInstruction());
+    main.m_nTargetModel = 0x3300;
+    EXPECT_EQ(CString(L"Press and hold the Jog Dial and Phone Button until this message disappears."),
+              main.GetHoldTwoButtonsInstruction());
+    main.m_nTargetModel = 0x1234;
+    EXPECT_EQ(CString(L"Press and hold the Phone Button until this message disappears."),
+              main.GetHoldButtonInstruction());
+    EXPECT_EQ(CString(L"  <       BACK"), main.GetBackCaption());
+    main.m_nLanguage = UI_LANG_FINNISH;
+    EXPECT_EQ(CString(L"？"), main.GetSaveChangesPrompt().Right(1));
+    main.m_nLanguage = UI_LANG_SPANISH;
+    EXPECT_EQ(CString(L"GUARD."), main.GetSaveText());
+    main.m_nLanguage = 99;
+    EXPECT_EQ(CString(L"Close"), main.GetCloseText());
+}
+
+}  // namespace

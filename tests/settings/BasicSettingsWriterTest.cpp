@@ -1,0 +1,379 @@
+// The basic settings page's save: persistent-store keys through the DFU
+// engine, HID requests, and the two endings.
+#include <functional>
+#include "link/HidExchange.h"
+#include "text/CommonTexts.h"
+#include "text/StatusTexts.h"
+#include "tests/settings/WriterFixture.h"
+
+namespace {
+
+const Bytes kEdrOn = {0xFF, 0xFE, 0x8F, 0xFE, 0x98, 0xFF, 0x59, 0x83};
+const Bytes kEdrOff = {0xFF, 0xFE, 0x8F, 0xF8, 0x18, 0x1E, 0x59, 0x83};
+
+Bytes MaskBytes(WORD mask) { return {LOBYTE(mask), HIBYTE(mask), 0, 0}; }
+
+using BasicWriter = WriterTest;
+
+TEST_F(BasicWriter, WritesOnlyTheChangedKeysOfTheFamilyByteForByte) {
+    struct Case {
+        const char* name;
+        int model, major, minor;
+        std::function<void(CDeviceRecord& device, CDeviceRecord& edit)> change;
+        std::vector<PsWrite> expected;
+        bool userConfigLast;  // then key 0x028E with the edit record's feature mask
+    } cases[] = {
+        {"EDR enabled", 0x5210, 1, 0, [](CDeviceRecord& d, CDeviceRecord& e) { d.m_bEdr = 1, e.m_bEdr = 0; },
+         {{0x00EF, kEdrOn}}, false},
+        {"EDR disabled", 0x5210, 1, 0, [](CDeviceRecord& d, CDeviceRecord& e) { d.m_bEdr = 0, e.m_bEdr = 1; },
+         {{0x00EF, kEdrOff}}, false},
+        {"timeout 60 s", 0x5210, 1, 0,
+         [](CDeviceRecord& d, CDeviceRecord& e) { d.m_nAudioChannelTimeout = 10, e.m_nAudioChannelTimeout = 60; },
+         {{0x02AA, {0x60, 0xEA}}}, false},
+        {"timeout 3 s", 0x5210, 1, 0,
+         [](CDeviceRecord& d, CDeviceRecord& e) { d.m_nAudioChannelTimeout = 10, e.m_nAudioChannelTimeout = 3; },
+         {{0x02AA, {0xB8, 0x0B}}}, false},
+        {"gain and timeout", 0x5210, 1, 0,
+         [](CDeviceRecord& d, CDeviceRecord& e) {
+             d.m_nRadioTransmitGain = 15, e.m_nRadioTransmitGain = 17;
+             d.m_nAudioChannelTimeout = 10, e.m_nAudioChannelTimeout = 5;
+         },
+         {{0x02AC, {0x11, 0x00}}, {0x02AA, {0x88, 0x13}}}, false},
+        {"VOX keys below 4.0", 0x5040, 3, 2,
+         [](CDeviceRecord& d, CDeviceRecord& e) {
+             d.m_bEdr = 1, e.m_bEdr = 0;
+             d.m_bVoxIntercom = 0, e.m_bVoxIntercom = 1;
+             d.m_bVoxPhone = 0, e.m_bVoxPhone = 1;
+         },
+         {{0x00EF, kEdrOn}, {0x0298, {0x01, 0x00}}, {0x0299, {0x01, 0x00}}}, false},
+        {"user configuration from 4.0", 0x5040, 4, 2,
+         [](CDeviceRecord& d, CDeviceRecord& e) { d.m_bVoxIntercom = 0, e.m_bVoxIntercom = 1; }, {}, true},
+        {"VOX intercom is a bit of the user configuration", 0x4D21, 1, 0,
+         [](CDeviceRecord& d, CDeviceRecord& e) { d.m_bVoxIntercom = 0, e.m_bVoxIntercom = 1; }, {}, true},
+        {"only EDR for other models", 0x3010, 1, 0,
+         [](CDeviceRecord& d, CDeviceRecord& e) {
+             d.m_bVoxIntercom = 0, e.m_bVoxIntercom = 1;
+             d.m_bVoxPhone = 0, e.m_bVoxPhone = 1;
+             d.m_nRadioTransmitGain = 15, e.m_nRadioTransmitGain = 17;
+         },
+         {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring headset = AddHeadset(c.model, c.major, c.minor).Name();
+        CSettingsPage& page = EnterPage(5, c.model, c.major, c.minor);
+        c.change(main.m_deviceRecord, page.m_editRecord);
+        std::vector<PsWrite> expected = c.expected;
+        if (c.userConfigLast) expected.push_back({0x028E, MaskBytes(page.m_editRecord.GetFeatureMask())});
+
+        EXPECT_FALSE(SaveFails(page));
+        EXPECT_EQ(expected, machine.PsWrites(headset));
+        ExpectRecognitionThen(5);
+        Remove(headset);
+    }
+}
+
+TEST_F(BasicWriter, NothingChangedStillChecksTheDeviceAndGoesOnToTheAskedPage) {
+    const std::wstring headset = AddHeadset(0x4D10, 3, 0).Name();
+    CSettingsPage& page = EnterPage(5, 0x4D10, 3, 0);
+    page.m_nNextPage = 3;  // the save question before page 3
+
+    EXPECT_FALSE(SaveFails(page));
+    std::vector<unsigned> keysRead;
+    for (const sim::LogEntry& read : machine.Log(sim::LogKind::PsRead, headset)) keysRead.push_back(read.code);
+    EXPECT_EQ((std::vector<unsigned>{0x02A3, 0x02A4}), keysRead);
+    EXPECT_TRUE(machine.PsWrites(headset).empty());
+    ExpectRecognitionThen(103);
+}
+
+TEST_F(BasicWriter, FailureDropsTheEditsAndReturnsToTheWelcomePage) {
+    const std::wstring headset = AddHeadset(0x4D20, 4, 2).Name();  // not the recognised 0x4D10
+    CSettingsPage& page = EnterPage(5, 0x4D10, 4, 2);
+    const BOOL edrAsRead = main.m_deviceRecord.m_bEdr;
+    page.m_editRecord.m_bEdr = !edrAsRead;
+
+    ASSERT_TRUE(SaveFails(page));
+    ExpectFailureEnding();
+    EXPECT_EQ(edrAsRead, page.m_editRecord.m_bEdr);
+    EXPECT_TRUE(machine.PsWrites(headset).empty());
+
+    // In the chosen language.
+    EnterPage(5, 0x4D10, 4, 2);
+    main.m_nLanguage = UI_LANG_GERMAN;
+    ASSERT_TRUE(SaveFails(page));
+    CString guide;
+    guide.Format(L"%s. %s", GetFailedText(5, 0x6120, UI_LANG_GERMAN).GetString(),
+                 GetNotRecognizedDeviceText(UI_LANG_GERMAN).GetString());
+    EXPECT_EQ(guide, box.guide);
+    EXPECT_EQ(GetDeviceMismatchText(UI_LANG_GERMAN), box.text);
+    EXPECT_EQ(GetOkText(UI_LANG_GERMAN), box.okCaption);
+    ExpectFailureState();
+}
+
+TEST_F(BasicWriter, UsbCheckFailsBeforeTheEngineIsTouched) {
+    struct Case {
+        const char* name;
+        int model;
+        std::vector<uint16_t> usbIds;
+        int recognisedUsbId;
+    } cases[] = {
+        {"0x5310 needs both of its devices", 0x5310, {0x6120}, 0x6120},
+        {"0x5310 with a foreign second device", 0x5310, {0x6120, 0x6121}, 0x6120},
+        {"another product id than recognised", 0x4D10, {0x6121}, 0x6120},
+        {"no device", 0x4D10, {}, 0x6120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::wstring> names;
+        for (uint16_t id : c.usbIds) names.push_back(AddHeadset(c.model, 1, 0, id).Name());
+        CSettingsPage& page = EnterPage(5, c.model, 1, 0, c.recognisedUsbId);
+        page.m_editRecord.m_bEdr = !main.m_deviceRecord.m_bEdr;
+
+        EXPECT_TRUE(SaveFails(page));
+        ExpectFailureEnding();
+        EXPECT_TRUE(machine.Log(sim::LogKind::DfuConnect).empty());
+        EXPECT_TRUE(machine.Log(sim::LogKind::PsRead).empty());
+        for (const std::wstring& name : names) Remove(name);
+    }
+}
+
+TEST_F(BasicWriter, OnlyTheFirstAcceptedDeviceIsWrittenButBothOf0x5310) {
+    const std::wstring first = AddHeadset(0x4D10, 3, 0).Name();
+    const std::wstring second = AddHeadset(0x4D10, 3, 0).Name();
+    CSettingsPage& page = EnterPage(5, 0x4D10, 3, 0);
+    page.m_editRecord.m_bEdr = !main.m_deviceRecord.m_bEdr;
+    EXPECT_FALSE(SaveFails(page));
+    EXPECT_EQ(1u, machine.PsWrites(first).size());
+    EXPECT_TRUE(machine.Log(sim::LogKind::DfuConnect, second).empty());
+    Remove(first);
+    Remove(second);
+
+    const std::wstring left = AddHeadset(0x5310, 1, 0).Name();
+    const std::wstring right = AddHeadset(0x5310, 1, 0).Name();
+    const std::wstring third = AddHeadset(0x5310, 1, 0).Name();
+    CSettingsPage& pair = EnterPage(5, 0x5310, 1, 0);
+    main.m_deviceRecord.m_bEdr = 1;
+    pair.m_editRecord.m_bEdr = 0;
+    EXPECT_FALSE(SaveFails(pair));
+    EXPECT_EQ((std::vector<PsWrite>{{0x00EF, kEdrOn}}), machine.PsWrites(left));
+    EXPECT_EQ((std::vector<PsWrite>{{0x00EF, kEdrOn}}), machine.PsWrites(right));
+    EXPECT_TRUE(machine.Log(sim::LogKind::DfuConnect, third).empty());
+    ExpectRecognitionThen(5);
+}
+
+TEST_F(BasicWriter, ADeviceThatCannotBeConnectedIsPassedOver) {
+    AddHeadset(0x4D10, 3, 0).SetDfuConnectable(false);
+    const std::wstring second = AddHeadset(0x4D10, 3, 0).Name();
+    CSettingsPage& page = EnterPage(5, 0x4D10, 3, 0);
+    page.m_editRecord.m_bEdr = !main.m_deviceRecord.m_bEdr;
+
+    EXPECT_FALSE(SaveFails(page));
+    EXPECT_TRUE(machine.Log(sim::LogKind::PsWrite).empty());
+    EXPECT_TRUE(machine.Log(sim::LogKind::DfuConnect, second).empty());
+    ExpectRecognitionThen(5);
+}
+
+TEST_F(BasicWriter, IdentityAndVersionRulesOfTheConnectedDevice) {
+    struct Case {
+        const char* name;
+        int deviceCode;                       // in key 0x02A3; 0 = the key cannot be read
+        std::vector<uint16_t> versionKey;     // key 0x02A4; empty = cannot be read
+        std::vector<uint16_t> ownVersionKey;  // key 0x0293; empty = cannot be read
+        int recordCode, major, minor, type, secondary;
+        bool accepted;
+    } cases[] = {
+        {"unreadable product code is 0x4D10", 0, {0x001E, 0}, {}, 0x4D10, 3, 0, 0, 0, true},
+        {"unreadable product code is not 0x4D20", 0, {0x002A, 0}, {}, 0x4D20, 4, 2, 0, 0, false},
+        {"version byte 0 with type and number", 0x5040, {0x002A, 0x0105}, {}, 0x5040, 4, 2, 1, 5, true},
+        {"version type must match", 0x5040, {0x002A, 0x0105}, {}, 0x5040, 4, 2, 0, 0, false},
+        {"byte 0 of 0 takes the table", 0x5040, {0x0000, 0x0105}, {}, 0x5040, 4, 2, 0, 0, true},
+        {"0x4D10 reads its own version key", 0x4D10, {}, {0x001F, 0}, 0x4D10, 3, 1, 0, 0, true},
+        {"0x4D30 without either key is 4.2", 0x4D30, {}, {}, 0x4D30, 4, 2, 0, 0, true},
+        {"0x3020 without a version is 1.0 candidate", 0x3020, {}, {}, 0x3020, 1, 0, 1, 0, true},
+        {"0x4D35 gives 1.2 here", 0x4D35, {}, {}, 0x4D35, 1, 2, 0, 0, true},
+        {"a code the table does not name is 0.0", 0x5320, {}, {}, 0x5320, 1, 0, 0, 0, false},
+        {"and passes when recorded as 0.0", 0x5320, {}, {}, 0x5320, 0, 0, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring headset = NewName(L"headset");
+        sim::DeviceSpec spec = sim::DfuHeadset(headset, 0x6120, static_cast<uint16_t>(c.deviceCode), 0);
+        spec.persistentStore.erase(0x02A4);
+        if (!c.versionKey.empty()) spec.persistentStore[0x02A4] = c.versionKey;
+        if (!c.ownVersionKey.empty()) spec.persistentStore[0x0293] = c.ownVersionKey;
+        if (c.deviceCode == 0) spec.persistentStore.erase(0x02A3);
+        machine.Add(spec);
+        CSettingsPage& page = EnterPage(5, c.recordCode, c.major, c.minor);
+        main.m_deviceRecord.m_nVersionType = c.type;
+        main.m_deviceRecord.m_nVersionSecondary = c.secondary;
+        main.m_deviceRecord.m_bEdr = 1;
+        page.m_editRecord.m_bEdr = 0;
+
+        EXPECT_EQ(!c.accepted, SaveFails(page));
+        const std::vector<PsWrite> written = machine.PsWrites(headset);
+        EXPECT_EQ(c.accepted, !written.empty() && written[0] == PsWrite(0x00EF, kEdrOn));
+        EXPECT_EQ(c.accepted ? 2 : 1, main.m_nPage);
+        Remove(headset);
+    }
+}
+
+// ---- HID road ----
+
+TEST_F(BasicWriter, SettingWordsGoOutInTheRowsLayout) {
+    const std::wstring unit = AddHidUnit(0x4D06).Name();
+    CSettingsPage& page = EnterPage(5, 0x4D06);
+    main.m_hHidDevice = Open(0x4D06);
+    page.m_editRecord.m_basicSetting[0] = 0x51234;  // only the low 16 bits travel
+    page.m_editRecord.m_basicSetting[1] = 0xABCD;
+    EXPECT_FALSE(SaveFails(page));
+    std::vector<Bytes> sent = HidRequests(unit);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(kHidRequestLength, static_cast<int>(sent[0].size()));
+    EXPECT_EQ((Bytes{0x01, 0x04, 0x36, 0x02, 0x12, 0x34, 0xAB, 0xCD}), Head(sent[0], 8));
+    EXPECT_TRUE(ZeroFrom(sent[0], 8));
+    ExpectRecognitionThen(5);
+
+    const std::wstring remoteUnit = AddHidUnit(0x6801, sim::ReportForm::Short).Name();
+    CSettingsPage& remote = EnterPage(5, 0x6801);
+    main.m_hHidDevice = Open(0x6801);
+    remote.m_editRecord.m_basicSetting[0] = 0x1234;
+    remote.m_editRecord.m_basicSetting[1] = 0x5678;
+    remote.m_editRecord.m_basicSetting[2] = 0x9ABC;
+    EXPECT_FALSE(SaveFails(remote));
+    sent = HidRequests(remoteUnit);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(kHidShortReportLength, static_cast<int>(sent[0].size()));
+    EXPECT_EQ((Bytes{0x01, 0x3C, 0x04, 0x03, 0x34, 0x12, 0x78, 0x56, 0xBC, 0x9A}), Head(sent[0], 10));
+    EXPECT_TRUE(ZeroFrom(sent[0], 10));
+}
+
+TEST_F(BasicWriter, VoxSensitivityRequestReusesTheFirstRequestsBuffer) {
+    const std::wstring unit = AddHidUnit(0x3052).Name();
+    CSettingsPage& page = EnterPage(5, 0x3052);
+    main.m_hHidDevice = Open(0x3052);
+    page.m_editRecord.m_basicSetting[1] = 0xBEEF;
+    page.m_editRecord.m_voxSensitivity[0] = 0x0003;
+    const WORD mask = page.m_editRecord.GetFeatureMask();
+
+    EXPECT_FALSE(SaveFails(page));
+    std::vector<Bytes> sent = HidRequests(unit);
+    ASSERT_EQ(2u, sent.size());
+    EXPECT_EQ((Bytes{0x01, 0x04, 0x36, 0x02, HIBYTE(mask), LOBYTE(mask), 0xBE, 0xEF}), Head(sent[0], 8));
+    EXPECT_EQ((Bytes{0x01, 0x04, 0x17, 0x01, 0x00, 0x03, 0xBE, 0xEF}), Head(sent[1], 8));
+}
+
+TEST_F(BasicWriter, BackgroundVolumeGoesIntoTheLastWordOfItem3F) {
+    const std::wstring unit = AddHidUnit(0x6461).Name();
+    CSettingsPage& page = EnterPage(5, 0x6461);
+    main.m_hHidDevice = Open(0x6461);
+    for (int i = 0; i < 8; ++i) main.m_deviceRecord.m_hidItem3F[i] = static_cast<WORD>(0x1100 + i);
+    main.m_deviceRecord.m_hidItem3F[7] = 0x12F4;
+    page.m_editRecord.m_nBackgroundVolume = 9;
+
+    EXPECT_FALSE(SaveFails(page));
+    std::vector<Bytes> sent = HidRequests(unit);
+    ASSERT_EQ(2u, sent.size());
+    Bytes expected = {0x01, 0x04, 0x3F, 0x08};
+    for (int i = 0; i < 7; ++i) expected.insert(expected.end(), {0x11, static_cast<uint8_t>(i)});
+    expected.insert(expected.end(), {0x12, 0xF9});
+    EXPECT_EQ(expected, Head(sent[1], expected.size()));
+}
+
+TEST_F(BasicWriter, RejectedStateOrVersionStopsTheRow) {
+    // Ready state lets the write through; a busy state (byte 3 = 1) does not.
+    sim::Device& unit = AddHidUnit(0x5600);
+    CSettingsPage& page = EnterPage(5, 0x5600);
+    main.m_hHidDevice = Open(0x5600);
+    EXPECT_FALSE(SaveFails(page));
+    EXPECT_EQ(2u, HidRequests(unit.Name()).size());
+
+    machine.ClearLog();
+    unit.SetStateReply(1);
+    EnterPage(5, 0x5600);
+    main.m_hHidDevice = Open(0x5600);
+    EXPECT_TRUE(SaveFails(page));
+    ExpectFailureEnding();
+    std::vector<Bytes> sent = HidRequests(unit.Name());
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(0x12, sent[0][1]);
+    Remove(unit.Name());
+
+    // 0x321A writes item 4 only when the device reports the recorded version.
+    for (bool versionMatches : {true, false}) {
+        SCOPED_TRACE(versionMatches);
+        const std::wstring helmet = AddHidUnit(0x321A, sim::ReportForm::Long, {2, 1, 0, 3, 0}).Name();
+        CSettingsPage& helmetPage = EnterPage(5, 0x321A);
+        main.m_hHidDevice = Open(0x321A);
+        int* reported = main.m_deviceRecord.m_reportedVersion;
+        reported[0] = 2, reported[1] = 1, reported[2] = 0, reported[3] = versionMatches ? 3 : 4;
+        EXPECT_EQ(!versionMatches, SaveFails(helmetPage));
+        sent = HidRequests(helmet);
+        ASSERT_EQ(versionMatches ? 2u : 1u, sent.size());
+        EXPECT_EQ((Bytes{0x01, 0x01}), Head(sent[0], 2));
+        if (versionMatches) {
+            EXPECT_EQ((Bytes{0x01, 0x04, 0x04, 0x05}), Head(sent[1], 4));
+        }
+        Remove(helmet);
+    }
+}
+
+TEST_F(BasicWriter, HidModelsWithoutAnOpenHandleOrWithNothingToSend) {
+    const std::wstring unit = AddHidUnit(0x6A01, sim::ReportForm::Short).Name();
+    CSettingsPage& page = EnterPage(5, 0x6A01);
+    main.m_hHidDevice = nullptr;
+    EXPECT_TRUE(SaveFails(page));
+    ExpectFailureEnding();
+
+    main.m_hHidDevice = nullptr;
+    EnterPage(5, 0x6A01);
+    main.m_hHidDevice = Open(0x6A01);
+    EXPECT_FALSE(SaveFails(page));
+    EXPECT_EQ(1u, HidRequests(unit).size());
+
+    machine.ClearLog();
+    CSettingsPage& silent = EnterPage(5, 0x6841);
+    main.m_hHidDevice = Open(0x6A01);
+    EXPECT_FALSE(SaveFails(silent));
+    EXPECT_TRUE(machine.Log().empty());
+    ExpectRecognitionThen(5);
+}
+
+// ---- Presence-test road ----
+
+TEST_F(BasicWriter, VendorDeviceMustBeThereAsTheTargetModel) {
+    CSettingsPage& page = EnterPage(5, 0x3110, 1, 0);
+    EXPECT_TRUE(SaveFails(page));
+    ExpectFailureEnding();
+
+    const std::wstring other = AddHidUnit(0x3112).Name();
+    EnterPage(5, 0x3110, 1, 0);
+    EXPECT_TRUE(SaveFails(page));
+    EXPECT_TRUE(HidRequests(other).empty());
+}
+
+TEST_F(BasicWriter, FoundVendorDeviceGetsAsManySettingWordsAsItsFirmwareKnows) {
+    struct Case {
+        int major, minor;
+        uint8_t count;
+    } cases[] = {{1, 0, 3}, {1, 1, 4}, {1, 2, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minor);
+        const std::wstring unit = AddHidUnit(0x3110, sim::ReportForm::Long, {1, 5, 0, 0, 0}).Name();
+        CSettingsPage& page = EnterPage(5, 0x3110, c.major, c.minor);
+        main.m_hHidDevice = Open(0x3110);
+        main.m_deviceRecord.m_reportedVersion[0] = 1;
+        main.m_deviceRecord.m_reportedVersion[1] = 5;
+        for (int i = 0; i < 10; ++i) page.m_editRecord.m_basicSetting[i] = 0x0100 + i;
+
+        EXPECT_FALSE(SaveFails(page));
+        std::vector<Bytes> sent = HidRequests(unit);
+        ASSERT_EQ(2u, sent.size());
+        Bytes expected = {0x01, 0x04, 0x04, c.count};
+        for (int i = 0; i < c.count; ++i) expected.insert(expected.end(), {0x01, static_cast<uint8_t>(i)});
+        EXPECT_EQ(expected, Head(sent[1], expected.size()));
+        EXPECT_TRUE(ZeroFrom(sent[1], expected.size()));
+        Remove(unit);
+    }
+}
+
+}  // namespace

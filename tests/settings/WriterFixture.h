@@ -1,0 +1,146 @@
+#pragma once
+// A main window on a settings page with a simulated machine behind it, for
+// driving the settings writers and reading what reached the device.
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+#include "link/HidDiscovery.h"
+#include "sim/Binding.h"
+#include "tests/support/MainWindowFixture.h"
+
+using Bytes = std::vector<uint8_t>;
+using PsWrite = std::pair<uint16_t, Bytes>;
+
+class WriterTest : public MainWindowFixture {
+protected:
+    void TearDown() override {
+        main.CloseDeviceHandles();
+        MainWindowFixture::TearDown();
+    }
+
+    // A Bluetooth-chip headset as the DFU engine lists it.
+    sim::Device& AddHeadset(int productCode, int major, int minor, uint16_t usbProductId = 0x6120) {
+        return machine.Add(sim::DfuHeadset(NewName(L"headset"), usbProductId, static_cast<uint16_t>(productCode),
+                                           static_cast<uint8_t>(major * 10 + minor)));
+    }
+
+    // A unit with one configuration interface of this product id, answering
+    // the version request with `version`.
+    sim::Device& AddHidUnit(int productId, sim::ReportForm form = sim::ReportForm::Long,
+                            std::array<uint8_t, 5> version = {1, 0, 0, 0, 0}) {
+        sim::DeviceSpec spec;
+        spec.name = NewName(L"unit");
+        spec.hidInterfaces = {{static_cast<uint16_t>(productId), form}};
+        spec.versionReply = version;
+        return machine.Add(spec);
+    }
+
+    // Every simulated device gets a name of its own: the simulator finds a
+    // device by its first name.
+    std::wstring NewName(const wchar_t* base) { return base + std::to_wstring(++m_devices); }
+    // Takes the device off the machine and forgets what it exchanged.
+    void Remove(const std::wstring& name) {
+        machine.Remove(name);
+        machine.ClearLog();
+    }
+
+    HANDLE Open(int productId) { return OpenHidDevice(static_cast<WORD>(productId)); }
+
+    // As recognition leaves the window for `model` at firmware major.minor,
+    // then on settings page 5, 6 or 7.
+    CSettingsPage& EnterPage(int page, int model, int major = 1, int minor = 0, int usbProductId = 0x6120) {
+        Recognise(model, major, minor);
+        main.m_nUsbProductId = usbProductId;
+        main.GoToPage(page);
+        EXPECT_EQ(page, main.m_nPage);
+        if (page == 6) return main.m_pageDeviceSettingSecond;
+        if (page == 7) return main.m_pageSpeedDial;
+        return main.m_pageDeviceSetting;
+    }
+
+    // Saves as ACTION does. True when the save ended in the failure message
+    // box; what the box and the guide line showed then goes into `box`.
+    bool SaveFails(CSettingsPage& page) {
+        box = BoxSeen();
+        s_seen = &box;
+        s_main = &main;
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, AnswerBox);
+        page.WriteSettingsToDevice();
+        ::KillTimer(nullptr, timer);
+        s_seen = nullptr;
+        return box.shown;
+    }
+
+    // The success ending: re-recognition on page 2, going on to nextPage.
+    void ExpectRecognitionThen(int nextPage) {
+        EXPECT_EQ(2, main.m_nPage);
+        EXPECT_EQ(nextPage, main.m_pageRecognition.m_nNextPage);
+        EXPECT_FALSE(main.m_bBusy);
+    }
+
+    // The failure ending, as the user sees it in English.
+    void ExpectFailureEnding() {
+        EXPECT_EQ(L"Recognized device is not connected or is not the same as the connected device.\n"
+                  L"Select appropriate device.\n",
+                  box.text);
+        EXPECT_EQ(L"OK", box.okCaption);
+        EXPECT_EQ(L"Failed to save device setting. Not the recognized device", box.guide);
+        ExpectFailureState();
+    }
+
+    void ExpectFailureState() {
+        EXPECT_FALSE(box.secondButton);
+        EXPECT_TRUE(box.guideWarning);
+        EXPECT_EQ(1, main.m_nPage);
+        EXPECT_FALSE(main.m_bBusy);
+    }
+
+    std::vector<Bytes> HidRequests(const std::wstring& device) { return machine.HidRequests(device); }
+
+    struct BoxSeen {
+        bool shown = false;
+        CString text, okCaption, guide;
+        bool secondButton = false, guideWarning = false;
+    };
+
+    sim::Simulator machine{1000};
+    sim::ScopedBinding binding{machine};
+    BoxSeen box;
+
+private:
+    int m_devices = 0;
+    static BOOL CALLBACK FindBox(HWND window, LPARAM found) {
+        if (!::IsWindowVisible(window) || !::GetDlgItem(window, IDC_MESSAGE_TEXT)) return TRUE;
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+
+    // Notes what the box and the main window's guide line show, then presses OK.
+    static void CALLBACK AnswerBox(HWND, UINT, UINT_PTR, DWORD) {
+        HWND window = nullptr;
+        ::EnumThreadWindows(::GetCurrentThreadId(), FindBox, reinterpret_cast<LPARAM>(&window));
+        if (!window || !s_seen || s_seen->shown) return;
+        s_seen->shown = true;
+        s_seen->text = ui::Text(window, IDC_MESSAGE_TEXT);
+        s_seen->okCaption = ui::Text(window, IDOK);
+        s_seen->secondButton = ui::IsVisible(window, IDCANCEL);
+        s_seen->guide = s_main->GetGuideText();
+        s_seen->guideWarning = !s_main->m_bGuideNormal;
+        ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(window, IDOK)));
+    }
+
+    static inline BoxSeen* s_seen = nullptr;
+    static inline CUpdaterDlg* s_main = nullptr;
+};
+
+// The first `count` bytes of a request.
+inline Bytes Head(const Bytes& request, size_t count) { return Bytes(request.begin(), request.begin() + count); }
+
+// True when every byte from `first` on is 0.
+inline bool ZeroFrom(const Bytes& request, size_t first) {
+    for (size_t i = first; i < request.size(); ++i)
+        if (request[i] != 0) return false;
+    return true;
+}

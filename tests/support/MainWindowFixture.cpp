@@ -1,0 +1,62 @@
+#include "tests/support/MainWindowFixture.h"
+#include "app/SettingsFile.h"
+#include "device/ModelCatalogue.h"
+
+void MainWindowFixture::SetUp() {
+    ::DeleteFileW(GetSettingsFilePath());
+    ASSERT_TRUE(main.Create(CUpdaterDlg::IDD));
+    main.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(OnPage(1));
+}
+
+void MainWindowFixture::TearDown() {
+    main.m_bBusy = FALSE;
+    main.m_bPageListShown = FALSE;
+    main.DestroyWindow();
+    ::DeleteFileW(GetSettingsFilePath());
+}
+
+void MainWindowFixture::Recognise(int model, int major, int minor) {
+    main.m_nTargetModel = model;
+    main.m_bRecognized = TRUE;
+    main.m_nUsbProductId = model;
+    main.m_deviceRecord.LoadDefaults(model, major, minor);
+    main.m_deviceRecord.m_nModelCode = model;
+    main.m_deviceRecord.m_nVersionMajor = major;
+    main.m_deviceRecord.m_nVersionMinor = minor;
+    GetSettingsPages(model, major, minor, &main.m_nSettingsPages, main.m_aSettingsPageKind,
+                     &main.m_nSettingsPageIndex, main.m_nHidHardwareVariant);
+    main.RefreshPage();
+}
+
+namespace ui {
+
+namespace {
+int g_answer = IDOK;
+CString* g_shownText = nullptr;
+
+BOOL CALLBACK FindMessageBox(HWND window, LPARAM found) {
+    if (::IsWindowVisible(window) && ::GetDlgItem(window, IDC_MESSAGE_TEXT)) {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CALLBACK AnswerWhenShown(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND box = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindMessageBox, reinterpret_cast<LPARAM>(&box));
+    if (!box) return;
+    ::KillTimer(nullptr, timer);
+    if (g_shownText) *g_shownText = Text(box, IDC_MESSAGE_TEXT);
+    ::SendMessageW(box, WM_COMMAND, MAKEWPARAM(g_answer, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(box, g_answer)));
+}
+}  // namespace
+
+void AnswerNextMessageBox(int button, CString* shownText) {
+    g_answer = button;
+    g_shownText = shownText;
+    ::SetTimer(nullptr, 0, 20, AnswerWhenShown);
+}
+
+}  // namespace ui

@@ -1,0 +1,26 @@
+#pragma once
+// A main window on screen, started as the program starts it, for tests that
+// drive it through its controls.
+#include <gtest/gtest.h>
+#include <functional>
+#include "app/UpdaterDlg.h"
+#include "tests/support/UiDriver.h"
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    HWND Main() const { return main.m_hWnd; }
+    bool OnPage(int page) { return ui::PumpUntil([&] { return main.m_nPage == page; }, 3000); }
+    // Pretends a device of `model` was recognised, as recognition leaves the window.
+    void Recognise(int model, int major = 1, int minor = 0);
+
+    CUpdaterDlg main;
+};
+
+namespace ui {
+// Answers the next message box the program opens with `button` (IDOK or
+// IDCANCEL) and hands back the text it showed.
+void AnswerNextMessageBox(int button, CString* shownText);
+}
