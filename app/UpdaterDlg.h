@@ -98,6 +98,9 @@ public:
     void ResetSettingsPages();
     int GetSettingsPageIndex(int page) const;
     BOOL IsCompatibleModel(int productCode) const;
+    // The device's voice-prompt language (0..31) into HID configuration item 4.
+    BOOL SetDeviceConfigBits(HANDLE* hid, BYTE value);
+    BOOL SetDeviceConfigBitsV5(HANDLE* hid, BYTE value);
 
     // Settings file.
     void ReadSettingsFile();

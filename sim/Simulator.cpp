@@ -35,7 +35,9 @@ HidReply BuiltInAnswer(Device& device, const DeviceSpec& spec, const HidRequest&
         uint8_t item = isShort ? b[3] : b[2];
         auto words = device.Item(item);
         if (!words) return HidReply{kFailedStatus, {}};
-        size_t count = std::min<size_t>(words->size(), isShort ? 28 : std::min<size_t>(b[3], 31));
+        // A long-form read that asks for no particular count gets the whole item.
+        const size_t wanted = isShort ? 28 : (b[3] ? b[3] : 31);
+        size_t count = std::min<size_t>(words->size(), std::min<size_t>(wanted, 31));
         reply.data = {item, static_cast<uint8_t>(count)};
         for (size_t i = 0; i < count; ++i) {
             uint8_t high = (*words)[i] >> 8, low = (*words)[i] & 0xFF;

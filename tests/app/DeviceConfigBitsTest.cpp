@@ -1,0 +1,69 @@
+// The voice-prompt language written into HID configuration item 4.
+#include <gtest/gtest.h>
+#include <vector>
+#include "app/UpdaterDlg.h"
+#include "link/HidDiscovery.h"
+#include "platform/Win32.h"
+#include "sim/Binding.h"
+
+namespace {
+
+struct ConfigCase {
+    const char* name;
+    bool v5;
+    std::vector<uint16_t> item;      // item 4 on the device, host order
+    BOOL result;
+    std::vector<uint16_t> itemAfter;  // empty: nothing written
+};
+
+const ConfigCase kCases[] = {
+    {"two words widen to four with bit 0x20", false, {0xAAAA, 0xBBBB}, TRUE, {0xAAAA, 0xBBBB, 0x0000, 0x0025}},
+    {"three words are refused", false, {1, 2, 3}, FALSE, {}},
+    {"four words keep the top three bits", false, {0x1111, 0x2222, 0x3333, 0x44E7}, TRUE,
+     {0x1111, 0x2222, 0x3333, 0x44E5}},
+    {"the five-word form refuses four words", true, {0x1111, 0x2222, 0x3333, 0x44E7}, FALSE, {}},
+    {"the five-word form writes five words as they were", true, {1, 2, 3, 0x00FF, 0x1234}, TRUE,
+     {1, 2, 3, 0x00E5, 0x1234}},
+};
+
+TEST(DeviceConfigBits, WritesOnlyTheLowFiveBitsOfTheLanguageByte) {
+    for (const ConfigCase& c : kCases) {
+        sim::Simulator machine(1000);
+        sim::ScopedBinding binding(machine);
+        sim::DeviceSpec spec;
+        spec.name = L"unit";
+        spec.hidInterfaces = {{0x6801, sim::ReportForm::Long}};
+        spec.hidItems[4] = c.item;
+        machine.Add(spec);
+        HANDLE hid = OpenHidDevice(0x6801);
+        ASSERT_NE(nullptr, hid) << c.name;
+
+        CUpdaterDlg main;
+        const BOOL result = c.v5 ? main.SetDeviceConfigBitsV5(&hid, 0x25) : main.SetDeviceConfigBits(&hid, 0x25);
+        EXPECT_EQ(c.result, result) << c.name;
+        const auto requests = machine.HidRequests(L"unit");
+        const size_t writes = std::count_if(requests.begin(), requests.end(),
+                                            [](const std::vector<uint8_t>& r) { return r.size() > 1 && r[1] == 0x04; });
+        EXPECT_EQ(c.itemAfter.empty() ? 0u : 1u, writes) << c.name;
+        EXPECT_EQ(c.itemAfter.empty() ? c.item : c.itemAfter, *machine.Get(L"unit").Item(4)) << c.name;
+        platform::Win32().CloseHandle(hid);
+    }
+}
+
+TEST(DeviceConfigBits, ASilentDeviceIsAFailureWithoutAWrite) {
+    sim::Simulator machine(1000);
+    sim::ScopedBinding binding(machine);
+    sim::DeviceSpec spec;
+    spec.name = L"unit";
+    spec.hidInterfaces = {{0x6801, sim::ReportForm::Long}};
+    spec.hidItems[4] = {1, 2, 3, 4};
+    machine.Add(spec);
+    machine.Inject({L"unit", sim::Channel::HidCommand, 0x03, sim::FaultKind::Failure, 1, 1});
+    HANDLE hid = OpenHidDevice(0x6801);
+    CUpdaterDlg main;
+    EXPECT_FALSE(main.SetDeviceConfigBits(&hid, 3));
+    EXPECT_EQ((std::vector<uint16_t>{1, 2, 3, 4}), *machine.Get(L"unit").Item(4));
+    platform::Win32().CloseHandle(hid);
+}
+
+}  // namespace
