@@ -35,16 +35,16 @@ HDEVINFO WINAPI GetClassDevs(const GUID* classGuid, PCWSTR enumerator, HWND, DWO
     auto set = std::make_unique<DevInfoSet>();
     bool interfaces = (flags & DIGCF_DEVICEINTERFACE) != 0;
     for (Device* device : access.PresentDevices()) {
-        const DeviceSpec& spec = access.Spec(*device);
+        const DeviceSpec& setup = access.Setup(*device);
         wchar_t id[96];
         if (interfaces && classGuid && IsEqualGUID(*classGuid, kHidClass)) {
-            for (size_t i = 0; i < spec.hidInterfaces.size(); ++i) set->entries.push_back({access.HidPath(*device, i)});
-        } else if (!interfaces && enumerator && _wcsicmp(enumerator, L"USB") == 0 && spec.usbProductId) {
-            swprintf(id, 96, L"USB\\VID_%04X&PID_%04X", spec.vendorId, device->UsbProductId());
+            for (size_t i = 0; i < setup.hidInterfaces.size(); ++i) set->entries.push_back({access.HidPath(*device, i)});
+        } else if (!interfaces && enumerator && _wcsicmp(enumerator, L"USB") == 0 && setup.usbProductId) {
+            swprintf(id, 96, L"USB\\VID_%04X&PID_%04X", setup.vendorId, device->UsbProductId());
             set->entries.push_back({L"", MultiString({std::wstring(id) + L"&REV_0100", id}), L"USB Composite Device"});
-        } else if (!interfaces && classGuid && IsEqualGUID(*classGuid, kPortsClass) && spec.serialPort) {
+        } else if (!interfaces && classGuid && IsEqualGUID(*classGuid, kPortsClass) && setup.serialPort) {
             wchar_t name[64];
-            swprintf(name, 64, L"USB Serial Port (COM%d)", spec.serialPort);
+            swprintf(name, 64, L"USB Serial Port (COM%d)", setup.serialPort);
             set->entries.push_back({L"", MultiString({L"FTDIBUS\\COMPORT&VID_0403&PID_6001"}), name});
         }
     }
@@ -187,8 +187,8 @@ BOOLEAN WINAPI GetAttributes(HANDLE handle, PHIDD_ATTRIBUTES attributes) {
     std::lock_guard<std::recursive_mutex> lock(access.Lock());
     OpenHid* open = FindHid(handle);
     if (!open || !attributes || !access.IsLive(*open)) return FALSE;
-    attributes->VendorID = access.Spec(*open->device).vendorId;
-    attributes->ProductID = open->spec.productId;
+    attributes->VendorID = access.Setup(*open->device).vendorId;
+    attributes->ProductID = open->setup.productId;
     attributes->VersionNumber = 0x0100;
     return TRUE;
 }
@@ -199,10 +199,10 @@ BOOLEAN WINAPI GetPreparsedData(HANDLE handle, PHIDP_PREPARSED_DATA* data) {
     OpenHid* open = FindHid(handle);
     if (!open || !data || !access.IsLive(*open)) return FALSE;
     auto caps = std::make_unique<HIDP_CAPS>();
-    caps->UsagePage = open->spec.usagePage;
-    caps->Usage = open->spec.usage;
-    bool isLong = open->spec.form == ReportForm::Long;
-    USHORT report = open->spec.form == ReportForm::Medium ? 65 : 62;
+    caps->UsagePage = open->setup.usagePage;
+    caps->Usage = open->setup.usage;
+    bool isLong = open->setup.form == ReportForm::Long;
+    USHORT report = open->setup.form == ReportForm::Medium ? 65 : 62;
     caps->InputReportByteLength = isLong ? 67 : report;
     caps->OutputReportByteLength = isLong ? 1023 : report;
     *data = reinterpret_cast<PHIDP_PREPARSED_DATA>(caps.get());
@@ -233,7 +233,7 @@ BOOLEAN WINAPI SetOutputReport(HANDLE handle, PVOID report, ULONG length) {
         ::SetLastError(ERROR_DEVICE_NOT_CONNECTED);
         return FALSE;
     }
-    if (open->spec.form != ReportForm::Short || length != 62 || static_cast<uint8_t*>(report)[0] != 0x01) {
+    if (open->setup.form != ReportForm::Short || length != 62 || static_cast<uint8_t*>(report)[0] != 0x01) {
         ::SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
@@ -253,7 +253,7 @@ BOOLEAN WINAPI GetInputReport(HANDLE handle, PVOID report, ULONG length) {
         ::SetLastError(ERROR_DEVICE_NOT_CONNECTED);
         return FALSE;
     }
-    if (open->spec.form != ReportForm::Short || length < 62 || bytes[0] != 0x02) {
+    if (open->setup.form != ReportForm::Short || length < 62 || bytes[0] != 0x02) {
         ::SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
@@ -276,12 +276,12 @@ HANDLE WINAPI CreateFile(LPCWSTR path, DWORD access_, DWORD share, LPSECURITY_AT
     SimulatorAccess access(*g_sim);
     std::lock_guard<std::recursive_mutex> lock(access.Lock());
     for (Device* device : access.PresentDevices()) {
-        const DeviceSpec& spec = access.Spec(*device);
-        for (size_t i = 0; i < spec.hidInterfaces.size(); ++i) {
+        const DeviceSpec& setup = access.Setup(*device);
+        for (size_t i = 0; i < setup.hidInterfaces.size(); ++i) {
             if (!SameText(access.HidPath(*device, i), path)) continue;
             // An event object gives the handle a value no real handle can have.
             HANDLE handle = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);
-            access.impl.handles[handle] = OpenHid{device, access.Generation(*device), spec.hidInterfaces[i], {}};
+            access.impl.handles[handle] = OpenHid{device, access.Generation(*device), setup.hidInterfaces[i], {}};
             return handle;
         }
     }
@@ -300,7 +300,7 @@ BOOL WINAPI ReadFile_(HANDLE handle, LPVOID buffer, DWORD size, LPDWORD read, LP
             ::SetLastError(ERROR_DEVICE_NOT_CONNECTED);
             return FALSE;
         }
-        if (open->spec.form == ReportForm::Short) {
+        if (open->setup.form == ReportForm::Short) {
             ::SetLastError(ERROR_INVALID_FUNCTION);
             return FALSE;
         }
@@ -332,8 +332,8 @@ BOOL WINAPI WriteFile_(HANDLE handle, LPCVOID buffer, DWORD size, LPDWORD writte
         ::SetLastError(ERROR_DEVICE_NOT_CONNECTED);
         return FALSE;
     }
-    DWORD expected = open->spec.form == ReportForm::Long ? 1023 : 65;
-    if (open->spec.form == ReportForm::Short || size != expected) {
+    DWORD expected = open->setup.form == ReportForm::Long ? 1023 : 65;
+    if (open->setup.form == ReportForm::Short || size != expected) {
         ::SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }

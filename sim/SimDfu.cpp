@@ -19,7 +19,7 @@ public:
         std::lock_guard<std::recursive_mutex> lock(access.Lock());
         std::vector<std::wstring> names;
         for (Device* device : access.PresentDevices())
-            if (access.Spec(*device).dfuListed) names.push_back(access.DfuName(*device));
+            if (access.Setup(*device).dfuListed) names.push_back(access.DfuName(*device));
         return names;
     }
 
@@ -28,7 +28,7 @@ public:
         std::lock_guard<std::recursive_mutex> lock(access.Lock());
         Device* device = Find(access, name);
         if (!device) return false;
-        bool ok = access.Spec(*device).dfuConnectable &&
+        bool ok = access.Setup(*device).dfuConnectable &&
                   !access.TakeFault(*device, Channel::DfuConnect, 0, nullptr).has_value();
         access.Record(LogEntry{LogKind::DfuConnect, device->Name(), 0, ok, {}, {}, {}});
         return ok;
@@ -45,7 +45,7 @@ public:
             if (fault == FaultKind::Disconnect) device->Disconnect();
             LogEntry entry{LogKind::PsRead, device->Name(), key, false, {}, {}, {}};
             auto stored = device->Ps(key);
-            if (stored && access.Spec(*device).dfuConnectable && (!fault || fault == FaultKind::WrongData)) {
+            if (stored && access.Setup(*device).dfuConnectable && (!fault || fault == FaultKind::WrongData)) {
                 std::vector<uint8_t> bytes(length, 0);
                 for (size_t i = 0; i < stored->size() && 2 * i < length; ++i) {
                     bytes[2 * i] = (*stored)[i] & 0xFF;
@@ -74,7 +74,7 @@ public:
             if (!device) return false;
             std::optional<FaultKind> fault = access.TakeFault(*device, Channel::PsWrite, key, nullptr);
             if (fault == FaultKind::Disconnect) device->Disconnect();
-            bool ok = access.Spec(*device).dfuConnectable && (!fault || fault == FaultKind::WrongData);
+            bool ok = access.Setup(*device).dfuConnectable && (!fault || fault == FaultKind::WrongData);
             std::vector<uint8_t> bytes(value, value + length);
             access.Record(LogEntry{LogKind::PsWrite, device->Name(), key, ok, bytes, {}, {}});
             if (ok) {
@@ -95,13 +95,13 @@ public:
         SimulatorAccess access(Sim());
         std::lock_guard<std::recursive_mutex> lock(access.Lock());
         Device* device = Find(access, name);
-        return device && access.Spec(*device).firmwareMode;
+        return device && access.Setup(*device).firmwareMode;
     }
 
     int Reconfigure(const std::wstring& name) override {
         int code = BeginStep(name, DFUEngine::activity_reconfigure, [](SimulatorAccess& access, Device& device) {
-            access.Spec(device).firmwareMode = true;
-            access.Spec(device).dfuConnectable = false;
+            access.Setup(device).firmwareMode = true;
+            access.Setup(device).dfuConnectable = false;
         });
         return code;
     }
@@ -111,7 +111,7 @@ public:
         bool dropMidway = false;
         int code = BeginStep(name, DFUEngine::activity_download,
                              [&](SimulatorAccess& access, Device& device) {
-                                 if (!access.Spec(device).firmwareMode) throw DFUEngine::fail_device_not_found;
+                                 if (!access.Setup(device).firmwareMode) throw DFUEngine::fail_device_not_found;
                              },
                              &dropMidway);
         if (code != DFUEngine::success && !dropMidway) return code;
@@ -136,8 +136,8 @@ public:
     int Manifest(const std::wstring& name) override {
         DWORD restartMs = 0;
         int code = BeginStep(name, DFUEngine::activity_manifest, [&](SimulatorAccess& access, Device& device) {
-            restartMs = access.Spec(device).restartMs;
-            access.Leave(device, access.Spec(device).hidInterfaces, restartMs, true);
+            restartMs = access.Setup(device).restartMs;
+            access.Leave(device, access.Setup(device).hidInterfaces, restartMs, true);
         });
         if (code == DFUEngine::success) Sim().Sleep(restartMs);
         return code;

@@ -23,13 +23,13 @@ std::vector<uint16_t> WordsOfText(const std::string& text, size_t words) {
 }
 
 // The device's own commands; loaders add theirs with SetCommandHandler.
-HidReply BuiltInAnswer(Device& device, const DeviceSpec& spec, const HidRequest& request) {
+HidReply BuiltInAnswer(Device& device, const DeviceSpec& setup, const HidRequest& request) {
     const std::vector<uint8_t>& b = request.bytes;
     bool isShort = request.form == ReportForm::Short;
     HidReply reply;
     switch (request.Command()) {
     case 0x01:
-        reply.data.assign(spec.versionReply.begin(), spec.versionReply.end());
+        reply.data.assign(setup.versionReply.begin(), setup.versionReply.end());
         break;
     case 0x03: {
         uint8_t item = isShort ? b[3] : b[2];
@@ -63,7 +63,7 @@ HidReply BuiltInAnswer(Device& device, const DeviceSpec& spec, const HidRequest&
     case 0x11:
         break;
     case 0x12:
-        reply.data = {spec.stateReply};
+        reply.data = {setup.stateReply};
         break;
     default:
         reply.status = kFailedStatus;
@@ -129,11 +129,11 @@ void MapDrive(wchar_t letter, const wchar_t* folder) {
 
 DeviceSpec DfuHeadset(const std::wstring& name, uint16_t usbProductId, uint16_t productCode, uint8_t packedVersion,
                       const std::string& deviceName) {
-    DeviceSpec spec;
-    spec.name = name;
-    spec.usbProductId = usbProductId;
-    spec.dfuListed = true;
-    spec.persistentStore = {
+    DeviceSpec setup;
+    setup.name = name;
+    setup.usbProductId = usbProductId;
+    setup.dfuListed = true;
+    setup.persistentStore = {
         {0x02A3, {productCode}},
         {0x0001, {0x0012, 0x3456, 0x005B, 0x0002}},  // address text "00025B[123456]"
         {0x0108, WordsOfText(deviceName, 128)},
@@ -146,12 +146,12 @@ DeviceSpec DfuHeadset(const std::wstring& name, uint16_t usbProductId, uint16_t 
         {0x0298, {0}},
         {0x0299, {0}},
     };
-    return spec;
+    return setup;
 }
 
 // ---- Device ----
 
-Device::Device(Simulator& sim, const DeviceSpec& spec, int serial) : m_sim(sim), m_spec(spec), m_serial(serial) {}
+Device::Device(Simulator& sim, const DeviceSpec& setup, int serial) : m_sim(sim), m_spec(setup), m_serial(serial) {}
 
 bool Device::IsPresent() const {
     std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
@@ -256,10 +256,10 @@ Simulator::~Simulator() {
     while (!m_impl->drives.empty()) HideDrive(m_impl->drives.begin()->first);
 }
 
-Device& Simulator::Add(const DeviceSpec& spec) {
+Device& Simulator::Add(const DeviceSpec& setup) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     int serial = static_cast<int>(m_impl->devices.size()) + 1;
-    m_impl->devices.push_back(std::unique_ptr<Device>(new Device(*this, spec, serial)));
+    m_impl->devices.push_back(std::unique_ptr<Device>(new Device(*this, setup, serial)));
     return *m_impl->devices.back();
 }
 
@@ -389,9 +389,9 @@ std::optional<FaultKind> SimulatorAccess::TakeFault(const Device& device, Channe
 
 bool SimulatorAccess::Exchange(OpenHid& open, const uint8_t* bytes, size_t length) {
     Device& device = *open.device;
-    HidRequest request{open.spec.productId, open.spec.form, std::vector<uint8_t>(bytes, bytes + length)};
+    HidRequest request{open.setup.productId, open.setup.form, std::vector<uint8_t>(bytes, bytes + length)};
     uint8_t command = request.Command();
-    LogEntry entry{LogKind::Hid, device.Name(), open.spec.productId, true, request.bytes, {}, {}};
+    LogEntry entry{LogKind::Hid, device.Name(), open.setup.productId, true, request.bytes, {}, {}};
     unsigned count = 0;
     std::optional<FaultKind> fault = TakeFault(device, Channel::HidCommand, command, &count);
     open.pending.clear();
@@ -410,20 +410,20 @@ bool SimulatorAccess::Exchange(OpenHid& open, const uint8_t* bytes, size_t lengt
     HidReply reply = handler != device.m_handlers.end() ? handler->second(device, request)
                                                         : BuiltInAnswer(device, device.m_spec, request);
     if (fault == FaultKind::Failure) reply.status = kFailedStatus;
-    if (fault == FaultKind::WrongData && open.spec.form != ReportForm::Short)
+    if (fault == FaultKind::WrongData && open.setup.form != ReportForm::Short)
         for (uint8_t& b : reply.data) b ^= 0xFF;
     std::vector<std::vector<uint8_t>> frames;
     if (fault == FaultKind::Busy)
         for (unsigned i = 0; i < count; ++i)
-            frames.push_back(Frame(open.spec.form, command, HidReply{1, std::vector<uint8_t>(reply.data.size(), 0)},
+            frames.push_back(Frame(open.setup.form, command, HidReply{1, std::vector<uint8_t>(reply.data.size(), 0)},
                                    false));
-    frames.push_back(Frame(open.spec.form, command, reply, fault == FaultKind::WrongData));
-    if (fault == FaultKind::Overlong && open.spec.form != ReportForm::Short) frames.back()[4] = 0xFF;
+    frames.push_back(Frame(open.setup.form, command, reply, fault == FaultKind::WrongData));
+    if (fault == FaultKind::Overlong && open.setup.form != ReportForm::Short) frames.back()[4] = 0xFF;
     entry.reply = frames.back();
     entry.ok = reply.status == 0 && !fault;
     Record(entry);
     for (auto& frame : frames) {
-        if (open.spec.form != ReportForm::Short) {
+        if (open.setup.form != ReportForm::Short) {
             open.pending.push_back(frame);
             continue;
         }
@@ -432,15 +432,15 @@ bool SimulatorAccess::Exchange(OpenHid& open, const uint8_t* bytes, size_t lengt
             open.pending.emplace_back(frame.begin() + at, frame.begin() + std::min(frame.size(), at + chunk));
     }
     // A chunk longer than a report can carry: its length byte claims it all.
-    if (fault == FaultKind::Overlong && open.spec.form == ReportForm::Short) open.pending.front().resize(0xFF);
+    if (fault == FaultKind::Overlong && open.setup.form == ReportForm::Short) open.pending.front().resize(0xFF);
     return true;
 }
 
 std::wstring SimulatorAccess::HidPath(const Device& device, size_t interfaceIndex) const {
-    const HidInterfaceSpec& spec = device.m_spec.hidInterfaces[interfaceIndex];
+    const HidInterfaceSpec& setup = device.m_spec.hidInterfaces[interfaceIndex];
     wchar_t path[160];
     swprintf(path, 160, L"\\\\?\\hid#vid_%04x&pid_%04x&mi_%02u#8&%04x&0&0000#{4d1e55b2-f16f-11cf-88cb-001111000030}",
-             device.m_spec.vendorId, spec.productId, static_cast<unsigned>(interfaceIndex), device.m_serial);
+             device.m_spec.vendorId, setup.productId, static_cast<unsigned>(interfaceIndex), device.m_serial);
     return path;
 }
 

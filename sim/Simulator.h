@@ -141,7 +141,7 @@ public:
 private:
     friend class Simulator;
     friend class SimulatorAccess;
-    Device(Simulator& sim, const DeviceSpec& spec, int serial);
+    Device(Simulator& sim, const DeviceSpec& setup, int serial);
 
     Simulator& m_sim;
     DeviceSpec m_spec;
@@ -166,7 +166,7 @@ public:
     Simulator(const Simulator&) = delete;
     Simulator& operator=(const Simulator&) = delete;
 
-    Device& Add(const DeviceSpec& spec);
+    Device& Add(const DeviceSpec& setup);
     Device& Get(const std::wstring& name);
     void Remove(const std::wstring& name);
 

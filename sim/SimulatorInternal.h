@@ -9,7 +9,7 @@ namespace sim {
 struct OpenHid {
     Device* device;
     unsigned generation;
-    HidInterfaceSpec spec;
+    HidInterfaceSpec setup;
     // Long and medium forms: whole replies; short form: input-report chunks.
     std::deque<std::vector<uint8_t>> pending;
 };
@@ -60,7 +60,7 @@ public:
     std::wstring DfuName(const Device& device) const;
     Device* FindByDfuName(const std::wstring& canonicalName);
     std::vector<Device*> PresentDevices();
-    DeviceSpec& Spec(Device& device) { return device.m_spec; }
+    DeviceSpec& Setup(Device& device) { return device.m_spec; }
     std::vector<std::vector<uint8_t>>& Images(Device& device) { return device.m_images; }
     void Leave(Device& device, std::vector<HidInterfaceSpec> interfaces, DWORD afterMs, bool leaveFirmwareMode);
 

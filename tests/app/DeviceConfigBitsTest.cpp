@@ -30,11 +30,11 @@ TEST(DeviceConfigBits, WritesOnlyTheLowFiveBitsOfTheLanguageByte) {
     for (const ConfigCase& c : kCases) {
         sim::Simulator machine(1000);
         sim::ScopedBinding binding(machine);
-        sim::DeviceSpec spec;
-        spec.name = L"unit";
-        spec.hidInterfaces = {{0x6801, sim::ReportForm::Long}};
-        spec.hidItems[4] = c.item;
-        machine.Add(spec);
+        sim::DeviceSpec setup;
+        setup.name = L"unit";
+        setup.hidInterfaces = {{0x6801, sim::ReportForm::Long}};
+        setup.hidItems[4] = c.item;
+        machine.Add(setup);
         HANDLE hid = OpenHidDevice(0x6801);
         ASSERT_NE(nullptr, hid) << c.name;
 
@@ -53,11 +53,11 @@ TEST(DeviceConfigBits, WritesOnlyTheLowFiveBitsOfTheLanguageByte) {
 TEST(DeviceConfigBits, ASilentDeviceIsAFailureWithoutAWrite) {
     sim::Simulator machine(1000);
     sim::ScopedBinding binding(machine);
-    sim::DeviceSpec spec;
-    spec.name = L"unit";
-    spec.hidInterfaces = {{0x6801, sim::ReportForm::Long}};
-    spec.hidItems[4] = {1, 2, 3, 4};
-    machine.Add(spec);
+    sim::DeviceSpec setup;
+    setup.name = L"unit";
+    setup.hidInterfaces = {{0x6801, sim::ReportForm::Long}};
+    setup.hidItems[4] = {1, 2, 3, 4};
+    machine.Add(setup);
     machine.Inject({L"unit", sim::Channel::HidCommand, 0x03, sim::FaultKind::Failure, 1, 1});
     HANDLE hid = OpenHidDevice(0x6801);
     CUpdaterDlg main;

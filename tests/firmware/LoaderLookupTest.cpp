@@ -11,11 +11,11 @@ namespace {
 using sim::ReportForm;
 
 sim::DeviceSpec Loader(const wchar_t* name, std::vector<sim::HidInterfaceSpec> interfaces, WORD vendorId = 0x092B) {
-    sim::DeviceSpec spec;
-    spec.name = name;
-    spec.vendorId = vendorId;
-    spec.hidInterfaces = std::move(interfaces);
-    return spec;
+    sim::DeviceSpec setup;
+    setup.name = name;
+    setup.vendorId = vendorId;
+    setup.hidInterfaces = std::move(interfaces);
+    return setup;
 }
 
 class LoaderLookup : public ::testing::Test {

@@ -15,20 +15,20 @@ namespace {
 using sim::ReportForm;
 
 sim::DeviceSpec HidDevice(const wchar_t* name, std::vector<sim::HidInterfaceSpec> interfaces, WORD vendorId = 0x092B) {
-    sim::DeviceSpec spec;
-    spec.name = name;
-    spec.vendorId = vendorId;
-    spec.hidInterfaces = std::move(interfaces);
-    return spec;
+    sim::DeviceSpec setup;
+    setup.name = name;
+    setup.vendorId = vendorId;
+    setup.hidInterfaces = std::move(interfaces);
+    return setup;
 }
 
 sim::DeviceSpec UsbDevice(const wchar_t* name, WORD productId, bool firmwareMode = false, WORD vendorId = 0x092B) {
-    sim::DeviceSpec spec;
-    spec.name = name;
-    spec.vendorId = vendorId;
-    spec.usbProductId = productId;
-    spec.firmwareMode = firmwareMode;
-    return spec;
+    sim::DeviceSpec setup;
+    setup.name = name;
+    setup.vendorId = vendorId;
+    setup.usbProductId = productId;
+    setup.firmwareMode = firmwareMode;
+    return setup;
 }
 
 // A two-collection unit, a device of another vendor with a collection that
@@ -133,9 +133,9 @@ protected:
         MainWindowFixture::TearDown();
     }
     void AddUnit(const wchar_t* name, WORD productId) {
-        sim::DeviceSpec spec = HidDevice(name, {{productId, ReportForm::Long}});
-        spec.versionReply = {4, 2, 1, 7, 0};
-        machine.Add(spec);
+        sim::DeviceSpec setup = HidDevice(name, {{productId, ReportForm::Long}});
+        setup.versionReply = {4, 2, 1, 7, 0};
+        machine.Add(setup);
     }
     std::vector<int> Version(const int numbers[5]) { return std::vector<int>(numbers, numbers + 5); }
     std::vector<int> RecordVersion() {

@@ -48,12 +48,12 @@ struct GuardedReply {
 };
 
 sim::DeviceSpec Unit(const wchar_t* name, WORD productId, ReportForm form) {
-    sim::DeviceSpec spec;
-    spec.name = name;
-    spec.hidInterfaces = {{productId, form}};
-    spec.versionReply = {4, 2, 1, 7, 0};
-    spec.hidItems = {{3, {0x1234, 0xABCD}}, {5, {0x0203, 0x0405}}};
-    return spec;
+    sim::DeviceSpec setup;
+    setup.name = name;
+    setup.hidInterfaces = {{productId, form}};
+    setup.versionReply = {4, 2, 1, 7, 0};
+    setup.hidItems = {{3, {0x1234, 0xABCD}}, {5, {0x0203, 0x0405}}};
+    return setup;
 }
 
 struct OpenHandle {
@@ -205,9 +205,9 @@ TEST(HidExchangeShortForm, TableRequestGathersTheReplyInAnySplit) {
         SCOPED_TRACE(chunk);
         sim::Simulator machine(1000);
         sim::ScopedBinding binding(machine);
-        sim::DeviceSpec spec = Unit(L"short", kShortId, ReportForm::Short);
-        spec.shortChunkSize = chunk;
-        machine.Add(spec);
+        sim::DeviceSpec setup = Unit(L"short", kShortId, ReportForm::Short);
+        setup.shortChunkSize = chunk;
+        machine.Add(setup);
         OpenHandle unit(kShortId);
         std::vector<BYTE> request = ShortRequest(0x03, 3);
         GuardedReply<kHidShortReportLength> reply;

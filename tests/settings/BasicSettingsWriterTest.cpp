@@ -197,12 +197,12 @@ TEST_F(BasicWriter, IdentityAndVersionRulesOfTheConnectedDevice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::wstring headset = NewName(L"headset");
-        sim::DeviceSpec spec = sim::DfuHeadset(headset, 0x6120, static_cast<uint16_t>(c.deviceCode), 0);
-        spec.persistentStore.erase(0x02A4);
-        if (!c.versionKey.empty()) spec.persistentStore[0x02A4] = c.versionKey;
-        if (!c.ownVersionKey.empty()) spec.persistentStore[0x0293] = c.ownVersionKey;
-        if (c.deviceCode == 0) spec.persistentStore.erase(0x02A3);
-        machine.Add(spec);
+        sim::DeviceSpec setup = sim::DfuHeadset(headset, 0x6120, static_cast<uint16_t>(c.deviceCode), 0);
+        setup.persistentStore.erase(0x02A4);
+        if (!c.versionKey.empty()) setup.persistentStore[0x02A4] = c.versionKey;
+        if (!c.ownVersionKey.empty()) setup.persistentStore[0x0293] = c.ownVersionKey;
+        if (c.deviceCode == 0) setup.persistentStore.erase(0x02A3);
+        machine.Add(setup);
         CSettingsPage& page = EnterPage(5, c.recordCode, c.major, c.minor);
         main.m_deviceRecord.m_nVersionType = c.type;
         main.m_deviceRecord.m_nVersionSecondary = c.secondary;

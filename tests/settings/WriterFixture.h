@@ -30,11 +30,11 @@ protected:
     // the version request with `version`.
     sim::Device& AddHidUnit(int productId, sim::ReportForm form = sim::ReportForm::Long,
                             std::array<uint8_t, 5> version = {1, 0, 0, 0, 0}) {
-        sim::DeviceSpec spec;
-        spec.name = NewName(L"unit");
-        spec.hidInterfaces = {{static_cast<uint16_t>(productId), form}};
-        spec.versionReply = version;
-        return machine.Add(spec);
+        sim::DeviceSpec setup;
+        setup.name = NewName(L"unit");
+        setup.hidInterfaces = {{static_cast<uint16_t>(productId), form}};
+        setup.versionReply = version;
+        return machine.Add(setup);
     }
 
     // Every simulated device gets a name of its own: the simulator finds a

@@ -36,10 +36,10 @@ void MeasureExchange() {
     const int exchanges = 10000;
     sim::Simulator machine(1000);
     sim::ScopedBinding binding(machine);
-    sim::DeviceSpec spec;
-    spec.name = L"unit";
-    spec.hidInterfaces = {{0x3400, sim::ReportForm::Long}};
-    machine.Add(spec);
+    sim::DeviceSpec setup;
+    setup.name = L"unit";
+    setup.hidInterfaces = {{0x3400, sim::ReportForm::Long}};
+    machine.Add(setup);
     HANDLE unit = OpenHidDevice(0x3400);
     // A write of 255 words, as full as the 1023-byte form's item commands get.
     BYTE request[kHidRequestLength] = {0x01, 0x04, 0x10, 0xFF};
