@@ -1,11 +1,13 @@
 #include "app/MessageBox.h"
 #include "app/UpdaterDlg.h"
+#include "platform/Win32.h"
 
 IMPLEMENT_DYNAMIC(CDialogMessageBox, CDialog)
 
 BEGIN_MESSAGE_MAP(CDialogMessageBox, CDialog)
     ON_WM_CTLCOLOR()
     ON_WM_SETCURSOR()
+    ON_BN_CLICKED(IDC_MESSAGE_THIRD, OnBnClickedThird)
 END_MESSAGE_MAP()
 
 namespace {
@@ -26,12 +28,21 @@ void CDialogMessageBox::Setup(const CString& text, int iconKind, const CString* 
     if (size) m_size = *size;
 }
 
+void CDialogMessageBox::Setup(const CString& text, int iconKind, const CString* thirdCaption,
+                              const CString* cancelCaption, const CString* okCaption, const SIZE* size, BOOL nested) {
+    Setup(text, iconKind, cancelCaption, okCaption, size);
+    m_bHasThird = thirdCaption != nullptr;
+    m_strThird = thirdCaption ? *thirdCaption : CString();
+    m_bNested = nested;
+}
+
 void CDialogMessageBox::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
     DDX_Control(dx, IDC_MESSAGE_PICTURE, m_picture);
     DDX_Control(dx, IDC_MESSAGE_TEXT, m_text);
     DDX_Control(dx, IDOK, m_btnOk);
     DDX_Control(dx, IDCANCEL, m_btnCancel);
+    DDX_Control(dx, IDC_MESSAGE_THIRD, m_btnThird);
 }
 
 // The main window, whatever window the box was opened over.
@@ -48,13 +59,14 @@ BOOL CDialogMessageBox::OnInitDialog() {
         m_text.SetFont(&m_fontBold);
         m_btnOk.SetFont(&m_fontBold);
         m_btnCancel.SetFont(&m_fontBold);
+        m_btnThird.SetFont(&m_fontBold);
     }
     m_text.SetWindowText(m_strText);
     if (m_bmpPicture.LoadBitmap(m_nIconKind ? kWarningBitmap : kLogoBitmap))
         m_picture.SetBitmap(m_bmpPicture);
 
     struct { CButton& button; BOOL shown; const CString& caption; } buttons[] = {
-        {m_btnCancel, m_bHasCancel, m_strCancel}, {m_btnOk, m_bHasOk, m_strOk}};
+        {m_btnThird, m_bHasThird, m_strThird}, {m_btnCancel, m_bHasCancel, m_strCancel}, {m_btnOk, m_bHasOk, m_strOk}};
     for (auto& b : buttons) {
         b.button.SetWindowText(b.caption);
         b.button.EnableWindow(b.shown);
@@ -63,7 +75,7 @@ BOOL CDialogMessageBox::OnInitDialog() {
     CRect window;
     GetWindowRect(&window);
     SetWindowPos(nullptr, window.left, window.top, m_size.cx, m_size.cy, SWP_NOZORDER | SWP_NOMOVE);
-    PlaceControls(m_bHasOk || m_bHasCancel);
+    PlaceControls(m_bHasOk || m_bHasCancel || m_bHasThird);
     return TRUE;
 }
 
@@ -73,6 +85,7 @@ void CDialogMessageBox::PlaceControls(bool anyButton) {
     m_text.MoveWindow(104, 20, cx - 124, anyButton ? cy - 84 : cy - 40);
     m_btnOk.MoveWindow(cx - 135, cy - 44, 115, 24);
     m_btnCancel.MoveWindow(cx - 251, cy - 44, 115, 24);
+    m_btnThird.MoveWindow(cx - 367, cy - 44, 115, 24);
 }
 
 void CDialogMessageBox::OnOK() {
@@ -95,14 +108,19 @@ void CDialogMessageBox::OnCancel() {
     if (m_bHasCancel) EndDialog(IDCANCEL);
 }
 
+void CDialogMessageBox::OnBnClickedThird() {
+    if (m_bHasThird) EndDialog(IDC_MESSAGE_THIRD);
+}
+
 // Keeps the program's windows alive while the box holds: waits for messages
 // instead of spinning, and leaves a quit request for the loop that owns it.
 void CDialogMessageBox::PumpMessages(DWORD milliseconds) {
-    const DWORD start = ::GetTickCount();
+    const platform::Win32Table& clock = platform::Win32();
+    const DWORD start = clock.GetTickCount();
     for (;;) {
-        const DWORD elapsed = ::GetTickCount() - start;
+        const DWORD elapsed = clock.GetTickCount() - start;
         if (elapsed >= milliseconds) return;
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - elapsed, QS_ALLINPUT);
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, clock.TimerPeriod(milliseconds - elapsed), QS_ALLINPUT);
         MSG msg;
         while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT) {

@@ -134,6 +134,11 @@ void CUpdaterDlg::ShowRecognitionPage(BOOL bSetGuide, const CDeviceRecord* resto
     m_pageRecognition.SetStep(0);
     if (bSetGuide) ShowReadyGuide();
     RefreshPage();
+    if (nextPage == 0) return;
+    // Results a second run with its messages may settle: retried through NEXT.
+    const int result = m_pageRecognition.RecognizeDevice(restore, FALSE);
+    if (result == RECOG_NO_DEVICE || (result >= RECOG_TOO_FEW_INTERFACES && result <= RECOG_MODE_MISMATCH))
+        PostMessage(WM_COMMAND, MAKEWPARAM(IDC_BTN_NEXT, BN_CLICKED), reinterpret_cast<LPARAM>(m_btnNext.m_hWnd));
 }
 
 // The common start of entering one of pages 3 to 7, which need a target
@@ -263,6 +268,7 @@ void CUpdaterDlg::ApplyTabRule(int count, int index) {
 void CUpdaterDlg::RefreshPage() {
     m_picLanguageFlag.SetBitmap(m_bmpFlag[ClampUiLanguage(m_nLanguage)]);
     ApplyPageButtonTexts();
+    ShowDeviceCaption();
     m_btnBack.SetWindowText(GetBackCaption());
     m_btnToFirmwareUpdate.SetWindowText(GetToFirmwareUpdateCaption());
     m_btnToFirmwareRestore.SetWindowText(GetToFirmwareRestoreCaption());
@@ -411,6 +417,9 @@ void CUpdaterDlg::OnBnClickedNext() {
     case PAGE_WELCOME:
         m_nTargetModel = 0x4D10;
         ShowRecognitionPage(TRUE, nullptr, 0);
+        break;
+    case PAGE_RECOGNITION:
+        m_pageRecognition.RecognizeDevice(nullptr, TRUE);
         break;
     case PAGE_FIRMWARE_UPDATE:
     case PAGE_FIRMWARE_RESTORE:

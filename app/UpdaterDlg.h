@@ -8,6 +8,7 @@
 #include "device/DeviceRecord.h"
 #include "text/UiLanguage.h"
 #include "res/resource.h"
+#include "app/MyStatic.h"
 #include "link/DialogDeviceSelection.h"
 #include "link/DialogDeviceRecognition.h"
 #include "firmware/DialogFirmwareUpdate.h"
@@ -25,6 +26,8 @@ enum PageNumber {
     PAGE_DEVICE_SETTING_SECOND = 6,
     PAGE_SPEED_DIAL = 7,
 };
+
+class CDialogLanguageManager;
 
 class CUpdaterDlg : public CDialog {
     DECLARE_MESSAGE_MAP()
@@ -71,7 +74,9 @@ public:
     CToolTipCtrl m_toolTip;
 
     // Controls of the template, bound in this order.
-    CStatic m_picBackground, m_picModel, m_staticDeviceName, m_staticDeviceVersion;
+    CStatic m_picBackground;
+    CMyStatic m_picModel;
+    CStatic m_staticDeviceName, m_staticDeviceVersion;
     CButton m_btnAbout, m_btnClose;
     CButton m_btnWelcome, m_btnDeviceRecognition, m_btnFirmwareUpdate, m_btnFirmwareRestore, m_btnDeviceSetting;
     CStatic m_staticPageTitle, m_staticGuideBox, m_staticGuideText, m_staticPageFrame;
@@ -149,6 +154,17 @@ public:
     void ApplyBoldFonts();
     void AddToolTips();
 
+    // Drawing and the device caption.
+    int GetModelPictureId();
+    void ShowDeviceCaption();
+
+    // Language chooser.
+    void OnManagerLanguage();
+    void ApplyLanguage(const CDialogLanguageManager& chooser);
+
+    // Context-menu command: the diagnostic report, saved where the user chooses.
+    void OnMenuDiagnosticLog();
+
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
@@ -172,6 +188,12 @@ protected:
     void OnBnClickedTab2();
     void OnLbnSelchangePageList();
     void OnBnClickedGuideDetails();
+    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
+    void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
+    void OnBnClickedAbout();
+    void OnContextMenu(CWnd* wnd, CPoint point);
+    void OnMenuAbout();
+    void OnMenuClose();
 
 private:
     void CreatePages();
@@ -200,4 +222,11 @@ private:
     BOOL NavigationRefused() const { return m_bBusy || m_bPageListShown; }
 
     CFont m_fontBold, m_fontBoldTaller;
+
+    // The caption's pattern brushes (controls 1002 to 1004) and its picture.
+    HBRUSH CaptionBrush(CDC* dc, CWnd* control, int id);
+    void ShowCaptionPicture(int pictureId);
+    CBrush m_brushCaption[3];
+    CBitmap m_bmpCaptionPicture;
+    int m_nCaptionPictureId = 0;
 };

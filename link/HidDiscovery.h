@@ -31,3 +31,7 @@ HANDLE OpenHidDevice(WORD productId);
 // 0x6121 or 0xE121; the ids of the first `capacity` of them go into productIds.
 // The count may exceed the capacity.
 int CountUsbDevices(DWORD* productIds, int capacity);
+
+class CDeviceRecord;
+// The first unit's answer to the version query, as the device record keeps it.
+void StoreFirstUnitVersion(CDeviceRecord& record, const int version[5]);

@@ -60,6 +60,9 @@ void ReadUnitVersion(HANDLE* unit, int version[5]) {
     HidTransact(unit, request, reply);
 }
 
+
+}  // namespace
+
 void StoreFirstUnitVersion(CDeviceRecord& record, const int version[5]) {
     record.m_nVersionMajor = version[0];
     record.m_nVersionMinor = version[1];
@@ -68,8 +71,6 @@ void StoreFirstUnitVersion(CDeviceRecord& record, const int version[5]) {
     record.m_nVersionExtra = version[4];
     std::copy(version, version + 5, record.m_reportedVersion);
 }
-
-}  // namespace
 
 BOOL CDialogDeviceRecognition::FindHidDevicePair() {
     CUpdaterDlg* main = GetMainDlg();

@@ -52,5 +52,35 @@
 #define IDC_FIRMWARE_FILE_PATH          1028
 #define IDC_FIRMWARE_INSTRUCTION        1207
 
+// Controls of the device recognition page (recognition)
+#define IDC_RECOGNITION_INSTRUCTIONS    1024
+#define IDC_RECOGNITION_NOTE            1184
+#define IDC_RECOGNITION_BUTTON1         1203
+#define IDC_RECOGNITION_BUTTON2         1204
+#define IDC_RECOGNITION_RICH_EDIT       1206
+#define IDC_RECOGNITION_EDIT            1215
 // Timers of the main window
 #define TIMER_FIRST_PAGE                1
+
+// Artwork: about box, language chooser, context menu, message-box buttons
+#define IDD_ABOUTBOX                    100
+#define IDS_ABOUTBOX                    101
+#define IDD_LANGUAGE                    190
+#define IDR_CONTEXT_MENU                191
+#define IDC_MESSAGE_THIRD               3
+#define IDC_ABOUT_TITLE                 1018
+#define IDC_ABOUT_RIGHTS                1019
+#define IDC_ABOUT_PICTURE               1025
+#define IDC_LANGUAGE_GROUP              1143
+#define ID_MENU_DIAGNOSTIC_LOG          32778
+#define ID_MENU_ABOUT                   32780
+#define ID_MENU_LANGUAGE                32783
+#define ID_MENU_CLOSE                   32784
+#define IDC_ABOUT_HELP                  57670
+
+// Selection page and program update check (server)
+#define IDB_SELECTION_START             341
+#define IDC_BTN_START                   1032
+#define IDC_BTN_MODEL_FIRST             1033
+#define IDT_UPDATE_CHECK                101
+#define IDT_UPDATE_DOWNLOAD             102

@@ -1,23 +1,16 @@
 // The save of the basic settings page: setting words as HID requests for the
 // HID families, changed persistent-store keys for the Bluetooth-chip families.
 #include "settings/DialogDeviceSetting.h"
+#include "link/PersistentStoreKeys.h"
 #include "app/UpdaterDlg.h"
 #include "platform/dfu/DFUEngine.h"
 #include "settings/SettingsWriter.h"
 
 // LMP feature masks of key 0x00EF; they differ only in the EDR bits, which
 // the first sets (an EDR field of 0 means EDR on).
-const BYTE g_psEdrWordsZero[8] = {0xFF, 0xFE, 0x8F, 0xFE, 0x98, 0xFF, 0x59, 0x83};
-const BYTE g_psEdrWordsNonZero[8] = {0xFF, 0xFE, 0x8F, 0xF8, 0x18, 0x1E, 0x59, 0x83};
 
 namespace {
 
-constexpr WORD PSKEY_LMP_FEATURES = 0x00EF;
-constexpr WORD PSKEY_VOX_INTERCOM = 0x0298;
-constexpr WORD PSKEY_VOX_PHONE = 0x0299;
-constexpr WORD PSKEY_USER_CONFIG = 0x028E;
-constexpr WORD PSKEY_RADIO_TX_GAIN = 0x02AC;
-constexpr WORD PSKEY_AUDIO_CHANNEL_TIMEOUT = 0x02AA;
 
 // The low 16 bits of setting word B1 .. B10 (index 1 .. 10).
 WORD SettingWord(const CDeviceRecord& record, int index) { return LOWORD(record.m_basicSetting[index - 1]); }

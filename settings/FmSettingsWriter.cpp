@@ -1,13 +1,13 @@
 // The save of the FM radio page: the FM block as one HID item, or into
 // persistent-store key 0x029F of the Bluetooth-chip models.
 #include "settings/DialogDeviceSettingSecond.h"
+#include "link/PersistentStoreKeys.h"
 #include "app/UpdaterDlg.h"
 #include "platform/dfu/DFUEngine.h"
 #include "settings/SettingsWriter.h"
 
 namespace {
 
-constexpr WORD PSKEY_FM_BLOCK = 0x029F;
 // Block markers: the factory's, and the one of a block this program wrote.
 constexpr WORD kFactoryFmMarker = 0x56E9;
 constexpr WORD kWrittenFmMarker = 0x66E9;

@@ -4,6 +4,7 @@
 // DFU engine with its identity and version checks, and the HID requests and
 // checks of the HID models.
 #include <windows.h>
+#include "link/PersistentStoreKeys.h"
 #include <functional>
 #include <initializer_list>
 #include "link/HidExchange.h"
@@ -44,16 +45,8 @@ private:
 
 // ---- Bluetooth-chip devices through the DFU engine ----
 
-constexpr WORD PSKEY_PRODUCT_CODE = 0x02A3;
-constexpr WORD PSKEY_FIRMWARE_VERSION = 0x02A4;
-constexpr WORD PSKEY_FALLBACK_VERSION = 0x0293;
 // The writers fill a zeroed buffer of this size before each key they write.
 constexpr int kPsWriteBufferSize = 512;
-
-// LMP feature masks that the basic settings writer stores in key 0x00EF for
-// an EDR field of 0 (EDR on) and of any other value.
-extern const BYTE g_psEdrWordsZero[8];
-extern const BYTE g_psEdrWordsNonZero[8];
 
 // Packed version (10 x major + minor) of a chip product that reports none; 0
 // for a product code this table does not name.

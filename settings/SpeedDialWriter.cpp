@@ -1,6 +1,7 @@
 // The save of the speed-dial page: the three numbers as HID items, or into
 // persistent-store keys 0x2280 to 0x2282 of the Bluetooth-chip models.
 #include "settings/DialogDeviceSettingSpeedDial.h"
+#include "link/PersistentStoreKeys.h"
 #include "app/UpdaterDlg.h"
 #include "device/SettingConversions.h"
 #include "platform/dfu/DFUEngine.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr int kNumberCount = 3;
-constexpr WORD PSKEY_SPEED_DIAL[kNumberCount] = {0x2280, 0x2281, 0x2282};
 constexpr BYTE kSingleChannelItems[kNumberCount] = {0x5A, 0x5B, 0x5C};
 constexpr BYTE kStatusFirstItems[kNumberCount] = {0x37, 0x38, 0x39};
 constexpr BYTE kReportChannelItems[kNumberCount] = {0x05, 0x06, 0x07};

@@ -15,4 +15,8 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   wineserver -w
 fi
+# Fonts for every UI language, also for a prefix made before they were set.
+if [ ! -f "$WINEPREFIX/.fonts-linked" ]; then
+  wine regedit /S "$(winepath -w "$here/wine-fonts.reg" 2>/dev/null)" >/dev/null 2>&1 && touch "$WINEPREFIX/.fonts-linked"
+fi
 exec wine "$@"

@@ -51,6 +51,7 @@ TEST(MainWindowSkeleton, ShowsEveryTemplateControlAndItsPagesAndCloses) {
     EXPECT_EQ(&dialog, reinterpret_cast<CWnd*>(dialog.m_pageRecognition.GetMainDlg()));
 
     ui::SaveScreenshot(dialog.m_hWnd, L"main-window.bmp");
+    ASSERT_TRUE(ui::PumpUntil([&] { return dialog.m_nPage == 1 && !dialog.m_bBusy; }));
     EXPECT_TRUE(ui::Click(dialog.m_hWnd, IDOK));
     EXPECT_TRUE(ui::PumpUntil([&] { return !::IsWindowVisible(dialog.m_hWnd); }, 2000));
     dialog.DestroyWindow();

@@ -67,7 +67,7 @@ TEST_F(BasicWriter, WritesOnlyTheChangedKeysOfTheFamilyByteForByte) {
         if (c.userConfigLast) expected.push_back({0x028E, MaskBytes(page.m_editRecord.GetFeatureMask())});
 
         EXPECT_FALSE(SaveFails(page));
-        EXPECT_EQ(expected, machine.PsWrites(headset));
+        EXPECT_EQ(expected, PsWrites(headset));
         ExpectRecognitionThen(5);
         Remove(headset);
     }
@@ -79,10 +79,8 @@ TEST_F(BasicWriter, NothingChangedStillChecksTheDeviceAndGoesOnToTheAskedPage) {
     page.m_nNextPage = 3;  // the save question before page 3
 
     EXPECT_FALSE(SaveFails(page));
-    std::vector<unsigned> keysRead;
-    for (const sim::LogEntry& read : machine.Log(sim::LogKind::PsRead, headset)) keysRead.push_back(read.code);
-    EXPECT_EQ((std::vector<unsigned>{0x02A3, 0x02A4}), keysRead);
-    EXPECT_TRUE(machine.PsWrites(headset).empty());
+    EXPECT_EQ((std::vector<unsigned>{0x02A3, 0x02A4}), PsKeysRead(headset));
+    EXPECT_TRUE(PsWrites(headset).empty());
     ExpectRecognitionThen(103);
 }
 
@@ -95,7 +93,7 @@ TEST_F(BasicWriter, FailureDropsTheEditsAndReturnsToTheWelcomePage) {
     ASSERT_TRUE(SaveFails(page));
     ExpectFailureEnding();
     EXPECT_EQ(edrAsRead, page.m_editRecord.m_bEdr);
-    EXPECT_TRUE(machine.PsWrites(headset).empty());
+    EXPECT_TRUE(PsWrites(headset).empty());
 
     // In the chosen language.
     EnterPage(5, 0x4D10, 4, 2);
@@ -143,7 +141,7 @@ TEST_F(BasicWriter, OnlyTheFirstAcceptedDeviceIsWrittenButBothOf0x5310) {
     CSettingsPage& page = EnterPage(5, 0x4D10, 3, 0);
     page.m_editRecord.m_bEdr = !main.m_deviceRecord.m_bEdr;
     EXPECT_FALSE(SaveFails(page));
-    EXPECT_EQ(1u, machine.PsWrites(first).size());
+    EXPECT_EQ(1u, PsWrites(first).size());
     EXPECT_TRUE(machine.Log(sim::LogKind::DfuConnect, second).empty());
     Remove(first);
     Remove(second);
@@ -155,8 +153,8 @@ TEST_F(BasicWriter, OnlyTheFirstAcceptedDeviceIsWrittenButBothOf0x5310) {
     main.m_deviceRecord.m_bEdr = 1;
     pair.m_editRecord.m_bEdr = 0;
     EXPECT_FALSE(SaveFails(pair));
-    EXPECT_EQ((std::vector<PsWrite>{{0x00EF, kEdrOn}}), machine.PsWrites(left));
-    EXPECT_EQ((std::vector<PsWrite>{{0x00EF, kEdrOn}}), machine.PsWrites(right));
+    EXPECT_EQ((std::vector<PsWrite>{{0x00EF, kEdrOn}}), PsWrites(left));
+    EXPECT_EQ((std::vector<PsWrite>{{0x00EF, kEdrOn}}), PsWrites(right));
     EXPECT_TRUE(machine.Log(sim::LogKind::DfuConnect, third).empty());
     ExpectRecognitionThen(5);
 }
@@ -210,9 +208,10 @@ TEST_F(BasicWriter, IdentityAndVersionRulesOfTheConnectedDevice) {
         page.m_editRecord.m_bEdr = 0;
 
         EXPECT_EQ(!c.accepted, SaveFails(page));
-        const std::vector<PsWrite> written = machine.PsWrites(headset);
+        const std::vector<PsWrite> written = PsWrites(headset);
         EXPECT_EQ(c.accepted, !written.empty() && written[0] == PsWrite(0x00EF, kEdrOn));
-        EXPECT_EQ(c.accepted ? 2 : 1, main.m_nPage);
+        if (c.accepted) ExpectRecognitionThen(5);
+        else EXPECT_EQ(1, main.m_nPage);
         Remove(headset);
     }
 }
@@ -334,7 +333,7 @@ TEST_F(BasicWriter, HidModelsWithoutAnOpenHandleOrWithNothingToSend) {
     CSettingsPage& silent = EnterPage(5, 0x6841);
     main.m_hHidDevice = Open(0x6A01);
     EXPECT_FALSE(SaveFails(silent));
-    EXPECT_TRUE(machine.Log().empty());
+    EXPECT_TRUE(WriterLog().empty());
     ExpectRecognitionThen(5);
 }
 

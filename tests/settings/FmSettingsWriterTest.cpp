@@ -149,7 +149,7 @@ TEST_F(FmWriter, ChipPathWritesTheBlockKeyOnlyForItsSixModels) {
     const std::wstring headset = AddHeadset(0x5040, 4, 2).Name();
     CSettingsPage& page = EnterFmPage(0x5040, 4, 2);
     EXPECT_FALSE(SaveFails(page));
-    EXPECT_EQ((std::vector<PsWrite>{{0x029F, LowFirst(Block(0x66E9, 10))}}), machine.PsWrites(headset));
+    EXPECT_EQ((std::vector<PsWrite>{{0x029F, LowFirst(Block(0x66E9, 10))}}), PsWrites(headset));
     ExpectRecognitionThen(6);
     Remove(headset);
 
@@ -159,8 +159,8 @@ TEST_F(FmWriter, ChipPathWritesTheBlockKeyOnlyForItsSixModels) {
     device.SetPs(0x02A4, {0, 0});
     CSettingsPage& otherPage = EnterFmPage(0x4D35, 1, 0);
     EXPECT_FALSE(SaveFails(otherPage));
-    EXPECT_TRUE(machine.PsWrites(other).empty());
-    EXPECT_EQ(2u, machine.Log(sim::LogKind::PsRead, other).size());
+    EXPECT_TRUE(PsWrites(other).empty());
+    EXPECT_EQ(2u, PsKeysRead(other).size());
     ExpectRecognitionThen(6);
 }
 

@@ -74,7 +74,7 @@ TEST_F(SpeedDialWriter, ChipPathWritesAllThreeKeysForAnyModel) {
         return bytes;
     };
     EXPECT_EQ((std::vector<PsWrite>{{0x2280, key("12")}, {0x2281, key("")}, {0x2282, key("+4412345678901234567")}}),
-              machine.PsWrites(headset));
+              PsWrites(headset));
     ExpectRecognitionThen(7);
 }
 
@@ -123,7 +123,7 @@ TEST_F(SpeedDialWriter, NothingReachesModel0x6841) {
     main.m_hHidDevice = Open(0x6841);
     page.m_nNextPage = 5;
     EXPECT_FALSE(SaveFails(page));
-    EXPECT_TRUE(machine.Log().empty());
+    EXPECT_TRUE(WriterLog().empty());
     ExpectRecognitionThen(105);
 }
 

@@ -3,7 +3,9 @@
 // driving the settings writers and reading what reached the device.
 #include <array>
 #include <cstdint>
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 #include "link/HidDiscovery.h"
@@ -15,7 +17,14 @@ using PsWrite = std::pair<uint16_t, Bytes>;
 
 class WriterTest : public MainWindowFixture {
 protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        s_fixture = this;
+        m_hook = ::SetWindowsHookExW(WH_CALLWNDPROC, MarkRecognitionStart, nullptr, ::GetCurrentThreadId());
+    }
     void TearDown() override {
+        ::UnhookWindowsHookEx(m_hook);
+        s_fixture = nullptr;
         main.CloseDeviceHandles();
         MainWindowFixture::TearDown();
     }
@@ -44,6 +53,7 @@ protected:
     void Remove(const std::wstring& name) {
         machine.Remove(name);
         machine.ClearLog();
+        m_recognitionStart.reset();
     }
 
     HANDLE Open(int productId) { return OpenHidDevice(static_cast<WORD>(productId)); }
@@ -64,18 +74,24 @@ protected:
     // box; what the box and the guide line showed then goes into `box`.
     bool SaveFails(CSettingsPage& page) {
         box = BoxSeen();
+        m_recognitionStart.reset();
         s_seen = &box;
         s_main = &main;
         const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, AnswerBox);
         page.WriteSettingsToDevice();
         ::KillTimer(nullptr, timer);
         s_seen = nullptr;
+        // A re-recognition that found nothing queues a retry with messages:
+        // that is recognition's business, not the writer's.
+        MSG retry;
+        while (::PeekMessageW(&retry, main.m_hWnd, WM_COMMAND, WM_COMMAND, PM_REMOVE)) {
+        }
         return box.shown;
     }
 
-    // The success ending: re-recognition on page 2, going on to nextPage.
+    // The success ending: the device is recognised again, going on to nextPage.
     void ExpectRecognitionThen(int nextPage) {
-        EXPECT_EQ(2, main.m_nPage);
+        EXPECT_TRUE(m_recognitionStart.has_value()) << "no recognition after the write";
         EXPECT_EQ(nextPage, main.m_pageRecognition.m_nNextPage);
         EXPECT_FALSE(main.m_bBusy);
     }
@@ -97,7 +113,37 @@ protected:
         EXPECT_FALSE(main.m_bBusy);
     }
 
-    std::vector<Bytes> HidRequests(const std::wstring& device) { return machine.HidRequests(device); }
+    // What the writer itself exchanged: the log up to the recognition that
+    // follows a successful write.
+    std::vector<sim::LogEntry> WriterLog() {
+        std::vector<sim::LogEntry> log = machine.Log();
+        if (m_recognitionStart) log.resize(std::min(log.size(), *m_recognitionStart));
+        return log;
+    }
+    // The main window also asks a HID unit for its hardware variant (item 5)
+    // whenever it draws the device picture; those reads are not the writer's.
+    std::vector<Bytes> HidRequests(const std::wstring& device) {
+        std::vector<Bytes> requests;
+        for (const sim::LogEntry& entry : WriterLog()) {
+            const bool variantRead = entry.request.size() > 2 && entry.request[1] == 0x03 && entry.request[2] == 0x05;
+            if (entry.kind == sim::LogKind::Hid && entry.device == device && !variantRead)
+                requests.push_back(entry.request);
+        }
+        return requests;
+    }
+    std::vector<unsigned> PsKeysRead(const std::wstring& device) {
+        std::vector<unsigned> keys;
+        for (const sim::LogEntry& entry : WriterLog())
+            if (entry.kind == sim::LogKind::PsRead && entry.device == device) keys.push_back(entry.code);
+        return keys;
+    }
+    std::vector<PsWrite> PsWrites(const std::wstring& device) {
+        std::vector<PsWrite> writes;
+        for (const sim::LogEntry& entry : WriterLog())
+            if (entry.kind == sim::LogKind::PsWrite && entry.device == device && entry.ok)
+                writes.emplace_back(static_cast<uint16_t>(entry.code), entry.request);
+        return writes;
+    }
 
     struct BoxSeen {
         bool shown = false;
@@ -111,6 +157,18 @@ protected:
 
 private:
     int m_devices = 0;
+    HHOOK m_hook = nullptr;
+    std::optional<size_t> m_recognitionStart;
+
+    // The recognition page comes up before the re-recognition talks to the device.
+    static LRESULT CALLBACK MarkRecognitionStart(int code, WPARAM wParam, LPARAM lParam) {
+        const CWPSTRUCT* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && s_fixture && call->message == WM_SHOWWINDOW && call->wParam &&
+            call->hwnd == s_fixture->main.m_pageRecognition.m_hWnd && !s_fixture->m_recognitionStart)
+            s_fixture->m_recognitionStart = s_fixture->machine.Log().size();
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static inline WriterTest* s_fixture = nullptr;
     static BOOL CALLBACK FindBox(HWND window, LPARAM found) {
         if (!::IsWindowVisible(window) || !::GetDlgItem(window, IDC_MESSAGE_TEXT)) return TRUE;
         *reinterpret_cast<HWND*>(found) = window;
@@ -122,6 +180,11 @@ private:
         HWND window = nullptr;
         ::EnumThreadWindows(::GetCurrentThreadId(), FindBox, reinterpret_cast<LPARAM>(&window));
         if (!window || !s_seen || s_seen->shown) return;
+        if (s_fixture && s_fixture->m_recognitionStart) {
+            // A box of the re-recognition, not of the writer.
+            ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(window, IDOK)));
+            return;
+        }
         s_seen->shown = true;
         s_seen->text = ui::Text(window, IDC_MESSAGE_TEXT);
         s_seen->okCaption = ui::Text(window, IDOK);

@@ -3,6 +3,14 @@
 #include "device/ModelCatalogue.h"
 
 void MainWindowFixture::SetUp() {
+    OpenMainWindow();
+    // The first visit of page 1 checks for a newer program, busy meanwhile.
+    ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy; }));
+    // Tests that do not test the check treat it as done, so page 1 is not busy again.
+    main.m_pageSelection.m_bUpdateChecked = TRUE;
+}
+
+void MainWindowFixture::OpenMainWindow() {
     ::DeleteFileW(GetSettingsFilePath());
     ASSERT_TRUE(main.Create(CUpdaterDlg::IDD));
     main.ShowWindow(SW_SHOW);

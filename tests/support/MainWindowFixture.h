@@ -11,6 +11,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The program's start as far as page 1, its update check still running.
+    void OpenMainWindow();
     HWND Main() const { return main.m_hWnd; }
     bool OnPage(int page) { return ui::PumpUntil([&] { return main.m_nPage == page; }, 3000); }
     // Pretends a device of `model` was recognised, as recognition leaves the window.

@@ -1,0 +1,190 @@
+// Recognition of the maker's devices that the DFU engine does not serve: the
+// device is found by its HID configuration interface, opened into the main
+// window's handle fields, and asked for its version, its setting words and
+// its hardware variant. Nothing is written to it.
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+#include "app/UpdaterDlg.h"
+#include "device/ModelCatalogue.h"
+#include "link/DialogDeviceRecognition.h"
+#include "link/HidDiscovery.h"
+#include "link/HidExchange.h"
+
+namespace {
+
+constexpr BYTE kReportId = 0x01;
+constexpr BYTE kCommandVersion = 0x01;
+constexpr BYTE kCommandReadItem = 0x03;
+// The items the settings writers write, read back the same way.
+constexpr BYTE kSettingsItem = 0x36;
+constexpr BYTE kVoxSensitivityItem = 0x17;
+constexpr BYTE kBlockItem = 0x3F;
+constexpr BYTE kShortSettingsItem = 0x03;
+constexpr int kSettingWords = 10;
+constexpr int kBlockWords = 8;
+
+bool IsOneOf(int code, std::initializer_list<int> codes) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+// The second units of two-unit devices: found with their main unit, never
+// recognised on their own.
+bool IsSecondUnit(WORD productId) { return productId == 0x5346 || productId == 0xD340; }
+
+bool IsUnitPairModel(int model) { return model == 0x5345; }
+
+// Models whose radio is a second unit on the second handle.
+bool IsTwoChannelModel(int model) {
+    return IsOneOf(model, {0x2030, 0x4210, 0x4310, 0x4330, 0x4350, 0x4410, 0x4430, 0x4510, 0x4530, 0x4610});
+}
+
+// Models that speak the 62-byte report form on their configuration interface.
+bool UsesShortReports(int model) {
+    return model == 0x0068 || (model >= 0x6800 && model <= 0x68FF) || (model >= 0x6A01 && model <= 0x6A04);
+}
+
+// Models whose first setting word is the feature mask.
+bool HasFeatureWord(int model) {
+    return IsOneOf(model, {0x3052, 0x3072, 0x3082, 0x3085, 0x321B, 0x3340, 0x3341, 0x3350, 0x3360, 0x3370, 0x3380,
+                           0x3400, 0x3410, 0x3420, 0x3430, 0x3701, 0x4023, 0x5440, 0x5441, 0x5442, 0x5443, 0x5444,
+                           0x5445, 0x5451, 0x5590, 0x5591, 0x5592, 0x5593, 0x5594, 0x5595, 0x5596, 0x5597, 0x5598,
+                           0x6038, 0x6039, 0x6042, 0x6322, 0x6900, 0x6910, 0x6461, 0x6481, 0x6491});
+}
+
+bool HasVoxSensitivityItem(int model) { return HasFeatureWord(model) && !IsOneOf(model, {0x6461, 0x6481, 0x6491}); }
+bool HasBlockItem(int model) { return IsOneOf(model, {0x6461, 0x6481, 0x6491}); }
+
+// The words of an item in host order; false when the device does not answer.
+bool ReadItem(HANDLE* device, BYTE item, int wanted, std::vector<WORD>* words) {
+    BYTE request[kHidRequestLength] = {kReportId, kCommandReadItem, item, static_cast<BYTE>(wanted)};
+    BYTE reply[kHidReplyLength] = {};
+    if (!HidTransact(device, request, reply)) return false;
+    SwapReplyWords(reply);
+    const int count = std::min<int>(reply[4], std::min(wanted, (kHidReplyLength - 5) / 2));
+    words->clear();
+    for (int i = 0; i < count; ++i) words->push_back(static_cast<WORD>(reply[5 + 2 * i] | (reply[6 + 2 * i] << 8)));
+    return true;
+}
+
+bool ReadShortItem(HANDLE* device, BYTE item, std::vector<WORD>* words) {
+    BYTE request[kHidShortReportLength] = {kReportId, 0, kCommandReadItem, item};
+    BYTE reply[kHidShortReportLength] = {};
+    if (!HidRequestByTable(device, request, reply)) return false;
+    const int count = std::min<int>(reply[5], (kHidShortReportLength - 6) / 2);
+    words->clear();
+    for (int i = 0; i < count; ++i) words->push_back(static_cast<WORD>(reply[6 + 2 * i] | (reply[7 + 2 * i] << 8)));
+    return true;
+}
+
+// Major, minor, type, secondary and extra as the unit reports them.
+bool ReadVersion(HANDLE* device, bool shortReports, int version[5]) {
+    if (shortReports) {
+        BYTE request[kHidShortReportLength] = {kReportId, 0, kCommandVersion};
+        BYTE reply[kHidShortReportLength] = {};
+        if (!HidRequestByTable(device, request, reply)) return false;
+        std::copy(reply + 4, reply + 9, version);
+        return true;
+    }
+    BYTE request[kHidRequestLength] = {kReportId, kCommandVersion};
+    BYTE reply[kHidReplyLength] = {};
+    if (!HidTransact(device, request, reply)) return false;
+    std::copy(reply + 3, reply + 8, version);
+    return true;
+}
+
+void ApplyFeatureWord(CDeviceRecord& record, WORD bits) {
+    auto flag = [bits](int bit) { return static_cast<BOOL>((bits >> bit) & 1); };
+    record.m_bVoxPhone = flag(0);
+    record.m_bVoxIntercom = flag(1);
+    record.m_bEdr = flag(2);
+    record.m_bVoicePrompt = flag(3);
+    record.m_bPlc = flag(4);
+    record.m_bHqA2dp = flag(5);
+    record.m_bMicBoost = flag(6);
+    record.m_bSidetone = flag(8);
+    record.m_bNoiseControl = flag(9);
+    record.m_bAutoGainControl = flag(10);
+}
+
+// The setting words over the model's factory settings; the capability values
+// follow from how many words the device keeps.
+void ReadSettingWords(CUpdaterDlg& main, int model) {
+    CDeviceRecord& record = main.m_deviceRecord;
+    HANDLE* device = &main.m_hHidDevice;
+    std::vector<WORD> words;
+    const bool read = UsesShortReports(model) ? ReadShortItem(device, kShortSettingsItem, &words)
+                                              : ReadItem(device, kSettingsItem, kSettingWords, &words);
+    if (read) {
+        for (size_t i = 0; i < words.size() && i < kSettingWords; ++i) record.m_basicSetting[i] = words[i];
+        if (HasFeatureWord(model) && !words.empty()) ApplyFeatureWord(record, words[0]);
+        main.m_nHidCapA = words.size() >= 4 ? 4 : 3;
+        main.m_nHidCapB = words.size() >= 6 ? 6 : 5;
+    }
+    if (HasVoxSensitivityItem(model) && ReadItem(device, kVoxSensitivityItem, 1, &words) && !words.empty())
+        record.m_voxSensitivity[0] = words[0];
+    if (HasBlockItem(model) && ReadItem(device, kBlockItem, kBlockWords, &words)) {
+        std::copy(words.begin(), words.end(), record.m_hidItem3F);
+        if (words.size() == kBlockWords) record.m_nBackgroundVolume = words[kBlockWords - 1] & 0x0F;
+    }
+    main.m_nHidCapC = record.GetSpeakerTypeB5Bits0To3();
+}
+
+}  // namespace
+
+// Opens the model's units; the pair and the two-channel models read the
+// second unit's version on the way.
+BOOL CDialogDeviceRecognition::OpenHidUnits(int model) {
+    CUpdaterDlg* main = GetMainDlg();
+    if (IsUnitPairModel(model)) return FindHidDevicePair();
+    main->m_hHidDevice = OpenHidDevice(static_cast<WORD>(model));
+    if (!main->m_hHidDevice) return FALSE;
+    return !IsTwoChannelModel(model) || FindHidDevicePair();
+}
+
+int CDialogDeviceRecognition::RecognizeHidDevice() {
+    CUpdaterDlg* main = GetMainDlg();
+    std::vector<WORD> models;
+    ForEachMakerHidInterface([&](const wchar_t*, WORD productId) {
+        if (!IsSecondUnit(productId) && !GetModelName(productId, FALSE).IsEmpty()) models.push_back(productId);
+        return true;
+    });
+    if (models.empty()) return RECOG_NO_DEVICE;
+    const int model = models.front();
+    main->m_nTargetModel = model;
+    if (models.size() > 1) return RECOG_MULTIPLE_DEVICES;
+
+    CDeviceRecord& record = main->m_deviceRecord;
+    if (!OpenHidUnits(model)) {
+        main->CloseDeviceHandles();
+        return RECOG_NO_DEVICE;
+    }
+    int version[5] = {};
+    if (IsUnitPairModel(model)) {
+        std::copy(record.m_reportedVersion, record.m_reportedVersion + 5, version);
+    } else if (!ReadVersion(&main->m_hHidDevice, UsesShortReports(model), version)) {
+        // A unit that does not tell its version is not taken as any version.
+        main->CloseDeviceHandles();
+        return RECOG_NO_DEVICE;
+    }
+    int secondUnit[5];
+    std::copy(record.m_secondVersion, record.m_secondVersion + 5, secondUnit);
+    record.LoadDefaults(model, version[0], version[1]);
+    record.m_nManagerVersionMajor = 1;
+    record.m_nManagerVersionMinor = 2;
+    record.m_nModelCode = model;
+    record.m_strDeviceName = GetModelName(model, FALSE);
+    record.m_strBtAddress.Empty();
+    record.m_strHardwareVersion.Empty();
+    StoreFirstUnitVersion(record, version);
+    const bool hasSecondUnit = IsUnitPairModel(model) || IsTwoChannelModel(model);
+    for (int i = 0; i < 5; ++i) record.m_secondVersion[i] = hasSecondUnit ? secondUnit[i] : 0;
+    ReadSettingWords(*main, model);
+    if (!UsesShortReports(model)) main->m_nHidHardwareVariant = ReadHidHardwareVariant();
+
+    main->m_bRecognized = TRUE;
+    main->m_nUsbProductId = model;
+    GetSettingsPages(model, version[0], version[1], &main->m_nSettingsPages, main->m_aSettingsPageKind,
+                     &main->m_nSettingsPageIndex, main->m_nHidCapA);
+    return RECOG_OK;
+}

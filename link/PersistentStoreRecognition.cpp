@@ -1,0 +1,316 @@
+// The persistent-store steps of recognition: product code, memory card,
+// address and radio correction, name, version and its repair, the restore
+// record, and the settings read back by product code.
+#include "link/PersistentStoreRecognition.h"
+#include "link/PersistentStoreKeys.h"
+#include <algorithm>
+#include <cstring>
+#include <cwchar>
+#include <initializer_list>
+#include "app/UpdaterDlg.h"
+#include "device/ModelCatalogue.h"
+#include "device/SettingConversions.h"
+#include "link/DialogDeviceRecognition.h"
+#include "link/RecognitionResult.h"
+#include "platform/Win32.h"
+#include "platform/dfu/DFUEngine.h"
+
+namespace {
+
+constexpr int kPsBufferSize = 512;
+
+
+constexpr int kAddressLength = 8;
+constexpr int kNameLength = 256;
+constexpr int kVersionLength = 4;
+constexpr int kFeatureMaskLength = 4;
+constexpr int kSpeedDialLength = 40;
+constexpr int kFmBlockWords = 15;
+constexpr WORD kFmMarkerFactory = 0x56E9;
+constexpr WORD kFmMarkerWritten = 0x66E9;
+// A version key whose byte 0 is this is left alone by the repair.
+constexpr BYTE kRepairedVersion = 0x20;
+
+struct KeyValue {
+    WORD key;
+    int length;
+    BYTE bytes[38];
+};
+
+// Written in this order to the early units of model 0x6120.
+const KeyValue kRadioCorrection[] = {
+    {0x0017, 2, {0x0A, 0x00}},
+    {0x0021, 2, {0x0A, 0x00}},
+    {0x002D, 2, {0x0A, 0x00}},
+    {0x0031, 38, {0x00, 0x0F, 0x00, 0x00, 0x00, 0x11, 0x00, 0x00, 0x00, 0x02, 0x00, 0x15, 0x00,
+                  0x00, 0x00, 0x17, 0x00, 0x00, 0x00, 0x06, 0x00, 0x1C, 0x00, 0x00, 0x00, 0x1E,
+                  0x00, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x22, 0x00, 0x00, 0x00, 0x10}},
+    {0x01F6, 2, {0x27, 0x00}},
+    {0x0209, 2, {0x01, 0x00}},
+    {0x0242, 2, {0x00, 0x00}},
+};
+
+const BYTE kSecondPowerTable[60] = {
+    0x00, 0x2A, 0x50, 0x00, 0x00, 0x31, 0x50, 0x00, 0x00, 0xFC, 0x00, 0x27, 0x40, 0x00, 0x00,
+    0x2E, 0x40, 0x00, 0x00, 0x00, 0x00, 0x28, 0x30, 0x00, 0x00, 0x2E, 0x30, 0x00, 0x00, 0x04,
+    0x00, 0x2B, 0x20, 0x00, 0x00, 0x31, 0x20, 0x00, 0x00, 0x08, 0x00, 0x2E, 0x10, 0x00, 0x00,
+    0x36, 0x10, 0x00, 0x00, 0x0C, 0x00, 0x38, 0x00, 0x00, 0x00, 0x3A, 0x00, 0x00, 0x00, 0x10};
+
+bool IsOneOf(int code, std::initializer_list<int> codes) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+WORD WordAt(const BYTE* bytes, int index) { return static_cast<WORD>(bytes[2 * index] | (bytes[2 * index + 1] << 8)); }
+
+// Models whose settings the basic settings writer keeps in the VOX keys below
+// firmware 4.0 and in the feature mask from 4.0 on.
+bool IsVoxKeyFamily(int code) {
+    return IsOneOf(code, {0x4D10, 0x4D20, 0x4D30, 0x4D40, 0x4D50, 0x5010, 0x5020, 0x5030, 0x5040, 0x5050, 0x5060,
+                          0x5061, 0x5070, 0x5080});
+}
+
+// Models whose settings live in the feature mask of key 0x028E.
+bool IsFeatureMaskFamily(int code) {
+    return IsOneOf(code, {0x2010, 0x2011, 0x2020, 0x2110, 0x2120, 0x2210, 0x2310, 0x4010, 0x4020, 0x4021, 0x4030,
+                          0x4040, 0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x4D05, 0x4D15, 0x4D21, 0x4D35, 0x4D45,
+                          0x4D55, 0x4D65, 0x4D75, 0x4D85, 0x5011, 0x6000, 0x6110, 0x6111, 0x6120, 0x6121, 0x6420,
+                          0x6430, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490});
+}
+
+bool HasFmBlock(int code) { return IsOneOf(code, {0x4D15, 0x4D45, 0x4D65, 0x4D85, 0x5040, 0x5050}); }
+
+// The seven flags kept in the feature mask; an unreadable mask gives the
+// device's factory state.
+void ReadFeatureMask(PersistentStore& store, CDeviceRecord& values) {
+    BYTE mask[kFeatureMaskLength];
+    if (!store.Read(PSKEY_USER_CONFIG, mask, sizeof mask)) {
+        values.m_bPlc = values.m_bHqA2dp = values.m_bMicBoost = 1;
+        return;
+    }
+    const WORD bits = WordAt(mask, 0);
+    auto flag = [bits](int bit) { return static_cast<BOOL>((bits >> bit) & 1); };
+    values.m_bEdr = flag(2);
+    values.m_bVoicePrompt = flag(3);
+    values.m_bPlc = flag(4);
+    values.m_bHqA2dp = flag(5);
+    values.m_bMicBoost = flag(6);
+    values.m_bSidetone = flag(8);
+    values.m_bNoiseControl = flag(9);
+}
+
+// The basic settings writer stores the EDR-bits feature mask for an EDR
+// field of 0 (on); any other content is the field's other value. Unreadable:
+// the field keeps its start value.
+void ReadEdrFeatures(PersistentStore& store, CDeviceRecord& values) {
+    BYTE features[sizeof g_psEdrWordsZero];
+    if (store.Read(PSKEY_LMP_FEATURES, features, sizeof features))
+        values.m_bEdr = memcmp(features, g_psEdrWordsZero, sizeof features) == 0 ? 0 : 1;
+}
+
+bool ReadWord(PersistentStore& store, WORD key, int* value) {
+    BYTE bytes[2];
+    if (!store.Read(key, bytes, sizeof bytes)) return false;
+    *value = WordAt(bytes, 0);
+    return true;
+}
+
+void ReadSpeedDials(PersistentStore& store, CDeviceRecord& values) {
+    for (int i = 0; i < 3; ++i) {
+        BYTE bytes[kSpeedDialLength];
+        WORD words[PS_NAME_WORDS];
+        values.m_strSpeedDial[i].Empty();
+        if (!store.Read(PSKEY_SPEED_DIAL[i], bytes, sizeof bytes)) continue;
+        for (int w = 0; w < PS_NAME_WORDS; ++w) words[w] = WordAt(bytes, w);
+        PsWordsToName(values.m_strSpeedDial[i], words);
+    }
+}
+
+// A valid block goes into the values; a block with another marker is
+// replaced by the factory block in the device and in the values; an
+// unreadable block gives the factory values without a write.
+void ReadFmBlock(PersistentStore& store, CDeviceRecord& values) {
+    BYTE bytes[2 * kFmBlockWords];
+    const bool read = store.Read(PSKEY_FM_BLOCK, bytes, sizeof bytes);
+    const WORD marker = WordAt(bytes, 0);
+    if (read && (marker == kFmMarkerFactory || marker == kFmMarkerWritten)) {
+        values.m_nFmMagicCode = marker;
+        values.m_nFmCurrentFrequency = WordAt(bytes, 1);
+        values.m_nFmCurrentPreset = WordAt(bytes, 2);
+        for (int i = 0; i < 10; ++i) values.m_fmPreset[i] = WordAt(bytes, 3 + i);
+        values.m_bFmRds = WordAt(bytes, 13);
+        values.m_nFmRegion = WordAt(bytes, 14);
+        return;
+    }
+    if (read) {
+        BYTE factory[2 * kFmBlockWords] = {kFmMarkerFactory & 0xFF, kFmMarkerFactory >> 8};
+        store.Write(PSKEY_FM_BLOCK, factory, sizeof factory);
+    }
+    values.m_nFmMagicCode = kFmMarkerFactory;
+}
+
+}  // namespace
+
+bool PersistentStore::Read(WORD key, void* value, int length) {
+    BYTE buffer[kPsBufferSize] = {};
+    const int size = std::min(length, kPsBufferSize);
+    uint16_t wordsRead = 0;
+    const bool read = static_cast<bool>(m_transport.BCCMDGetPS(key, buffer, static_cast<uint16_t>(size), &wordsRead));
+    if (!read) memset(buffer, 0, sizeof buffer);
+    memcpy(value, buffer, size);
+    return read;
+}
+
+void PersistentStore::Write(WORD key, const void* value, int length) {
+    if (!m_writable) return;
+    BYTE buffer[kPsBufferSize] = {};
+    const int size = std::min(length, kPsBufferSize);
+    memcpy(buffer, value, size);
+    m_transport.BCCMDSetPS(key, buffer, static_cast<uint16_t>(size));
+}
+
+bool ReadProductCode(PersistentStore& store, WORD* productCode) {
+    int code = 0;
+    if (!ReadWord(store, PSKEY_PRODUCT_CODE, &code)) return false;
+    *productCode = static_cast<WORD>(code);
+    return true;
+}
+
+BOOL HasMemoryCardMarker() {
+    const DWORD drives = platform::Win32().GetLogicalDrives();
+    for (wchar_t letter = L'A'; letter <= L'Z'; ++letter) {
+        if (!(drives & (1u << (letter - L'A')))) continue;
+        wchar_t root[4];
+        swprintf(root, 4, L"%c:\\", letter);
+        if (platform::Win32().GetDriveTypeW(root) != DRIVE_REMOVABLE) continue;
+        const CString pattern = CString(root) + L"vexil.bin";
+        WIN32_FIND_DATAW found;
+        HANDLE search = ::FindFirstFileW(pattern, &found);
+        if (search == INVALID_HANDLE_VALUE) continue;
+        ::FindClose(search);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+CString AddressText(const BYTE value[8]) {
+    CString text;
+    text.Format(L"%02X%02X%02X[%02X%02X%02X]", value[7], value[6], value[4], value[0], value[3], value[2]);
+    return text;
+}
+
+CString AddressRangeText(const BYTE value[8]) {
+    CString text;
+    text.Format(L"%02X%02X%02X", value[0], value[3], value[2]);
+    return text;
+}
+
+DWORD AddressRangeNumber(const CString& rangeText) {
+    return static_cast<DWORD>(wcstoul(rangeText.Left(6), nullptr, 16));
+}
+
+void WriteRadioCorrection(PersistentStore& store) {
+    for (const KeyValue& row : kRadioCorrection) store.Write(row.key, row.bytes, row.length);
+}
+
+void WriteRestoreRecord(PersistentStore& store, const CDeviceRecord& restore) {
+    const WORD mask = restore.GetFeatureMask();
+    const BYTE feature[kFeatureMaskLength] = {static_cast<BYTE>(mask & 0xFF), static_cast<BYTE>(mask >> 8), 0, 0};
+    store.Write(PSKEY_USER_CONFIG, feature, sizeof feature);
+    for (int i = 0; i < 3; ++i) {
+        WORD words[PS_NAME_WORDS];
+        NameToPsWords(words, restore.m_strSpeedDial[i]);
+        store.Write(PSKEY_SPEED_DIAL[i], words, kSpeedDialLength);
+    }
+}
+
+// ---- The steps that run on the page ----
+
+BOOL CDialogDeviceRecognition::IsAboveAddressThreshold(CString rangeText) {
+    return GetMainDlg()->m_nTargetModel == 0x6120 && AddressRangeNumber(rangeText) > AddressRangeNumber(L"358E08");
+}
+
+BOOL CDialogDeviceRecognition::IsInAddressLot5060(CString rangeText) {
+    const DWORD address = AddressRangeNumber(rangeText);
+    return GetMainDlg()->m_nTargetModel == 0x5060 && address >= AddressRangeNumber(L"3323F1")
+           && address <= AddressRangeNumber(L"333584");
+}
+
+// An unreadable address gives an empty text and an address of 0, which is
+// never above the threshold.
+void CDialogDeviceRecognition::ReadAddress(PersistentStore& store, StoreReading& reading, CString* rangeText) {
+    BYTE address[kAddressLength];
+    const bool read = store.Read(PSKEY_BT_ADDRESS, address, sizeof address);
+    reading.address = read ? AddressText(address) : CString();
+    *rangeText = AddressRangeText(address);
+}
+
+int CDialogDeviceRecognition::ReadPersistentStore(PersistentStore& store, const CDeviceRecord* restore,
+                                                  StoreReading& reading) {
+    const int code = reading.productCode;
+    if (code == 0x3020 && !HasMemoryCardMarker()) return RECOG_NO_SD_CARD;
+
+    CString rangeText;
+    ReadAddress(store, reading, &rangeText);
+    if (IsAboveAddressThreshold(rangeText)) WriteRadioCorrection(store);
+
+    // 8-bit text up to its first zero byte, never beyond the 256 bytes read.
+    char name[kNameLength + 1] = {};
+    if (store.Read(PSKEY_DEVICE_NAME, name, kNameLength)) reading.name = CString(name);
+    else GetModelName(&reading.name, 0x4D10, FALSE);
+
+    BYTE version[kVersionLength];
+    const bool versionRead = store.Read(PSKEY_FIRMWARE_VERSION, version, sizeof version);
+    int packed = 10;
+    if (versionRead && version[0] != 0) {
+        packed = version[0];
+        reading.type = version[3];
+        reading.secondary = version[2];
+    }
+    reading.major = packed / 10;
+    reading.minor = packed % 10;
+    if (IsOneOf(code, {0x4D10, 0x4D30, 0x4D40})) {
+        BYTE fallback[kVersionLength];
+        const bool fallbackRead = store.Read(PSKEY_FALLBACK_VERSION, fallback, sizeof fallback);
+        if (fallbackRead && fallback[0] >= 4 && fallback[0] <= 31 && !(versionRead && version[0] == kRepairedVersion)) {
+            const BYTE cleared[kVersionLength] = {};
+            store.Write(PSKEY_FIRMWARE_VERSION, cleared, sizeof cleared);
+        }
+    }
+
+    const int target = GetMainDlg()->m_nTargetModel;
+    if (restore && (target == 0x6120 || target == 0x6121)) WriteRestoreRecord(store, *restore);
+
+    ReadSettings(store, reading);
+    return RECOG_OK;
+}
+
+// The settings as the settings writers keep them for this product code.
+void CDialogDeviceRecognition::ReadSettings(PersistentStore& store, StoreReading& reading) {
+    const int code = reading.productCode;
+    CDeviceRecord& values = reading.values;
+    const bool maskFromFirmware4 = IsVoxKeyFamily(code) && reading.major >= 4;
+    if (IsFeatureMaskFamily(code) || maskFromFirmware4) {
+        ReadFeatureMask(store, values);
+    } else {
+        ReadEdrFeatures(store, values);
+        if (IsVoxKeyFamily(code)) {
+            ReadWord(store, PSKEY_VOX_INTERCOM, &values.m_bVoxIntercom);
+            ReadWord(store, PSKEY_VOX_PHONE, &values.m_bVoxPhone);
+        }
+    }
+    if (code == 0x6120 || code == 0x6121) ReadSpeedDials(store, values);
+    if (code == 0x5210) {
+        ReadWord(store, PSKEY_RADIO_TX_GAIN, &values.m_nRadioTransmitGain);
+        int milliseconds = 0;
+        if (ReadWord(store, PSKEY_AUDIO_CHANNEL_TIMEOUT, &milliseconds)) values.m_nAudioChannelTimeout = milliseconds / 1000;
+    }
+    if (HasFmBlock(code)) ReadFmBlock(store, values);
+    if (code == 0x4D35 || code == 0x4D55) {
+        BYTE address[kAddressLength];
+        if (store.Read(PSKEY_BT_ADDRESS, address, sizeof address)) {
+            reading.address = AddressText(address);
+            if (!IsAboveAddressThreshold(AddressRangeText(address)))
+                store.Write(PSKEY_POWER_TABLE, kSecondPowerTable, sizeof kSecondPowerTable);
+        }
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// A folder served by the local firmware server, for tests of the downloads.
+#include <windows.h>
+#include <memory>
+#include <string>
+#include "sim/FirmwareServer.h"
+
+class ServerFolder {
+public:
+    explicit ServerFolder(const wchar_t* name);
+    ~ServerFolder();
+
+    // Writes `contents` as the file `relativePath` ("x64\\Software") of the folder.
+    void Put(const std::wstring& relativePath, const std::string& contents);
+    std::wstring Path() const { return m_folder; }
+    sim::FirmwareServer& Server() { return *m_server; }
+    // Points the program at this server for as long as the object lives.
+    void UseForProgram();
+
+private:
+    std::wstring m_folder;
+    std::unique_ptr<sim::FirmwareServer> m_server;
+    std::wstring m_previousUrl;
+    bool m_pointedAt = false;
+};
+
+// A fresh empty folder under the temporary folder, emptied again by the destructor.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const wchar_t* name);
+    ~ScratchFolder();
+    std::wstring File(const wchar_t* name) const { return m_folder + L"\\" + name; }
+    std::wstring Path() const { return m_folder; }
+
+private:
+    std::wstring m_folder;
+};
+
+std::string ReadWholeFile(const std::wstring& path);
+void WriteWholeFile(const std::wstring& path, const std::string& contents);
+bool FileExists(const std::wstring& path);
