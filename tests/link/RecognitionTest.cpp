@@ -43,11 +43,11 @@ protected:
     }
     sim::Device& AddHidUnit(const wchar_t* name, uint16_t productId, sim::ReportForm form,
                             std::array<uint8_t, 5> version) {
-        sim::DeviceSpec spec;
-        spec.name = name;
-        spec.hidInterfaces = {{productId, form}};
-        spec.versionReply = version;
-        return machine.Add(spec);
+        sim::DeviceSpec setup;
+        setup.name = name;
+        setup.hidInterfaces = {{productId, form}};
+        setup.versionReply = version;
+        return machine.Add(setup);
     }
 
     // Page 2 for the welcome page's model, then a run; the box it is
