@@ -283,6 +283,28 @@ def no_device_picture():
     return picture
 
 
+def welcome_picture():
+    """The WELCOME page's start picture: a headset on its cable to a computer."""
+    w, h = 551, 273
+    c = Canvas(w, h)
+    c.fill(0, 0, w, h, vertical_gradient(WHITE, (240, 240, 228), 0, h))
+    c.paint(ellipse(w / 2, h - 40, w * 0.42, 14), (226, 226, 214))
+    draw_logo(c, 58, 52, 30)
+    # The computer: a screen on a stand.
+    c.paint(rounded_box(330, 62, 500, 172, 8), (70, 76, 86))
+    c.paint(rounded_box(338, 70, 492, 164, 3), vertical_gradient((212, 230, 250), (168, 200, 238), 70, 164))
+    c.paint(polygon([(402, 172), (428, 172), (436, 204), (394, 204)]), (96, 102, 112))
+    c.paint(rounded_box(372, 202, 458, 212, 4), (80, 86, 96))
+    draw_logo(c, 415, 117, 22)
+    # The cable from the headset to the computer.
+    c.paint(strokes([[(208, 176), (250, 214), (300, 222), (350, 212), (372, 196)]], 4.0), GRAPHITE)
+    c.paint(rounded_box(366, 186, 382, 200, 2), (150, 156, 166))
+    # The headset, drawn large from the model pictures' round unit.
+    unit = c.scaled(4.2, 60, 78)
+    device(unit, 1, ORANGE)
+    return c
+
+
 def logo_picture():
     c = Canvas(64, 64)
     draw_logo(c, 32, 32, 28)
@@ -426,7 +448,8 @@ def write_icon(path, sizes=(16, 32, 48)):
 def main():
     os.makedirs(OUT, exist_ok=True)
     named = [(340, 'background', background()), (218, 'frame', frame()), (184, 'warning', warning_picture()),
-             (186, 'logo', logo_picture()), (176, 'no-device', no_device_picture())]
+             (186, 'logo', logo_picture()), (176, 'no-device', no_device_picture()),
+             (341, 'welcome', welcome_picture())]
     named += [(i, 'flag-%d' % i, make()) for i, make in sorted(FLAGS.items())]
     named += [(i, 'model-%d' % i, model_picture(i)) for i in MODEL_PICTURE_IDS]
     lines = ['// The program\'s bitmaps and icon, drawn by tools/make-artwork.py.']
