@@ -1,5 +1,6 @@
 // How the main window paints itself: the colours of its static controls, the
 // owner-drawn buttons, and the device caption in its top-right corner.
+#include <algorithm>
 #include "app/UpdaterDlg.h"
 #include "device/FirmwareVersion.h"
 #include "device/ModelCatalogue.h"
@@ -148,6 +149,27 @@ void DrawButtonText(CDC& dc, const DRAWITEMSTRUCT& item, UINT alignment, COLORRE
     dc.DrawText(caption, -1, &area, alignment | DT_VCENTER | DT_SINGLELINE);
 }
 
+// A page name longer than its tall button is wide breaks into lines, centred
+// as a block, instead of losing its ends.
+void DrawPageButtonText(CDC& dc, const DRAWITEMSTRUCT& item, COLORREF text, COLORREF background) {
+    wchar_t caption[261] = {};
+    ::GetWindowTextW(item.hwndItem, caption, 261);
+    CRect area(item.rcItem);
+    area.DeflateRect(4, 0);
+    CRect needed(area);
+    dc.DrawText(caption, -1, &needed, DT_CENTER | DT_SINGLELINE | DT_CALCRECT);
+    if (needed.Width() <= area.Width()) {
+        DrawButtonText(dc, item, DT_CENTER, text, background);
+        return;
+    }
+    dc.SetTextColor(text);
+    dc.SetBkColor(background);
+    CRect block(area);
+    dc.DrawText(caption, -1, &block, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+    area.top += std::max(0, (area.Height() - block.Height()) / 2);
+    dc.DrawText(caption, -1, &area, DT_CENTER | DT_WORDBREAK);
+}
+
 struct CapsuleColours {
     COLORREF pen, fill, text;
 };
@@ -203,7 +225,7 @@ void DrawFaceButton(CDC& dc, const DRAWITEMSTRUCT& item, COLORREF face) {
             dc.DrawFocusRect(&focus);
         }
     }
-    DrawButtonText(dc, item, DT_CENTER, text, fill);
+    DrawPageButtonText(dc, item, text, fill);
 }
 
 // The tabs over the page frame: the disabled tab is the one shown, open towards its page.
