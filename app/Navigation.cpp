@@ -2,13 +2,12 @@
 // to save changed settings, and the refresh of every main-window button.
 #include "app/UpdaterDlg.h"
 #include "app/MessageBox.h"
+#include "device/ModelCatalogue.h"
 #include "device/SettingConversions.h"
 #include "text/CommonTexts.h"
 #include "text/GlobalTextTables.h"
 
 namespace {
-
-int TargetModelCode(const CUpdaterDlg& main) { return main.m_nTargetModel; }
 
 bool IsOneOf(int code, std::initializer_list<int> codes) {
     for (int c : codes)
@@ -24,18 +23,18 @@ CString PageKindTitle(int kind, int language) {
 
 }  // namespace
 
-// Models without a settings page.
+// Models without a settings page, as the model catalogue lists their pages
+// for the firmware the device reported.
 bool CUpdaterDlg::InModelListN() const {
-    const int model = TargetModelCode(*this);
-    if (IsOneOf(model, {0x5310, 0x5320, 0x5330, 0x3550, 0x3010, 0x3020, 0x5345})) return true;
-    if (IsOneOf(model, {0x3560, 0x3570})) return m_deviceRecord.CompareVersion(1, 1) < 0;
-    if (model == 0x3500) return m_deviceRecord.CompareVersion(2, 2) < 0;
-    return false;
+    int count = 0, kinds[3] = {0, 0, 0}, index = 0;
+    GetSettingsPages(m_nTargetModel, m_deviceRecord.m_nVersionMajor, m_deviceRecord.m_nVersionMinor, &count, kinds,
+                     &index, m_nHidHardwareVariant);
+    return count == 0;
 }
 
 // Models whose first settings page is the speed-dial page.
 bool CUpdaterDlg::InModelListS() const {
-    const int model = TargetModelCode(*this);
+    const int model = m_nTargetModel;
     if (IsOneOf(model, {0x4111, 0x4112, 0x6600, 0x6610, 0x6620, 0x6700})) return true;
     if (IsOneOf(model, {0x6480, 0x6481, 0x6490, 0x6491})) return m_deviceRecord.CompareVersion(1, 1) < 0;
     if (IsOneOf(model, {0x6460, 0x6461})) return m_deviceRecord.CompareVersion(2, 1) < 0;
@@ -44,7 +43,7 @@ bool CUpdaterDlg::InModelListS() const {
 
 // Models whose DEVICE SETTING button is disabled on pages 3 and 4.
 bool CUpdaterDlg::InModelListD() const {
-    return IsOneOf(TargetModelCode(*this), {0x6A01, 0x6A02, 0x6A04, 0x6816, 0x6831, 0x6839, 0x6840});
+    return IsOneOf(m_nTargetModel, {0x6A01, 0x6A02, 0x6A04, 0x6816, 0x6831, 0x6839, 0x6840});
 }
 
 bool CUpdaterDlg::ConditionN() const { return m_nUsbProductId >= 0x8000 || InModelListN(); }

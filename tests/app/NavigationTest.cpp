@@ -58,7 +58,8 @@ struct NextCase {
 
 TEST_F(Navigation, NextFromFirmwareUpdateFollowsTheModelLists) {
     const NextCase cases[] = {
-        {0x3020, 1, 0, L"NEW DEVICE  >  ", 1},
+        {0x5310, 1, 0, L"NEW DEVICE  >  ", 1},
+        {0x3500, 2, 2, L"NEW DEVICE  >  ", 1},
         {0x4111, 1, 0, L"NEXT        >  ", 7},
         {0x6481, 1, 0, L"NEXT        >  ", 7},
         {0x6481, 1, 1, L"NEXT        >  ", 5},
