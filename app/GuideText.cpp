@@ -6,6 +6,7 @@
 #include "text/LocalizedText.h"
 #include "text/MakerIdentity.h"
 #include "text/StatusTexts.h"
+#include <vector>
 
 namespace {
 
@@ -220,7 +221,7 @@ void CUpdaterDlg::ApplyBoldFonts() {
     if (!dialogFont || !::GetObjectW(dialogFont, sizeof description, &description)) return;
     description.lfWeight = FW_BOLD;
     // New fonts go on the controls before the old ones are released.
-    CFont bold, taller;
+    CFont bold, longNames;
     if (!bold.CreateFontIndirect(&description)) return;
     const int boldControls[] = {IDC_STATIC_DEVICE_NAME, IDC_STATIC_DEVICE_VERSION, IDC_BTN_ABOUT, IDOK,
                                 IDC_BTN_GUIDE_DETAILS, IDC_BTN_WELCOME, IDC_BTN_DEVICE_RECOGNITION,
@@ -230,19 +231,20 @@ void CUpdaterDlg::ApplyBoldFonts() {
                                 IDC_BTN_NEXT, IDC_BTN_TO_FIRMWARE_RESTORE, IDC_BTN_ACTION, IDC_BTN_TAB1,
                                 IDC_BTN_TAB2, IDC_LIST_PAGES};
     for (int id : boldControls) ::SendDlgItemMessageW(m_hWnd, id, WM_SETFONT, reinterpret_cast<WPARAM>(bold.GetSafeHandle()), TRUE);
-    // French and German page names run longer; their buttons get a slightly taller font.
+    // French and German page names run longer; their buttons get a font one step
+    // smaller (the negative height field moves towards zero).
     if (m_nLanguage == UI_LANG_FRENCH || m_nLanguage == UI_LANG_GERMAN) {
         description.lfHeight += 1;
-        if (taller.CreateFontIndirect(&description)) {
-            const std::initializer_list<int> tallerButtons =
-                m_nLanguage == UI_LANG_FRENCH ? std::initializer_list<int>{IDC_BTN_DEVICE_RECOGNITION, IDC_BTN_FIRMWARE_RESTORE}
-                                              : std::initializer_list<int>{IDC_BTN_DEVICE_SETTING};
-            for (int id : tallerButtons)
-                ::SendDlgItemMessageW(m_hWnd, id, WM_SETFONT, reinterpret_cast<WPARAM>(taller.GetSafeHandle()), TRUE);
+        if (longNames.CreateFontIndirect(&description)) {
+            const std::vector<int> longNameButtons =
+                m_nLanguage == UI_LANG_FRENCH ? std::vector<int>{IDC_BTN_DEVICE_RECOGNITION, IDC_BTN_FIRMWARE_RESTORE}
+                                              : std::vector<int>{IDC_BTN_DEVICE_SETTING};
+            for (int id : longNameButtons)
+                ::SendDlgItemMessageW(m_hWnd, id, WM_SETFONT, reinterpret_cast<WPARAM>(longNames.GetSafeHandle()), TRUE);
         }
     }
     m_fontBold.DeleteObject();
     m_fontBold.Attach(bold.Detach());
-    m_fontBoldTaller.DeleteObject();
-    if (taller.GetSafeHandle()) m_fontBoldTaller.Attach(taller.Detach());
+    m_fontBoldLongNames.DeleteObject();
+    if (longNames.GetSafeHandle()) m_fontBoldLongNames.Attach(longNames.Detach());
 }

@@ -28,7 +28,7 @@ CString PageKindTitle(int kind, int language) {
 bool CUpdaterDlg::InModelListN() const {
     int count = 0, kinds[3] = {0, 0, 0}, index = 0;
     GetSettingsPages(m_nTargetModel, m_deviceRecord.m_nVersionMajor, m_deviceRecord.m_nVersionMinor, &count, kinds,
-                     &index, m_nHidHardwareVariant);
+                     &index, m_nHidCapA);
     return count == 0;
 }
 

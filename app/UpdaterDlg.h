@@ -221,7 +221,7 @@ private:
     bool ConditionN() const;
     BOOL NavigationRefused() const { return m_bBusy || m_bPageListShown; }
 
-    CFont m_fontBold, m_fontBoldTaller;
+    CFont m_fontBold, m_fontBoldLongNames;
 
     // The caption's pattern brushes (controls 1002 to 1004) and its picture.
     HBRUSH CaptionBrush(CDC* dc, CWnd* control, int id);

@@ -264,6 +264,8 @@ const ModelNameEntry g_modelNames[] = {
     {{0x6824}, L"Tarvo 824", L"Tarvo824"},
     {{0x6825}, L"Tarvo 825", L"Tarvo825"},
     {{0x6828}, L"Tarvo 828", L"Tarvo828"},
+    // Devices the recognition, grid and writer lists know, named so that
+    // their archive files and messages are not nameless.
     {{0x6829}, L"Tarvo 829", L"Tarvo829"},
     {{0x6830}, L"Tarvo 830", L"Tarvo830"},
     {{0x6831}, L"Tarvo 831", L"Tarvo831"},

@@ -35,3 +35,6 @@ int CountUsbDevices(DWORD* productIds, int capacity);
 class CDeviceRecord;
 // The first unit's answer to the version query, as the device record keeps it.
 void StoreFirstUnitVersion(CDeviceRecord& record, const int version[5]);
+
+// The second unit of a two-unit device: it never stands for the device.
+inline bool IsSecondUnit(WORD productId) { return productId == 0x5346 || productId == 0xD340; }

@@ -30,7 +30,6 @@ bool IsOneOf(int code, std::initializer_list<int> codes) {
 
 // The second units of two-unit devices: found with their main unit, never
 // recognised on their own.
-bool IsSecondUnit(WORD productId) { return productId == 0x5346 || productId == 0xD340; }
 
 bool IsUnitPairModel(int model) { return model == 0x5345; }
 

@@ -135,7 +135,9 @@ int CDialogDeviceRecognition::RecognizeUsbDevice(const wchar_t* path, DFUTranspo
     }
     ++tally.opened;
     PersistentStore store(transport);
-    if (!ReadProductCode(store, &reading.productCode)) return RECOG_NO_DEVICE;
+    // A device that does not tell its product code is taken for the first
+    // chip generation (0x4D10 or 0x5010 by its name), never a USB target.
+    if (!ReadProductCode(store, &reading.productCode)) return RECOG_OTHER_DEVICE;
     if (!AcceptProductCode(reading.productCode)) return RECOG_OTHER_DEVICE;
     if (onlyDevice) store.AllowWrites();
     const int outcome = ReadPersistentStore(store, restore, reading);

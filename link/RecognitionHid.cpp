@@ -108,7 +108,9 @@ int CDialogDeviceRecognition::ReadHidHardwareVariant() {
 
 BOOL CDialogDeviceRecognition::FindVendorHidDevice(int, int* productId, int*) {
     BOOL found = FALSE;
+    // A two-unit device's second unit may be listed first; the device is its first unit.
     ForEachMakerHidInterface([&](const wchar_t*, WORD id) {
+        if (IsSecondUnit(id)) return true;
         if (productId) *productId = id;
         found = TRUE;
         return false;

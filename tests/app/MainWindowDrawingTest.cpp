@@ -3,6 +3,7 @@
 #include "device/ModelCatalogue.h"
 #include "text/GlobalTextTables.h"
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -177,6 +178,31 @@ TEST_F(MainWindowDrawing, ModelPictures) {
     for (const auto& c : cases) {
         main.m_deviceRecord.m_nModelCode = c.model;
         EXPECT_EQ(c.picture, main.GetModelPictureId()) << std::hex << c.model;
+    }
+}
+
+LONG FontHeightOf(HWND main, int id) {
+    LOGFONTW description = {};
+    ::GetObjectW(reinterpret_cast<HGDIOBJ>(::SendMessageW(ui::Control(main, id), WM_GETFONT, 0, 0)),
+                 sizeof description, &description);
+    return description.lfHeight;
+}
+
+TEST_F(MainWindowDrawing, LongPageNamesGetTheirOwnFontInFrenchAndGerman) {
+    const struct {
+        int language;
+        std::vector<int> changed, plain;
+    } cases[] = {
+        {UI_LANG_FRENCH, {IDC_BTN_DEVICE_RECOGNITION, IDC_BTN_FIRMWARE_RESTORE}, {IDC_BTN_DEVICE_SETTING}},
+        {UI_LANG_GERMAN, {IDC_BTN_DEVICE_SETTING}, {IDC_BTN_DEVICE_RECOGNITION, IDC_BTN_FIRMWARE_RESTORE}},
+        {UI_LANG_ENGLISH, {}, {IDC_BTN_DEVICE_RECOGNITION, IDC_BTN_FIRMWARE_RESTORE, IDC_BTN_DEVICE_SETTING}},
+    };
+    for (const auto& c : cases) {
+        main.m_nLanguage = c.language;
+        main.ApplyBoldFonts();
+        const LONG bold = FontHeightOf(Main(), IDC_BTN_WELCOME);
+        for (int id : c.changed) EXPECT_EQ(bold + 1, FontHeightOf(Main(), id)) << c.language << " " << id;
+        for (int id : c.plain) EXPECT_EQ(bold, FontHeightOf(Main(), id)) << c.language << " " << id;
     }
 }
 

@@ -30,6 +30,18 @@ const TemplateControl kMainWindowControls[] = {
 TEST(MainWindowSkeleton, ShowsEveryTemplateControlAndItsPagesAndCloses) {
     CUpdaterDlg dialog;
     ASSERT_TRUE(dialog.Create(CUpdaterDlg::IDD));
+    // Until the first page is shown, the window speaks with its template's texts.
+    const struct {
+        int id;
+        const wchar_t* text;
+    } templateTexts[] = {
+        {IDC_STATIC_GUIDE_TEXT, L"Press NEXT to proceed."}, {IDC_BTN_BACK, L"  <       BACK"},
+        {IDC_BTN_NEXT, L"NEXT        >  "},                 {IDC_BTN_ACTION, L"ACTION"},
+        {IDC_BTN_TO_FIRMWARE_UPDATE, L"  <  FIRMWARE UPDATE"},
+        {IDC_BTN_TO_FIRMWARE_RESTORE, L"FIRMWARE RESTORE  >  "},
+        {IDC_BTN_WELCOME, L"WELCOME"},                      {IDC_BTN_DEVICE_SETTING, L"DEVICE SETTING"},
+    };
+    for (const auto& t : templateTexts) EXPECT_EQ(CString(t.text), ui::Text(dialog.m_hWnd, t.id)) << t.id;
     dialog.ShowWindow(SW_SHOW);
     ui::PumpFor(50);
 

@@ -97,6 +97,11 @@ TEST_F(HidDiscovery, VendorDeviceReportsTheFirstConfigurationInterface) {
     productId = -1;
     EXPECT_FALSE(page.FindVendorHidDevice(0, &productId, nullptr));
     EXPECT_EQ(-1, productId);
+
+    // A two-unit device whose second unit is listed first is its first unit.
+    machine.Get(L"unit").SetHidInterfaces({{0x5346, ReportForm::Long}, {0xD340, ReportForm::Long}, {0x4210, ReportForm::Long}});
+    EXPECT_TRUE(page.FindVendorHidDevice(0, &productId, nullptr));
+    EXPECT_EQ(0x4210, productId);
 }
 
 TEST(UsbDeviceCount, CountsTheMakersAcceptedProducts) {

@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                        Headset(m, L"a", 0x6120, 0x6120);
                        m.Inject({L"a", sim::Channel::PsRead, 0x02A3, sim::FaultKind::Failure, 1, 1});
                    },
-                   RECOG_NO_DEVICE, 2, L"Failed to recognize device. Cannot open USB", false},
+                   RECOG_OTHER_DEVICE, 1, L"A device other than the Pavelo 120 is recognized.", true},
         ResultCase{"engine cannot connect",
                    [](sim::Simulator& m) { Headset(m, L"a", 0x6120, 0x6120).SetDfuConnectable(false); },
                    RECOG_OTHER_DEVICE, 1, L"A device other than the Pavelo 120", true},
@@ -154,13 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(Recognition, UnreadableProductCodeLeavesDeviceAndRecordAlone) {
+// The address lies above the radio-correction threshold of model 0x6120.
+TEST_F(Recognition, UnreadableProductCodeWritesNothingIntoTheDevice) {
     AddHeadset(L"a", 0x6120, 0x6120).SetPs(0x0001, {0x0040, 0x0000, 0x005B, 0x0002});
     machine.Inject({L"a", sim::Channel::PsRead, 0x02A3, sim::FaultKind::Failure, 1, 1});
-    Recognise();
+    EXPECT_EQ(RECOG_OTHER_DEVICE, Recognise(TRUE, true));
     EXPECT_TRUE(machine.PsWrites(L"a").empty());
-    EXPECT_FALSE(main.m_bRecognized);
-    EXPECT_EQ(0, main.m_deviceRecord.m_nModelCode);
 }
 
 TEST_F(Recognition, WithoutMessagesTwoDevicesShowNoBoxAndTheRetryDoes) {

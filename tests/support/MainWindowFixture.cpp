@@ -33,7 +33,7 @@ void MainWindowFixture::Recognise(int model, int major, int minor) {
     main.m_deviceRecord.m_nVersionMajor = major;
     main.m_deviceRecord.m_nVersionMinor = minor;
     GetSettingsPages(model, major, minor, &main.m_nSettingsPages, main.m_aSettingsPageKind,
-                     &main.m_nSettingsPageIndex, main.m_nHidHardwareVariant);
+                     &main.m_nSettingsPageIndex, main.m_nHidCapA);
     main.RefreshPage();
 }
 
