@@ -1,6 +1,6 @@
 #pragma once
 // The DFU engine: lists the maker's devices on USB, opens a device's
-// persistent store over the BlueCore command channel, and runs a DFU
+// persistent store over the chip's command channel, and runs a DFU
 // (reconfigure, download, manifest) on a thread of its own, calling back.
 #include <windows.h>
 #include <cstdint>
