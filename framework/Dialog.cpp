@@ -64,7 +64,8 @@ INT_PTR CDialog::DoModal() {
     if (m_modalRunning) ::ShowWindow(hwnd, SW_SHOW);
 
     MSG msg;
-    while (m_modalRunning) {
+    // A dialog destroyed without EndDialog (its owner went away) ends the loop too.
+    while (m_modalRunning && ::IsWindow(hwnd)) {
         BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
         if (got == 0) {
             // Keep the quit for the loop outside ours.

@@ -143,6 +143,29 @@ TEST(Dialog, ModalLoopPreTranslatesAndReturnsTheEndValue) {
     EXPECT_EQ(nullptr, dialog.m_hWnd);
 }
 
+// Destroys its own window from a timer, as happens when its owner goes away.
+class VanishingDialog : public CDialog {
+    DECLARE_MESSAGE_MAP()
+public:
+    VanishingDialog() : CDialog(IDD_UPDATER_DIALOG) {}
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        SetTimer(8, 10);
+        return TRUE;
+    }
+    void OnTimer(UINT_PTR) { DestroyWindow(); }
+};
+
+BEGIN_MESSAGE_MAP(VanishingDialog, CDialog)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+TEST(Dialog, ModalLoopEndsWhenItsWindowIsDestroyedWithoutEndDialog) {
+    VanishingDialog dialog;
+    EXPECT_EQ(-1, dialog.DoModal());
+    EXPECT_EQ(nullptr, dialog.m_hWnd);
+}
+
 TEST(Dialog, ModelessChildBindsItsControlsAndEscapeEndsAPlainDialog) {
     CDialog dialog(IDD_UPDATER_DIALOG);
     ASSERT_TRUE(dialog.Create(IDD_UPDATER_DIALOG));
