@@ -9,6 +9,7 @@
 #include "device/ModelCatalogue.h"
 #include "link/DialogDeviceRecognition.h"
 #include "link/HidDiscovery.h"
+#include "link/PersistentStoreRecognition.h"
 #include "link/HidExchange.h"
 
 namespace {
@@ -92,18 +93,12 @@ bool ReadVersion(HANDLE* device, bool shortReports, int version[5]) {
     return true;
 }
 
+// The HID feature word also carries the two VOX flags and automatic gain control.
 void ApplyFeatureWord(CDeviceRecord& record, WORD bits) {
-    auto flag = [bits](int bit) { return static_cast<BOOL>((bits >> bit) & 1); };
-    record.m_bVoxPhone = flag(0);
-    record.m_bVoxIntercom = flag(1);
-    record.m_bEdr = flag(2);
-    record.m_bVoicePrompt = flag(3);
-    record.m_bPlc = flag(4);
-    record.m_bHqA2dp = flag(5);
-    record.m_bMicBoost = flag(6);
-    record.m_bSidetone = flag(8);
-    record.m_bNoiseControl = flag(9);
-    record.m_bAutoGainControl = flag(10);
+    ApplyFeatureMaskFlags(record, bits);
+    record.m_bVoxPhone = bits & 1;
+    record.m_bVoxIntercom = (bits >> 1) & 1;
+    record.m_bAutoGainControl = (bits >> 10) & 1;
 }
 
 // The setting words over the model's factory settings; the capability values

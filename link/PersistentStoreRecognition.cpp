@@ -87,15 +87,7 @@ void ReadFeatureMask(PersistentStore& store, CDeviceRecord& values) {
         values.m_bPlc = values.m_bHqA2dp = values.m_bMicBoost = 1;
         return;
     }
-    const WORD bits = WordAt(mask, 0);
-    auto flag = [bits](int bit) { return static_cast<BOOL>((bits >> bit) & 1); };
-    values.m_bEdr = flag(2);
-    values.m_bVoicePrompt = flag(3);
-    values.m_bPlc = flag(4);
-    values.m_bHqA2dp = flag(5);
-    values.m_bMicBoost = flag(6);
-    values.m_bSidetone = flag(8);
-    values.m_bNoiseControl = flag(9);
+    ApplyFeatureMaskFlags(values, WordAt(mask, 0));
 }
 
 // The basic settings writer stores the EDR-bits feature mask for an EDR
@@ -313,4 +305,15 @@ void CDialogDeviceRecognition::ReadSettings(PersistentStore& store, StoreReading
                 store.Write(PSKEY_POWER_TABLE, kSecondPowerTable, sizeof kSecondPowerTable);
         }
     }
+}
+
+void ApplyFeatureMaskFlags(CDeviceRecord& record, WORD bits) {
+    auto flag = [bits](int bit) { return static_cast<BOOL>((bits >> bit) & 1); };
+    record.m_bEdr = flag(2);
+    record.m_bVoicePrompt = flag(3);
+    record.m_bPlc = flag(4);
+    record.m_bHqA2dp = flag(5);
+    record.m_bMicBoost = flag(6);
+    record.m_bSidetone = flag(8);
+    record.m_bNoiseControl = flag(9);
 }

@@ -27,6 +27,10 @@ private:
     bool m_writable = false;
 };
 
+// The on/off flags that the feature mask's bits carry: EDR, voice prompt,
+// PLC, HQ A2DP, microphone boost, sidetone and noise control.
+void ApplyFeatureMaskFlags(CDeviceRecord& record, WORD bits);
+
 // What recognition reads from one device.
 struct StoreReading {
     WORD productCode = 0;
