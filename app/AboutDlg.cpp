@@ -1,4 +1,5 @@
 #include "app/AboutDlg.h"
+#include "app/BoldFont.h"
 #include "app/UpdaterDlg.h"
 #include "text/CommonTexts.h"
 
@@ -34,10 +35,7 @@ BOOL CAboutDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     CUpdaterDlg& main = MainWindowOf(*this);
     const int language = main.m_nLanguage;
-    LOGFONTW description = {};
-    if (CFont* font = GetFont()) font->GetLogFont(&description);
-    description.lfWeight = FW_BOLD;
-    m_fontBold.CreateFontIndirect(&description);
+    CreateBoldFontOf(*this, m_fontBold);
     CWnd* help = GetDlgItem(IDC_ABOUT_HELP);
     for (CWnd* control : {static_cast<CWnd*>(&m_textTitle), static_cast<CWnd*>(&m_textRights),
                           static_cast<CWnd*>(&m_btnOk), help})

@@ -1,6 +1,7 @@
 // The guide message of the main window, kept in all 13 languages so that a
 // language change shows it again, and the main window's own texts.
 #include "app/UpdaterDlg.h"
+#include "app/BoldFont.h"
 #include "app/MessageBox.h"
 #include "text/CommonTexts.h"
 #include "text/LocalizedText.h"
@@ -216,13 +217,9 @@ CString CUpdaterDlg::GetBackupFailedMessage() const {
 }
 
 void CUpdaterDlg::ApplyBoldFonts() {
-    LOGFONTW description = {};
-    HFONT dialogFont = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
-    if (!dialogFont || !::GetObjectW(dialogFont, sizeof description, &description)) return;
-    description.lfWeight = FW_BOLD;
     // New fonts go on the controls before the old ones are released.
     CFont bold, longNames;
-    if (!bold.CreateFontIndirect(&description)) return;
+    if (!CreateBoldFontOf(*this, bold)) return;
     const int boldControls[] = {IDC_STATIC_DEVICE_NAME, IDC_STATIC_DEVICE_VERSION, IDC_BTN_ABOUT, IDOK,
                                 IDC_BTN_GUIDE_DETAILS, IDC_BTN_WELCOME, IDC_BTN_DEVICE_RECOGNITION,
                                 IDC_BTN_FIRMWARE_UPDATE, IDC_BTN_FIRMWARE_RESTORE, IDC_BTN_DEVICE_SETTING,
@@ -234,8 +231,7 @@ void CUpdaterDlg::ApplyBoldFonts() {
     // French and German page names run longer; their buttons get a font one step
     // smaller (the negative height field moves towards zero).
     if (m_nLanguage == UI_LANG_FRENCH || m_nLanguage == UI_LANG_GERMAN) {
-        description.lfHeight += 1;
-        if (longNames.CreateFontIndirect(&description)) {
+        if (CreateBoldFontOf(*this, longNames, 1)) {
             const std::vector<int> longNameButtons =
                 m_nLanguage == UI_LANG_FRENCH ? std::vector<int>{IDC_BTN_DEVICE_RECOGNITION, IDC_BTN_FIRMWARE_RESTORE}
                                               : std::vector<int>{IDC_BTN_DEVICE_SETTING};

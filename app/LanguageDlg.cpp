@@ -1,4 +1,5 @@
 #include "app/LanguageDlg.h"
+#include "app/BoldFont.h"
 #include "app/UpdaterDlg.h"
 #include "text/CommonTexts.h"
 #include "text/TextCatalogue.h"
@@ -47,10 +48,7 @@ void CDialogLanguageManager::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDialogLanguageManager::OnInitDialog() {
     CDialog::OnInitDialog();
-    LOGFONTW description = {};
-    if (CFont* font = GetFont()) font->GetLogFont(&description);
-    description.lfWeight = FW_BOLD;
-    if (m_fontBold.CreateFontIndirect(&description)) {
+    if (CreateBoldFontOf(*this, m_fontBold)) {
         m_group.SetFont(&m_fontBold);
         for (CStatic& name : m_name) name.SetFont(&m_fontBold);
         m_btnOk.SetFont(&m_fontBold);

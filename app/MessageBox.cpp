@@ -1,4 +1,5 @@
 #include "app/MessageBox.h"
+#include "app/BoldFont.h"
 #include "app/UpdaterDlg.h"
 #include "platform/Win32.h"
 
@@ -52,10 +53,7 @@ CUpdaterDlg* CDialogMessageBox::Owner() const {
 
 BOOL CDialogMessageBox::OnInitDialog() {
     CDialog::OnInitDialog();
-    LOGFONTW description = {};
-    if (CFont* font = GetFont()) font->GetLogFont(&description);
-    description.lfWeight = FW_BOLD;
-    if (m_fontBold.CreateFontIndirect(&description)) {
+    if (CreateBoldFontOf(*this, m_fontBold)) {
         m_text.SetFont(&m_fontBold);
         m_btnOk.SetFont(&m_fontBold);
         m_btnCancel.SetFont(&m_fontBold);

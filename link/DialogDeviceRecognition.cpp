@@ -1,4 +1,5 @@
 #include "link/DialogDeviceRecognition.h"
+#include "app/BoldFont.h"
 #include "app/UpdaterDlg.h"
 
 namespace {
@@ -24,12 +25,7 @@ void CDialogDeviceRecognition::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDialogDeviceRecognition::OnInitDialog() {
     CPageDialog::OnInitDialog();
-    LOGFONTW description = {};
-    HFONT dialogFont = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
-    ::GetObjectW(dialogFont, sizeof description, &description);
-    description.lfWeight = FW_BOLD;
-    description.lfHeight += 1;
-    m_fontBold.CreateFontIndirect(&description);
+    CreateBoldFontOf(*this, m_fontBold, 1);
     m_staticInstructions.SetFont(&m_fontBold);
     if (CWnd* note = GetDlgItem(IDC_RECOGNITION_NOTE)) note->SetFont(&m_fontBold);
     return TRUE;
