@@ -149,7 +149,7 @@ TEST_F(HidExchange, NoOpenUnitFailsAtOnce) {
     EXPECT_TRUE(machine.Log(sim::LogKind::Hid).empty());
 }
 
-TEST_F(HidExchange, RetrySendsAgainAfterResendCountPlusOneBusyReplies) {
+TEST(HidExchangeRetry, SendsAgainAfterResendCountPlusOneBusyReplies) {
     struct Case { int resendCount; unsigned busyReplies; size_t requestsSent; } cases[] = {
         {0, 1, 1},    // done on the re-read: the request is not sent twice
         {0, 2, 2},
@@ -157,12 +157,17 @@ TEST_F(HidExchange, RetrySendsAgainAfterResendCountPlusOneBusyReplies) {
         {50, 51, 1},
         {50, 52, 2},
     };
+    // Fifty busy replies take five seconds of device time: slow enough a clock
+    // that a loaded machine never lets the two-minute bound pass meanwhile.
+    sim::Simulator machine(10);
+    sim::ScopedBinding binding(machine);
+    machine.Add(Unit(L"long", kLongId, ReportForm::Long));
     OpenHandle unit(kLongId);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.resendCount << " / " << c.busyReplies);
         machine.ClearLog();
         BYTE reply[kHidReplyLength] = {};
-        Inject(L"long", 0x01, FaultKind::Busy, c.busyReplies);
+        machine.Inject({L"long", sim::Channel::HidCommand, 0x01, FaultKind::Busy, 1, c.busyReplies});
         EXPECT_TRUE(HidTransactRetry(&unit.handle, Request(kHidRequestLength, 0x01).data(), reply, c.resendCount));
         EXPECT_EQ(4, reply[3]);
         EXPECT_EQ(c.requestsSent, machine.HidRequests(L"long").size());
