@@ -30,14 +30,16 @@ std::string WideToAnsi(const wchar_t* text) {
     return ansi;
 }
 
-// msvcrt's _vsnwprintf gives %s its wide meaning; it answers -1 when the
-// buffer is too small, so the buffer grows until the text fits.
-std::wstring FormatWide(const wchar_t* format, va_list args) {
-    std::wstring out(256, L'\0');
+// The msvcrt formatters answer -1 when the buffer is too small, so the buffer
+// grows until the text fits.
+template <typename Char>
+std::basic_string<Char> FormatGrowing(int (*format)(Char*, size_t, const Char*, va_list), const Char* pattern,
+                                      va_list args) {
+    std::basic_string<Char> out(256, Char());
     for (;;) {
         va_list copy;
         va_copy(copy, args);
-        int written = _vsnwprintf(out.data(), out.size(), format, copy);
+        int written = format(out.data(), out.size(), pattern, copy);
         va_end(copy);
         if (written >= 0 && static_cast<size_t>(written) < out.size()) {
             out.resize(written);
@@ -48,21 +50,10 @@ std::wstring FormatWide(const wchar_t* format, va_list args) {
     }
 }
 
-std::string FormatNarrow(const char* format, va_list args) {
-    std::string out(256, '\0');
-    for (;;) {
-        va_list copy;
-        va_copy(copy, args);
-        int written = _vsnprintf(out.data(), out.size(), format, copy);
-        va_end(copy);
-        if (written >= 0 && static_cast<size_t>(written) < out.size()) {
-            out.resize(written);
-            return out;
-        }
-        if (out.size() > (1u << 24)) return {};
-        out.resize(out.size() * 2);
-    }
-}
+// msvcrt's _vsnwprintf gives %s its wide meaning.
+std::wstring FormatWide(const wchar_t* format, va_list args) { return FormatGrowing(_vsnwprintf, format, args); }
+
+std::string FormatNarrow(const char* format, va_list args) { return FormatGrowing(_vsnprintf, format, args); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "sim/DfuFile.h"
 #include <windows.h>
+#include <algorithm>
 #include <cstring>
 #include "platform/dfu/DFUFile.h"
 
@@ -13,12 +14,12 @@ void PutLe32(uint8_t* p, uint32_t value) {
 }  // namespace
 
 std::vector<uint8_t> MakeDfuFile(const std::string& tag, const std::vector<uint8_t>& image) {
-    std::vector<uint8_t> file(dfu::kHeaderSize, 0);
+    std::vector<uint8_t> file(dfu::kHeaderSize + image.size(), 0);
     std::memcpy(file.data(), dfu::kFileMagic, sizeof dfu::kFileMagic);
     PutLe32(&file[dfu::kVersionOffset], dfu::kFileFormatVersion);
     PutLe32(&file[dfu::kLengthOffset], static_cast<uint32_t>(image.size()));
     std::memcpy(&file[dfu::kTagOffset], tag.data(), std::min(tag.size(), dfu::kTagSize));
-    file.insert(file.end(), image.begin(), image.end());
+    std::copy(image.begin(), image.end(), file.begin() + dfu::kHeaderSize);
     uint32_t crc = dfu::Crc32(file.data(), file.size());
     file.resize(file.size() + dfu::kTrailerSize);
     PutLe32(&file[file.size() - dfu::kTrailerSize], crc);

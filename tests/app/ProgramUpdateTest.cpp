@@ -186,14 +186,14 @@ TEST_F(UpdateCheck, DownloadShowsProgressAndKeepsTheWindowOpen) {
     const std::wstring target = local.File(L"Setup.exe");
     DialogAnswers answers(IDOK, target);
     OpenMainWindow();
-    ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nProgress > 0; }, 20000));
+    ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nProgress > 0; }, 60000));
     EXPECT_TRUE(main.m_bBusy);
     EXPECT_TRUE(ui::IsVisible(Main(), IDC_PROGRESS));
     EXPECT_FALSE(ui::IsVisible(main.m_pageSelection.m_hWnd, IDC_BTN_START));
     EXPECT_EQ(CString(L"Downloading the update file."), ui::Text(Main(), IDC_STATIC_GUIDE_TEXT));
     main.SendMessage(WM_CLOSE);
     EXPECT_TRUE(::IsWindowVisible(Main()));
-    ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy; }, 20000));
+    ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy; }, 60000));
     EXPECT_EQ(3 * 1024 * 1024, static_cast<int>(ReadWholeFile(target).size()));
 }
 

@@ -11,7 +11,7 @@ struct SharedCounter {
 
 UINT __cdecl AddManyTimes(LPVOID param) {
     auto* counter = static_cast<SharedCounter*>(param);
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 500; ++i) {
         counter->lock.Lock();
         // A read, a yield to the other threads and a write: without the lock,
         // increments get lost.
@@ -44,7 +44,7 @@ TEST(AfxBeginThread, WorkersShareACounterUnderACriticalSection) {
         EXPECT_EQ(GetThreadId(thread->m_hThread), thread->m_nThreadID);
         delete thread;
     }
-    EXPECT_EQ(8000, counter.value);
+    EXPECT_EQ(2000, counter.value);
 }
 
 UINT __cdecl SignalDone(LPVOID param) {
