@@ -1,6 +1,5 @@
 #include "framework/App.h"
 #include "framework/Dialog.h"
-#include <objbase.h>
 #include <ole2.h>
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
@@ -36,8 +35,5 @@ int AfxWinMain(HINSTANCE instance) {
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
     app->m_hInstance = instance;
-    int exitCode = 0;
-    if (app->InitInstance()) exitCode = app->Run();
-    else exitCode = app->ExitInstance();
-    return exitCode;
+    return app->InitInstance() ? app->Run() : app->ExitInstance();
 }

@@ -21,6 +21,12 @@ BOOL Reload(CBitmap& bitmap, UINT resourceId) {
     return resourceId == 0 || bitmap.LoadBitmap(resourceId);
 }
 
+// Sends an item text (empty for none) with its index; answers the control's index or error code.
+int SendItemText(const CWnd& control, UINT message, int index, const wchar_t* text) {
+    return static_cast<int>(
+        control.SendMessage(message, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text ? text : L"")));
+}
+
 // Reads an item text through a length and a text message pair.
 CString ItemText(const CWnd& control, UINT lengthMessage, UINT textMessage, int index) {
     int length = static_cast<int>(control.SendMessage(lengthMessage, static_cast<WPARAM>(index)));
@@ -85,7 +91,12 @@ BOOL CRichEditCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
     return CreateEx(0, MSFTEDIT_CLASS, L"", style, rect, parent, id);
 }
 
+int CListBox::AddString(const wchar_t* text) { return SendItemText(*this, LB_ADDSTRING, 0, text); }
+int CListBox::InsertString(int index, const wchar_t* text) { return SendItemText(*this, LB_INSERTSTRING, index, text); }
 void CListBox::GetText(int index, CString& text) const { text = ItemText(*this, LB_GETTEXTLEN, LB_GETTEXT, index); }
+
+int CComboBox::AddString(const wchar_t* text) { return SendItemText(*this, CB_ADDSTRING, 0, text); }
+int CComboBox::InsertString(int index, const wchar_t* text) { return SendItemText(*this, CB_INSERTSTRING, index, text); }
 
 void CComboBox::GetLBText(int index, CString& text) const {
     text = ItemText(*this, CB_GETLBTEXTLEN, CB_GETLBTEXT, index);

@@ -64,8 +64,8 @@ public:
 class CListBox : public CWnd {
     DECLARE_DYNAMIC(CListBox)
 public:
-    int AddString(const wchar_t* text) { return Send(LB_ADDSTRING, 0, text); }
-    int InsertString(int index, const wchar_t* text) { return Send(LB_INSERTSTRING, index, text); }
+    int AddString(const wchar_t* text);
+    int InsertString(int index, const wchar_t* text);
     int DeleteString(UINT index) { return static_cast<int>(SendMessage(LB_DELETESTRING, index)); }
     void ResetContent() { SendMessage(LB_RESETCONTENT); }
     int GetCount() const { return static_cast<int>(SendMessage(LB_GETCOUNT)); }
@@ -80,18 +80,13 @@ public:
     int SetItemHeight(int index, UINT height) { return static_cast<int>(SendMessage(LB_SETITEMHEIGHT, static_cast<WPARAM>(index), MAKELPARAM(height, 0))); }
     int GetTopIndex() const { return static_cast<int>(SendMessage(LB_GETTOPINDEX)); }
     int SetTopIndex(int index) { return static_cast<int>(SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(index))); }
-
-private:
-    int Send(UINT message, int index, const wchar_t* text) {
-        return static_cast<int>(SendMessage(message, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text ? text : L"")));
-    }
 };
 
 class CComboBox : public CWnd {
     DECLARE_DYNAMIC(CComboBox)
 public:
-    int AddString(const wchar_t* text) { return Send(CB_ADDSTRING, 0, text); }
-    int InsertString(int index, const wchar_t* text) { return Send(CB_INSERTSTRING, index, text); }
+    int AddString(const wchar_t* text);
+    int InsertString(int index, const wchar_t* text);
     int DeleteString(UINT index) { return static_cast<int>(SendMessage(CB_DELETESTRING, index)); }
     void ResetContent() { SendMessage(CB_RESETCONTENT); }
     int GetCount() const { return static_cast<int>(SendMessage(CB_GETCOUNT)); }
@@ -104,11 +99,6 @@ public:
     int SetItemData(int index, DWORD_PTR data) { return static_cast<int>(SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data))); }
     void ShowDropDown(BOOL show = TRUE) { SendMessage(CB_SHOWDROPDOWN, show); }
     BOOL GetDroppedState() const { return static_cast<BOOL>(SendMessage(CB_GETDROPPEDSTATE)); }
-
-private:
-    int Send(UINT message, int index, const wchar_t* text) {
-        return static_cast<int>(SendMessage(message, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text ? text : L"")));
-    }
 };
 
 class CProgressCtrl : public CWnd {

@@ -3,7 +3,6 @@
 #include <io.h>
 #include <cerrno>
 #include <cstdlib>
-#include <string>
 
 namespace {
 
@@ -34,6 +33,9 @@ const OsErrorCause kCauseOfOsError[] = {
     error->SetFromOsError(osError, fileName);
     throw error;
 }
+
+// The system error behind a failed C runtime stream call.
+LONG StreamOsError() { return _doserrno ? _doserrno : ERROR_WRITE_FAULT; }
 
 DWORD AccessOf(UINT flags) {
     if (flags & CFile::modeReadWrite) return GENERIC_READ | GENERIC_WRITE;
@@ -148,9 +150,9 @@ CStdioFile::~CStdioFile() {
 }
 
 BOOL CStdioFile::Open(const wchar_t* fileName, UINT openFlags, CFileException* error) {
-    Close();
-    // CFile::Open gives the sharing and creation rules; the C runtime stream on
-    // top of the handle gives the text-mode line ends.
+    // CFile::Open closes any open stream first and gives the sharing and
+    // creation rules; the C runtime stream on top of the handle gives the
+    // text-mode line ends.
     if (!CFile::Open(fileName, openFlags, error)) return FALSE;
     const int descriptorFlags = (openFlags & typeBinary) ? _O_BINARY : _O_TEXT;
     const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(m_hFile), descriptorFlags);
@@ -192,7 +194,7 @@ void CStdioFile::Close() {
     m_hFile = INVALID_HANDLE_VALUE;
     const CString fileName = m_strFileName;
     m_strFileName.Empty();
-    if (result != 0) ThrowFileError(_doserrno ? _doserrno : ERROR_WRITE_FAULT, fileName);
+    if (result != 0) ThrowFileError(StreamOsError(), fileName);
 }
 
 BOOL CStdioFile::ReadString(CString& line) {
@@ -215,7 +217,7 @@ void CStdioFile::WriteString(const wchar_t* text) {
 }
 
 void CStdioFile::ThrowStreamError() const {
-    ThrowFileError(_doserrno ? _doserrno : ERROR_WRITE_FAULT, m_strFileName);
+    ThrowFileError(StreamOsError(), m_strFileName);
 }
 
 BOOL CFileFind::FindFile(const wchar_t* pattern, DWORD) {

@@ -11,18 +11,8 @@
 #include "framework/Controls.h"
 #include "framework/ListView.h"
 #include "framework/Menu.h"
-#if __has_include("framework/Files.h")
 #include "framework/Files.h"
-#endif
-#if __has_include("framework/Time.h")
 #include "framework/Time.h"
-#endif
-#if __has_include("framework/Collections.h")
 #include "framework/Collections.h"
-#endif
-#if __has_include("framework/Threads.h")
 #include "framework/Threads.h"
-#endif
-#if __has_include("framework/Internet.h")
 #include "framework/Internet.h"
-#endif

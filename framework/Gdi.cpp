@@ -129,11 +129,13 @@ int CDC::SaveDC() { return ::SaveDC(m_hDC); }
 BOOL CDC::RestoreDC(int savedState) { return ::RestoreDC(m_hDC, savedState); }
 
 // A failed selection answers nullptr rather than a stand-in of an error value.
-static HGDIOBJ Select(HDC hdc, CGdiObject* object) {
-    if (!object || !object->m_hObject) return nullptr;
-    HGDIOBJ previous = ::SelectObject(hdc, object->m_hObject);
+static HGDIOBJ SelectHandle(HDC hdc, HGDIOBJ handle) {
+    if (!handle) return nullptr;
+    HGDIOBJ previous = ::SelectObject(hdc, handle);
     return previous == HGDI_ERROR ? nullptr : previous;
 }
+
+static HGDIOBJ Select(HDC hdc, CGdiObject* object) { return SelectHandle(hdc, object ? object->m_hObject : nullptr); }
 
 CPen* CDC::SelectObject(CPen* pen) { return CGdiObject::StandInOf<CPen>(Select(m_hDC, pen)); }
 CBrush* CDC::SelectObject(CBrush* brush) { return CGdiObject::StandInOf<CBrush>(Select(m_hDC, brush)); }
@@ -142,10 +144,7 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap) { return CGdiObject::StandInOf<CBitm
 CGdiObject* CDC::SelectObject(CGdiObject* object) { return CGdiObject::StandInOf<CGdiObject>(Select(m_hDC, object)); }
 
 CGdiObject* CDC::SelectStockObject(int index) {
-    HGDIOBJ stock = ::GetStockObject(index);
-    if (!stock) return nullptr;
-    HGDIOBJ previous = ::SelectObject(m_hDC, stock);
-    return CGdiObject::StandInOf<CGdiObject>(previous == HGDI_ERROR ? nullptr : previous);
+    return CGdiObject::StandInOf<CGdiObject>(SelectHandle(m_hDC, ::GetStockObject(index)));
 }
 
 int CDC::DrawText(const CString& text, LPRECT rect, UINT format) {

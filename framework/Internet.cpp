@@ -25,9 +25,7 @@ bool IsHttpUrl(const wchar_t* url) {
 IMPLEMENT_DYNAMIC(CInternetFile, CStdioFile)
 IMPLEMENT_DYNAMIC(CHttpFile, CInternetFile)
 
-CInternetFile::~CInternetFile() {
-    if (m_hRequest) InternetCloseHandle(m_hRequest);
-}
+CInternetFile::~CInternetFile() { CInternetFile::Close(); }
 
 UINT CInternetFile::Read(void* buffer, UINT count) {
     DWORD read = 0;

@@ -4,6 +4,25 @@
 IMPLEMENT_DYNAMIC(CHeaderCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 
+namespace {
+
+// The item record the insert and set messages take.
+LVITEMW ItemRecord(int index, int subItem, UINT mask, const wchar_t* text, int image, UINT state, UINT stateMask,
+                   LPARAM param) {
+    LVITEMW item = {};
+    item.mask = mask;
+    item.iItem = index;
+    item.iSubItem = subItem;
+    item.pszText = const_cast<wchar_t*>(text ? text : L"");
+    item.iImage = image;
+    item.state = state;
+    item.stateMask = stateMask;
+    item.lParam = param;
+    return item;
+}
+
+}  // namespace
+
 CHeaderCtrl* CHeaderCtrl::StandInFor(HWND hwnd) {
     return StandInMap<HWND, CHeaderCtrl>::Instance().Get(
         hwnd,
@@ -45,14 +64,7 @@ int CListCtrl::InsertItem(int index, const wchar_t* text) { return InsertItem(LV
 
 int CListCtrl::InsertItem(UINT mask, int index, const wchar_t* text, UINT state, UINT stateMask, int image,
                           LPARAM param) {
-    LVITEMW item = {};
-    item.mask = mask;
-    item.iItem = index;
-    item.pszText = const_cast<wchar_t*>(text ? text : L"");
-    item.state = state;
-    item.stateMask = stateMask;
-    item.iImage = image;
-    item.lParam = param;
+    const LVITEMW item = ItemRecord(index, 0, mask, text, image, state, stateMask, param);
     return InsertItem(&item);
 }
 
@@ -62,15 +74,7 @@ BOOL CListCtrl::SetItem(const LVITEMW* item) {
 
 BOOL CListCtrl::SetItem(int index, int subItem, UINT mask, const wchar_t* text, int image, UINT state,
                         UINT stateMask, LPARAM param) {
-    LVITEMW item = {};
-    item.mask = mask;
-    item.iItem = index;
-    item.iSubItem = subItem;
-    item.pszText = const_cast<wchar_t*>(text ? text : L"");
-    item.iImage = image;
-    item.state = state;
-    item.stateMask = stateMask;
-    item.lParam = param;
+    const LVITEMW item = ItemRecord(index, subItem, mask, text, image, state, stateMask, param);
     return SetItem(&item);
 }
 

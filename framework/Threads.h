@@ -12,8 +12,6 @@ public:
     CWinThread& operator=(const CWinThread&) = delete;
     virtual ~CWinThread();
 
-    virtual BOOL InitInstance() { return FALSE; }
-
     // Starts the thread on ThreadEntry; FALSE when it cannot be created.
     BOOL CreateThread(DWORD createFlags, UINT stackSize, LPSECURITY_ATTRIBUTES security);
     DWORD ResumeThread() { return ::ResumeThread(m_hThread); }

@@ -1,5 +1,6 @@
 #include "framework/Window.h"
 #include "framework/Exceptions.h"
+#include "framework/StandIns.h"
 #include <mutex>
 #include <unordered_map>
 #include <exception>
@@ -43,7 +44,6 @@ UINT MapKeyOf(UINT message) {
 struct WindowRegistry {
     std::mutex lock;
     std::unordered_map<HWND, CWnd*> permanent;
-    std::unordered_map<HWND, CWnd*> standIns;
 
     static WindowRegistry& Get() {
         static WindowRegistry* registry = new WindowRegistry;   // lives past static destruction
@@ -57,43 +57,11 @@ struct WindowRegistry {
     void Add(HWND hwnd, CWnd* wnd) {
         std::lock_guard<std::mutex> guard(lock);
         permanent[hwnd] = wnd;
-        auto stale = standIns.find(hwnd);
-        if (stale != standIns.end()) {
-            stale->second->m_hWnd = nullptr;
-            delete stale->second;
-            standIns.erase(stale);
-        }
     }
     void Remove(HWND hwnd, CWnd* wnd) {
         std::lock_guard<std::mutex> guard(lock);
         auto it = permanent.find(hwnd);
         if (it != permanent.end() && it->second == wnd) permanent.erase(it);
-    }
-    CWnd* StandIn(HWND hwnd) {
-        std::lock_guard<std::mutex> guard(lock);
-        auto it = permanent.find(hwnd);
-        if (it != permanent.end()) return it->second;
-        auto found = standIns.find(hwnd);
-        if (found != standIns.end()) return found->second;
-        if (standIns.size() >= 256) DropDeadStandIns();
-        CWnd* wnd = new CWnd;
-        wnd->m_hWnd = hwnd;
-        wnd->m_temporary = true;
-        standIns[hwnd] = wnd;
-        return wnd;
-    }
-    // Stand-ins of destroyed windows are only dropped here, under the lock,
-    // so a pointer handed out stays valid while its window lives.
-    void DropDeadStandIns() {
-        for (auto it = standIns.begin(); it != standIns.end();) {
-            if (!::IsWindow(it->first)) {
-                it->second->m_hWnd = nullptr;
-                delete it->second;
-                it = standIns.erase(it);
-            } else {
-                ++it;
-            }
-        }
     }
 };
 
@@ -108,7 +76,6 @@ BOOL CCmdTarget::DispatchThroughMap(UINT message, UINT code, UINT id, WPARAM wPa
             if (reflected && entry->code != code) continue;
             if (entry->dispatch(this, message, wParam, lParam, result)) return TRUE;
         }
-        if (!map->base) break;
     }
     return FALSE;
 }
@@ -129,7 +96,20 @@ CWnd::~CWnd() {
     }
 }
 
-CWnd* CWnd::FromHandle(HWND hwnd) { return hwnd ? WindowRegistry::Get().StandIn(hwnd) : nullptr; }
+CWnd* CWnd::FromHandle(HWND hwnd) {
+    if (CWnd* owner = FromHandlePermanent(hwnd)) return owner;
+    // A stand-in stays in its map even when an object takes the window over
+    // later, so a pointer handed out earlier never dangles.
+    return StandInMap<HWND, CWnd>::Instance().Get(
+        hwnd,
+        [](HWND wrapped) {
+            CWnd* wnd = new CWnd;
+            wnd->m_hWnd = wrapped;
+            wnd->m_temporary = true;
+            return wnd;
+        },
+        [](HWND wrapped) { return ::IsWindow(wrapped) != FALSE; });
+}
 
 CWnd* CWnd::FromHandlePermanent(HWND hwnd) { return hwnd ? WindowRegistry::Get().Find(hwnd) : nullptr; }
 

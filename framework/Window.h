@@ -278,7 +278,7 @@ public:
     void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL deep = TRUE);
 
     // Handlers with a default behaviour that derived classes call on to.
-    void OnTimer(UINT_PTR id) { Default(); }
+    void OnTimer(UINT_PTR) { Default(); }
     void OnClose() { Default(); }
     void OnDestroy() { Default(); }
     void OnPaint() { Default(); }
@@ -323,7 +323,6 @@ public:
 protected:
     WNDPROC m_superProc = nullptr;   // the window's own procedure before subclassing
     bool m_temporary = false;         // a stand-in made by FromHandle
-    friend struct WindowRegistry;
 
 private:
     BOOL ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);

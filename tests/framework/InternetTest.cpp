@@ -16,13 +16,7 @@ public:
         WSADATA data;
         WSAStartup(MAKEWORD(2, 2), &data);
         m_listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        int length = sizeof address;
-        getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
+        m_port = BindToFreeLoopbackPort(m_listener);
         listen(m_listener, 4);
         m_thread = std::thread([this] { Serve(); });
     }
@@ -42,17 +36,23 @@ public:
     // A port on which nothing listens.
     static int ClosedPort() {
         SOCKET probe = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        int length = sizeof address;
-        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+        const int port = BindToFreeLoopbackPort(probe);
         closesocket(probe);
-        return ntohs(address.sin_port);
+        return port;
     }
 
 private:
+    // Binds to a port of 127.0.0.1 the system picks, and answers it.
+    static int BindToFreeLoopbackPort(SOCKET unbound) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(unbound, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        int length = sizeof address;
+        getsockname(unbound, reinterpret_cast<sockaddr*>(&address), &length);
+        return ntohs(address.sin_port);
+    }
+
     void Serve() {
         for (;;) {
             SOCKET client = accept(m_listener, nullptr, nullptr);

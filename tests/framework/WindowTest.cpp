@@ -4,7 +4,6 @@
 #include <thread>
 #include "framework/Dialog.h"
 #include "res/resource.h"
-#include "tests/support/UiDriver.h"
 
 namespace {
 
@@ -109,6 +108,18 @@ TEST_F(WindowFixture, HandlesMapToOneObjectFromAnyThread) {
     parent.DestroyWindow();
     EXPECT_EQ(nullptr, parent.m_hWnd);
     EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hwnd));
+}
+
+TEST_F(WindowFixture, AStandInHandedOutBeforeAnObjectTakesTheWindowOverStaysUsable) {
+    HWND raw = ::CreateWindowExW(0, L"Button", L"late", WS_CHILD, 0, 30, 50, 20, parent.m_hWnd,
+                                 reinterpret_cast<HMENU>(102), nullptr, nullptr);
+    CWnd* standIn = parent.GetDlgItem(102);
+    ASSERT_NE(nullptr, standIn);
+    CWnd late;
+    ASSERT_TRUE(late.SubclassWindow(raw));
+    EXPECT_EQ(&late, parent.GetDlgItem(102));
+    EXPECT_EQ(raw, standIn->m_hWnd);
+    EXPECT_EQ(CString(L"late"), standIn->GetWindowText());
 }
 
 // Ends itself from its own timer and counts what its pre-translation saw.
