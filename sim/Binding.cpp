@@ -1,6 +1,7 @@
 #include "sim/Binding.h"
 #include <cwctype>
 #include "platform/Win32.h"
+#include "platform/d2xx/D2xx.h"
 #include "platform/dfu/DFUBackend.h"
 #include "sim/SimulatorInternal.h"
 
@@ -13,7 +14,6 @@ namespace {
 Simulator* g_sim = nullptr;
 
 const GUID kHidClass = {0x4d1e55b2, 0xf16f, 0x11cf, {0x88, 0xcb, 0x00, 0x11, 0x11, 0x00, 0x00, 0x30}};
-const GUID kPortsClass = {0x4d36e978, 0xe325, 0x11ce, {0xbf, 0xc1, 0x08, 0x00, 0x2b, 0xe1, 0x03, 0x18}};
 
 const platform::Win32Table& Real() { return platform::RealWin32(); }
 
@@ -42,7 +42,7 @@ HDEVINFO WINAPI GetClassDevs(const GUID* classGuid, PCWSTR enumerator, HWND, DWO
         } else if (!interfaces && enumerator && _wcsicmp(enumerator, L"USB") == 0 && setup.usbProductId) {
             swprintf(id, 96, L"USB\\VID_%04X&PID_%04X", setup.vendorId, device->UsbProductId());
             set->entries.push_back({L"", MultiString({std::wstring(id) + L"&REV_0100", id}), L"USB Composite Device"});
-        } else if (!interfaces && classGuid && IsEqualGUID(*classGuid, kPortsClass) && setup.serialPort) {
+        } else if (!interfaces && classGuid && IsEqualGUID(*classGuid, d2xx::kPortsClass) && setup.serialPort) {
             wchar_t name[64];
             swprintf(name, 64, L"USB Serial Port (COM%d)", setup.serialPort);
             set->entries.push_back({L"", MultiString({L"FTDIBUS\\COMPORT&VID_0403&PID_6001"}), name});
@@ -201,10 +201,8 @@ BOOLEAN WINAPI GetPreparsedData(HANDLE handle, PHIDP_PREPARSED_DATA* data) {
     auto caps = std::make_unique<HIDP_CAPS>();
     caps->UsagePage = open->setup.usagePage;
     caps->Usage = open->setup.usage;
-    bool isLong = open->setup.form == ReportForm::Long;
-    USHORT report = open->setup.form == ReportForm::Medium ? 65 : 62;
-    caps->InputReportByteLength = isLong ? 67 : report;
-    caps->OutputReportByteLength = isLong ? 1023 : report;
+    caps->InputReportByteLength = static_cast<USHORT>(ReplyLength(open->setup.form));
+    caps->OutputReportByteLength = static_cast<USHORT>(RequestLength(open->setup.form));
     *data = reinterpret_cast<PHIDP_PREPARSED_DATA>(caps.get());
     access.impl.preparsed[caps.get()] = std::move(caps);
     return TRUE;
@@ -233,7 +231,8 @@ BOOLEAN WINAPI SetOutputReport(HANDLE handle, PVOID report, ULONG length) {
         ::SetLastError(ERROR_DEVICE_NOT_CONNECTED);
         return FALSE;
     }
-    if (open->setup.form != ReportForm::Short || length != 62 || static_cast<uint8_t*>(report)[0] != 0x01) {
+    if (open->setup.form != ReportForm::Short || length != RequestLength(ReportForm::Short) ||
+        static_cast<uint8_t*>(report)[0] != 0x01) {
         ::SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
@@ -253,7 +252,7 @@ BOOLEAN WINAPI GetInputReport(HANDLE handle, PVOID report, ULONG length) {
         ::SetLastError(ERROR_DEVICE_NOT_CONNECTED);
         return FALSE;
     }
-    if (open->setup.form != ReportForm::Short || length < 62 || bytes[0] != 0x02) {
+    if (open->setup.form != ReportForm::Short || length < ReplyLength(ReportForm::Short) || bytes[0] != 0x02) {
         ::SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
@@ -332,8 +331,7 @@ BOOL WINAPI WriteFile_(HANDLE handle, LPCVOID buffer, DWORD size, LPDWORD writte
         ::SetLastError(ERROR_DEVICE_NOT_CONNECTED);
         return FALSE;
     }
-    DWORD expected = open->setup.form == ReportForm::Long ? 1023 : 65;
-    if (open->setup.form == ReportForm::Short || size != expected) {
+    if (open->setup.form == ReportForm::Short || size != RequestLength(open->setup.form)) {
         ::SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }

@@ -2,6 +2,7 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 #include <cstdio>
+#include "platform/dfu/DFUFile.h"
 
 namespace sim {
 namespace {
@@ -47,16 +48,6 @@ std::string PathOfTarget(const std::string& target) {
         }
     }
     return path;
-}
-
-bool ReadFileBytes(const std::wstring& path, std::string& contents) {
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD size = ::GetFileSize(file, nullptr), read = 0;
-    contents.resize(size);
-    bool ok = size == INVALID_FILE_SIZE ? false : (size == 0 || ::ReadFile(file, &contents[0], size, &read, nullptr));
-    ::CloseHandle(file);
-    return ok && read == size;
 }
 
 }  // namespace
@@ -154,17 +145,21 @@ void FirmwareServer::Respond(uintptr_t connection) {
         auto found = m_answers.find(path);
         if (found != m_answers.end()) answer = found->second;
     }
-    if (answer == Answer::ServerError) return SendResponse(connection, 500, "Internal Server Error", "Server error\n", 13);
+    if (answer == Answer::ServerError) {
+        std::string body = "Server error\n";
+        return SendResponse(connection, 500, "Internal Server Error", body, body.size());
+    }
 
-    std::string contents;
+    std::vector<uint8_t> bytes;
     bool safe = path.find("..") == std::string::npos && path.find(':') == std::string::npos && !path.empty();
     std::wstring file = m_folder + L"\\" + std::wstring(path.begin(), path.end());
     for (wchar_t& c : file)
         if (c == L'/') c = L'\\';
-    if (answer == Answer::NotFound || !safe || !ReadFileBytes(file, contents)) {
+    if (answer == Answer::NotFound || !safe || !dfu::ReadWholeFile(file.c_str(), bytes)) {
         std::string body = "Not found: " + path + "\n";
         return SendResponse(connection, 404, "Not Found", body, body.size());
     }
+    std::string contents(bytes.begin(), bytes.end());
     if (method == "HEAD") return SendResponse(connection, 200, "OK", "", contents.size());
     if (answer == Answer::Truncated) return SendResponse(connection, 200, "OK", contents.substr(0, contents.size() / 2), contents.size());
     SendResponse(connection, 200, "OK", contents, contents.size());

@@ -80,9 +80,7 @@ public:
             if (ok) {
                 if (fault == FaultKind::WrongData)
                     for (uint8_t& b : bytes) b ^= 0xFF;
-                std::vector<uint16_t> words((length + 1) / 2, 0);
-                for (size_t i = 0; i < bytes.size(); ++i) words[i / 2] |= bytes[i] << (i % 2 ? 8 : 0);
-                device->SetPs(key, words);
+                device->SetPs(key, LittleEndianWords(bytes.data(), bytes.size(), (length + 1) / 2));
                 return true;
             }
             silent = fault == FaultKind::Silence;
@@ -99,11 +97,10 @@ public:
     }
 
     int Reconfigure(const std::wstring& name) override {
-        int code = BeginStep(name, DFUEngine::activity_reconfigure, [](SimulatorAccess& access, Device& device) {
+        return BeginStep(name, DFUEngine::activity_reconfigure, [](SimulatorAccess& access, Device& device) {
             access.Setup(device).firmwareMode = true;
             access.Setup(device).dfuConnectable = false;
         });
-        return code;
     }
 
     int Download(const std::wstring& name, const std::vector<uint8_t>& image,

@@ -8,19 +8,9 @@
 namespace sim {
 namespace {
 
-constexpr size_t kLongReply = 67, kMediumReport = 65, kShortReport = 62;
 constexpr uint8_t kFailedStatus = 2;
-
-size_t ReplyLength(ReportForm form) {
-    return form == ReportForm::Long ? kLongReply : form == ReportForm::Medium ? kMediumReport : kShortReport;
-}
-
-std::vector<uint16_t> WordsOfText(const std::string& text, size_t words) {
-    std::vector<uint16_t> result(words, 0);
-    for (size_t i = 0; i < text.size() && i / 2 < words; ++i)
-        result[i / 2] |= static_cast<uint16_t>(static_cast<uint8_t>(text[i]) << (i % 2 ? 8 : 0));
-    return result;
-}
+// An input report of the 62-byte form: report id, length byte, then its data.
+constexpr int kShortChunkLimit = static_cast<int>(ReplyLength(ReportForm::Short)) - 2;
 
 // The device's own commands; loaders add theirs with SetCommandHandler.
 HidReply BuiltInAnswer(Device& device, const DeviceSpec& setup, const HidRequest& request) {
@@ -49,7 +39,7 @@ HidReply BuiltInAnswer(Device& device, const DeviceSpec& setup, const HidRequest
     }
     case 0x04: {
         uint8_t item = isShort ? b[3] : b[2];
-        size_t count = isShort ? (kShortReport - 4) / 2 : b[3];
+        size_t count = isShort ? (RequestLength(ReportForm::Short) - 4) / 2 : b[3];
         size_t first = 4;
         if (first + 2 * count > b.size()) return HidReply{kFailedStatus, {}};
         std::vector<uint16_t> words;
@@ -75,7 +65,7 @@ std::vector<uint8_t> Frame(ReportForm form, uint8_t command, const HidReply& rep
     if (form == ReportForm::Short) {
         std::vector<uint8_t> assembled = {static_cast<uint8_t>(wrongEcho ? command ^ 0xFF : command), reply.status};
         assembled.insert(assembled.end(), reply.data.begin(), reply.data.end());
-        assembled.resize(std::min<size_t>(assembled.size(), 60));
+        assembled.resize(std::min<size_t>(assembled.size(), kShortChunkLimit));
         return assembled;
     }
     std::vector<uint8_t> frame(ReplyLength(form), 0);
@@ -127,6 +117,13 @@ void MapDrive(wchar_t letter, const wchar_t* folder) {
 
 }  // namespace
 
+std::vector<uint16_t> LittleEndianWords(const uint8_t* bytes, size_t length, size_t wordCount) {
+    std::vector<uint16_t> words(wordCount, 0);
+    for (size_t i = 0; i < length && i / 2 < wordCount; ++i)
+        words[i / 2] |= static_cast<uint16_t>(bytes[i] << (i % 2 ? 8 : 0));
+    return words;
+}
+
 DeviceSpec DfuHeadset(const std::wstring& name, uint16_t usbProductId, uint16_t productCode, uint8_t packedVersion,
                       const std::string& deviceName) {
     DeviceSpec setup;
@@ -136,7 +133,7 @@ DeviceSpec DfuHeadset(const std::wstring& name, uint16_t usbProductId, uint16_t 
     setup.persistentStore = {
         {0x02A3, {productCode}},
         {0x0001, {0x0012, 0x3456, 0x005B, 0x0002}},  // address text "00025B[123456]"
-        {0x0108, WordsOfText(deviceName, 128)},
+        {0x0108, LittleEndianWords(reinterpret_cast<const uint8_t*>(deviceName.data()), deviceName.size(), 128)},
         {0x02A4, {packedVersion, 0x0000}},
         {0x028E, {0x0070, 0x0000}},
         {0x2280, std::vector<uint16_t>(20, 0)},
@@ -220,11 +217,6 @@ std::optional<std::vector<uint16_t>> Device::Item(uint8_t item) const {
 void Device::SetItem(uint8_t item, const std::vector<uint16_t>& words) {
     std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
     m_spec.hidItems[item] = words;
-}
-
-void Device::SetVersionReply(const std::array<uint8_t, 5>& reply) {
-    std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
-    m_spec.versionReply = reply;
 }
 
 void Device::SetStateReply(uint8_t state) {
@@ -427,7 +419,7 @@ bool SimulatorAccess::Exchange(OpenHid& open, const uint8_t* bytes, size_t lengt
             open.pending.push_back(frame);
             continue;
         }
-        size_t chunk = static_cast<size_t>(std::clamp(device.m_spec.shortChunkSize, 1, 60));
+        size_t chunk = static_cast<size_t>(std::clamp(device.m_spec.shortChunkSize, 1, kShortChunkLimit));
         for (size_t at = 0; at < frame.size(); at += chunk)
             open.pending.emplace_back(frame.begin() + at, frame.begin() + std::min(frame.size(), at + chunk));
     }

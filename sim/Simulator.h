@@ -131,7 +131,6 @@ public:
     void SetPs(uint16_t key, const std::vector<uint16_t>& words);
     std::optional<std::vector<uint16_t>> Item(uint8_t item) const;
     void SetItem(uint8_t item, const std::vector<uint16_t>& words);
-    void SetVersionReply(const std::array<uint8_t, 5>& reply);
     void SetStateReply(uint8_t state);
     // Replaces or adds what the device does on a HID command.
     void SetCommandHandler(uint8_t command, CommandHandler handler);

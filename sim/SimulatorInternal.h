@@ -6,6 +6,18 @@
 
 namespace sim {
 
+// Bytes of a request and of a reply (or input report) in each report form.
+constexpr size_t RequestLength(ReportForm form) {
+    return form == ReportForm::Long ? 1023 : form == ReportForm::Medium ? 65 : 62;
+}
+constexpr size_t ReplyLength(ReportForm form) {
+    return form == ReportForm::Long ? 67 : form == ReportForm::Medium ? 65 : 62;
+}
+
+// Bytes packed into 16-bit words low byte first, as the persistent store holds
+// them; cut or zero-padded to `wordCount` words.
+std::vector<uint16_t> LittleEndianWords(const uint8_t* bytes, size_t length, size_t wordCount);
+
 struct OpenHid {
     Device* device;
     unsigned generation;

@@ -6,8 +6,6 @@
 namespace d2xx {
 namespace {
 
-const GUID kPortsClass = {0x4d36e978, 0xe325, 0x11ce, {0xbf, 0xc1, 0x08, 0x00, 0x2b, 0xe1, 0x03, 0x18}};
-
 struct Bridge {
     LONG comPort;  // -1: none found in the name
 };

@@ -6,6 +6,9 @@
 
 namespace d2xx {
 
+// The SetupAPI class of serial and parallel ports, where the bridge is listed.
+constexpr GUID kPortsClass = {0x4d36e978, 0xe325, 0x11ce, {0xbf, 0xc1, 0x08, 0x00, 0x2b, 0xe1, 0x03, 0x18}};
+
 typedef void* Handle;
 typedef ULONG Status;
 

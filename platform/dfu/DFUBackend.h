@@ -28,6 +28,5 @@ public:
 
 // Puts a backend in place (nullptr: none); the caller keeps it alive while set.
 void SetBackend(Backend* backend);
-Backend* GetBackend();
 
 }  // namespace dfu

@@ -1,6 +1,4 @@
 #include "platform/dfu/DFUEngine.h"
-#include <atomic>
-#include <wctype.h>
 #include "platform/dfu/DFUBackend.h"
 #include "platform/dfu/DFUFile.h"
 
@@ -18,33 +16,27 @@ bool IsSessionOpen(unsigned session) {
     return g_initCount > 0 && session == g_session;
 }
 
-std::wstring CanonicalName(const wchar_t* path) { return Device::Canonicalise(path, true).str(); }
+// A callback may end or restart the engine from the engine's own thread,
+// which cannot wait for itself: that thread ends right after the callback.
+void JoinUnlessSelf(std::thread& thread) {
+    if (!thread.joinable()) return;
+    if (thread.get_id() == std::this_thread::get_id())
+        thread.detach();
+    else
+        thread.join();
+}
+
+// The image of a valid DFU file; `image` may be null when only validity matters.
+bool ReadDfuImage(const wchar_t* path, std::vector<uint8_t>* image) {
+    std::vector<uint8_t> file;
+    return path && dfu::ReadWholeFile(path, file) && dfu::ParseDFUFile(file, image);
+}
 
 }  // namespace
 
 namespace dfu {
 void SetBackend(Backend* backend) { g_backend = backend; }
-Backend* GetBackend() { return g_backend; }
 }  // namespace dfu
-
-POSITION CStringListX::GetHeadPosition() const {
-    return m_items.empty() ? nullptr : reinterpret_cast<POSITION>(m_items.front().get());
-}
-
-const CStringX& CStringListX::GetNext(POSITION& position) const {
-    const Node* node = reinterpret_cast<const Node*>(position);
-    position = reinterpret_cast<POSITION>(node->next);
-    return node->text;
-}
-
-void CStringListX::AddTail(const CStringX& text) {
-    auto node = std::make_unique<Node>();
-    node->text = text;
-    if (!m_items.empty()) m_items.back()->next = node.get();
-    m_items.push_back(std::move(node));
-}
-
-void CStringListX::RemoveAll() { m_items.clear(); }
 
 CStringX Device::Canonicalise(const wchar_t* path, bool lowerCase) {
     CStringX name(path);
@@ -94,9 +86,10 @@ DFUEngine::Result DFURequestsUSB::ConnectDevice(const wchar_t* path, DFUTranspor
         session = g_session;
     }
     transport.m_device.Empty();
-    if (!g_backend || !g_backend->Connect(CanonicalName(path)))
+    CStringX name = Device::Canonicalise(path, true);
+    if (!g_backend || !g_backend->Connect(name.str()))
         return DFUEngine::Result(DFUEngine::fail_no_device, L"Cannot connect to device");
-    transport.m_device = Device::Canonicalise(path, true);
+    transport.m_device = name;
     transport.m_session = session;
     return DFUEngine::Result();
 }
@@ -124,10 +117,7 @@ int DFUEngine::GetUSBDeviceNames(CStringListX& names) {
     return names.GetCount();
 }
 
-bool DFUEngine::IsDFUFileValid(const wchar_t* path) {
-    std::vector<uint8_t> file;
-    return path && dfu::ReadWholeFile(path, file) && dfu::ParseDFUFile(file, nullptr);
-}
+bool DFUEngine::IsDFUFileValid(const wchar_t* path) { return ReadDfuImage(path, nullptr); }
 
 DFUEngine::~DFUEngine() { Destroy(); }
 
@@ -150,12 +140,7 @@ void DFUEngine::Destroy() {
         finished = std::move(m_thread);
         m_device.Empty();
     }
-    if (finished.joinable()) {
-        if (finished.get_id() == std::this_thread::get_id())
-            finished.detach();  // called from our own callback: the step ends right after it
-        else
-            finished.join();
-    }
+    JoinUnlessSelf(finished);
     std::lock_guard<std::mutex> lock(m_lock);
     m_running = false;
 }
@@ -173,20 +158,17 @@ void DFUEngine::Report(void (Callback::*call)(int, const Status&), int percent, 
 template <class Step>
 bool DFUEngine::StartStep(Step step) {
     std::thread previous;
+    std::wstring device;
+    dfu::Backend* backend;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         if (m_device.IsEmpty() || m_running || !g_backend) return false;
         m_running = true;
         previous = std::move(m_thread);
+        device = m_device.str();
+        backend = g_backend;
     }
-    if (previous.joinable()) {
-        if (previous.get_id() == std::this_thread::get_id())
-            previous.detach();
-        else
-            previous.join();
-    }
-    std::wstring device = m_device.str();
-    dfu::Backend* backend = g_backend;
+    JoinUnlessSelf(previous);
     std::lock_guard<std::mutex> lock(m_lock);
     m_thread = std::thread([this, device, backend, step] {
         Status status = step(device, *backend);
@@ -207,11 +189,6 @@ static DFUEngine::Status MakeStatus(int activity, int code, int state) {
     return status;
 }
 
-static bool LoadImage(const wchar_t* path, std::vector<uint8_t>& image) {
-    std::vector<uint8_t> file;
-    return path && dfu::ReadWholeFile(path, file) && dfu::ParseDFUFile(file, &image);
-}
-
 bool DFUEngine::StartReconfigure(bool requireDfuMode, bool validateFile, const wchar_t* imagePath) {
     if (validateFile && !IsDFUFileValid(imagePath)) return false;
     return StartStep([requireDfuMode](const std::wstring& device, dfu::Backend& backend) {
@@ -223,7 +200,7 @@ bool DFUEngine::StartReconfigure(bool requireDfuMode, bool validateFile, const w
 
 bool DFUEngine::StartDownload(const wchar_t* imagePath) {
     auto image = std::make_shared<std::vector<uint8_t>>();
-    if (!LoadImage(imagePath, *image)) return false;
+    if (!ReadDfuImage(imagePath, image.get())) return false;
     return StartStep([this, image](const std::wstring& device, dfu::Backend& backend) {
         Report(&Callback::OnDfuEvent, 0, MakeStatus(activity_download, success, state_transferring));
         int code = backend.Download(device, *image, [this](int percent) {

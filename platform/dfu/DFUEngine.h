@@ -4,7 +4,6 @@
 // (reconfigure, download, manifest) on a thread of its own, calling back.
 #include <windows.h>
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -19,23 +18,8 @@ public:
     CStringX(const CString& text) : CString(text) {}
 };
 
-class CStringListX {
-public:
-    POSITION GetHeadPosition() const;
-    // The entry at `position`; moves `position` on, to null after the last.
-    const CStringX& GetNext(POSITION& position) const;
-    void AddTail(const CStringX& text);
-    void RemoveAll();
-    int GetCount() const { return static_cast<int>(m_items.size()); }
-    bool IsEmpty() const { return m_items.empty(); }
-
-private:
-    struct Node {
-        CStringX text;
-        Node* next = nullptr;
-    };
-    std::list<std::unique_ptr<Node>> m_items;
-};
+// The engine's list of device names, walked from GetHeadPosition with GetNext.
+class CStringListX : public CList<CStringX, const CStringX&> {};
 
 class DFUEngine {
 public:

@@ -58,14 +58,12 @@ public:
     void OnDfuProgress(int, const DFUEngine::Status& s) override { Add('P', s); }
     void OnDfuResult(int, const DFUEngine::Status& s) override { Add('R', s); }
 
-    // Waits for the next result callback.
+    // Waits for the next result callback; a call of kind '-' when none came.
     Call NextResult() {
         std::unique_lock<std::mutex> lock(m_lock);
-        m_changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_results > m_taken; });
-        ++m_taken;
-        for (auto it = calls.rbegin(); it != calls.rend(); ++it)
-            if (it->kind == 'R') return *it;
-        return Call{'-', -1, -1, false, {}};
+        if (!m_changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_results.size() > m_taken; }))
+            return Call{'-', -1, -1, false, {}};
+        return m_results[m_taken++];
     }
 
     std::vector<Call> calls;
@@ -74,12 +72,13 @@ private:
     void Add(char kind, const DFUEngine::Status& s) {
         std::lock_guard<std::mutex> lock(m_lock);
         calls.push_back({kind, s.activity, s.state, bool(s.result), std::this_thread::get_id()});
-        if (kind == 'R') ++m_results;
+        if (kind == 'R') m_results.push_back(calls.back());
         m_changed.notify_all();
     }
     std::mutex m_lock;
     std::condition_variable m_changed;
-    int m_results = 0, m_taken = 0;
+    std::vector<Call> m_results;
+    size_t m_taken = 0;
 };
 
 class DfuRun : public ::testing::Test {

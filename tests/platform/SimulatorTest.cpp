@@ -190,12 +190,14 @@ TEST_F(SimulatedMachine, PersistentStoreReadsAndWritesWithAnInjectedFailure) {
     CStringListX names;
     ASSERT_EQ(1, DFURequestsUSB::EnumerateDevices(names));
     POSITION position = names.GetHeadPosition();
-    CString internal = DFUTransportUSB::PathInternal(names.GetNext(position));
+    CString listed = names.GetNext(position);
+    CString internal = DFUTransportUSB::PathInternal(listed);
     EXPECT_EQ(nullptr, position);
     internal.MakeUpper();
     EXPECT_NE(-1, internal.Find(L"VID_092B"));
     EXPECT_NE(-1, internal.Find(L"PID_6120"));
-    Device::Canonicalise(internal, true);
+    // Any spelling of the name leads back to the one the engine listed.
+    EXPECT_EQ(listed, Device::Canonicalise(internal, true));
 
     DFUTransportCOM transport;
     ASSERT_TRUE(DFURequestsUSB::ConnectDevice(internal, transport));
