@@ -1,6 +1,7 @@
 // Factory defaults per model and firmware version. Nothing here reaches the
 // device: the settings pages copy a defaults record into their edit record.
 #include "device/DeviceRecord.h"
+#include "device/CodeList.h"
 #include "device/FirmwareVersion.h"
 #include <vector>
 
@@ -292,13 +293,11 @@ bool IsBelow(const CDeviceRecord& record, int major, int minor, const VersionBou
 const VersionRow* FindRow(const CDeviceRecord& record, int model, int major, int minor)
 {
     for (const ModelDefaults& entry : DefaultsTable()) {
-        for (int listed : entry.models) {
-            if (listed != model)
-                continue;
-            for (const VersionRow& row : entry.rows) {
-                if (IsBelow(record, major, minor, row.below))
-                    return &row;
-            }
+        if (!IsListed(model, entry.models))
+            continue;
+        for (const VersionRow& row : entry.rows) {
+            if (IsBelow(record, major, minor, row.below))
+                return &row;
         }
     }
     return nullptr;
@@ -412,7 +411,6 @@ void CDeviceRecord::LoadFmDefaults(int model, int major, int minor)
 {
     bool americas = model == 0x4210 && CompareVersionNumbers(major, minor, 1, 1) >= 0;
     m_nFmRegion = americas ? 1 : 0;
-    for (int& preset : m_fmPreset)
-        preset = 0;
+    Zero(m_fmPreset);
     m_bFmRds = 0;
 }

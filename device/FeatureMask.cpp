@@ -1,18 +1,10 @@
 // The feature mask (persistent-store key 0x028E) and the change detection that
 // decides whether a settings page has something to save.
 #include "device/DeviceRecord.h"
+#include "device/CodeList.h"
 #include <vector>
 
 namespace {
-
-bool Lists(const std::vector<int>& codes, int code)
-{
-    for (int listed : codes) {
-        if (listed == code)
-            return true;
-    }
-    return false;
-}
 
 enum class HdIntercomBit { No, Yes, FromFirmware1_1 };
 enum class Bit13 { HdVoice, SmartNavi };
@@ -62,7 +54,7 @@ const std::vector<MaskGroup>& MaskGroups()
 const MaskGroup& MaskGroupOf(int model)
 {
     for (const MaskGroup& group : MaskGroups()) {
-        if (Lists(group.models, model))
+        if (IsListed(model, group.models))
             return group;
     }
     return kUngrouped;
@@ -154,7 +146,7 @@ const std::vector<ChangeRow>& ChangeRows()
 const ChangeRow* ChangeRowOf(int model)
 {
     for (const ChangeRow& row : ChangeRows()) {
-        if (Lists(row.models, model))
+        if (IsListed(model, row.models))
             return &row;
     }
     return nullptr;

@@ -12,13 +12,10 @@ int CompareVersionTriple(int a0, int a1, int a2, int b0, int b1, int b2)
     return result != 0 ? result : a2 - b2;
 }
 
+// The same rule as CompareVersionTriple.
 int CompareVersionTripleRaw(int a0, int a1, int a2, int b0, int b1, int b2)
 {
-    if (a0 != b0)
-        return a0 - b0;
-    if (a1 != b1)
-        return a1 - b1;
-    return a2 - b2;
+    return CompareVersionTriple(a0, a1, a2, b0, b1, b2);
 }
 
 static int Sign(int a, int b)

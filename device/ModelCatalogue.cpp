@@ -1,4 +1,5 @@
 #include "device/ModelCatalogue.h"
+#include "device/CodeList.h"
 #include "device/FirmwareVersion.h"
 #include <vector>
 
@@ -292,10 +293,8 @@ static const ModelNameEntry* FindModel(int code)
     if (code == 0)
         return nullptr;
     for (const ModelNameEntry& entry : g_modelNames) {
-        for (int listed : entry.codes) {
-            if (listed == code)
-                return &entry;
-        }
+        if (IsListed(code, entry.codes))
+            return &entry;
     }
     return nullptr;
 }
@@ -396,10 +395,8 @@ const std::vector<PagesGroup>& PagesGroups()
 const PagesGroup* PagesGroupOf(int code)
 {
     for (const PagesGroup& group : PagesGroups()) {
-        for (int listed : group.codes) {
-            if (listed == code)
-                return &group;
-        }
+        if (IsListed(code, group.codes))
+            return &group;
     }
     return nullptr;
 }

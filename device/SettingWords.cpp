@@ -2,7 +2,7 @@
 // unsigned number; patterns its mapping does not list read as the fallback,
 // and a write of a value outside the accepted range leaves the word alone.
 #include "device/DeviceRecord.h"
-#include <initializer_list>
+#include "device/CodeList.h"
 
 namespace {
 
@@ -88,29 +88,20 @@ constexpr BitField kVideoModeC3 = {6, 2, 0, 2, 0};
 
 // Language lists without a device language at position 6: the stored value 6
 // is skipped, so stored 7 means position 6 and so on.
-bool IsOneOf(int code, std::initializer_list<int> codes)
-{
-    for (int listed : codes) {
-        if (listed == code)
-            return true;
-    }
-    return false;
-}
-
 bool SkipsLanguageSixInB4(int model, int variant)
 {
-    return variant == 0 && IsOneOf(model, {0x3310, 0x3320, 0x3330, 0x3340, 0x3341, 0x3420, 0x3430});
+    return variant == 0 && IsListed(model, {0x3310, 0x3320, 0x3330, 0x3340, 0x3341, 0x3420, 0x3430});
 }
 
 bool SkipsLanguageSixInB2B3(int model, int variant)
 {
-    return variant == 0 && IsOneOf(model, {0x3340, 0x3341, 0x3420, 0x3430});
+    return variant == 0 && IsListed(model, {0x3340, 0x3341, 0x3420, 0x3430});
 }
 
 // These lists keep positions 9 and 10 at the stored values 11 and 12.
 bool MovesLanguagesNineAndTen(int model)
 {
-    return IsOneOf(model, {0x3170, 0x3217, 0x321D});
+    return IsListed(model, {0x3170, 0x3217, 0x321D});
 }
 
 int ReadLanguage(DWORD word, int highestPattern, bool skipSix)

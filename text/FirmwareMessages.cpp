@@ -148,14 +148,13 @@ constexpr NamedNumber FILE_LANGUAGE_CODES[] = {
 // Voice-language byte of the HID device family for file-code numbers 1..10.
 constexpr int HID_VOICE_LANGUAGE_BYTES[] = {1, 4, 3, 6, 5, 2, 7, 8, 9, 10};
 
-constexpr int NOT_FOUND = -1;
-
+// No table holds the number 0, so 0 says "not listed".
 template <size_t N>
 int LookUpExactly(const NamedNumber (&table)[N], const CString& name) {
     for (const NamedNumber& entry : table) {
         if (name.Compare(entry.name) == 0) return entry.number;
     }
-    return NOT_FOUND;
+    return 0;
 }
 
 }  // namespace
@@ -192,20 +191,15 @@ CString GetPressRestoreAfterVoicePromptText(int uiLanguage) {
 }
 
 int GetVoicePromptLanguageNumber(const CString& englishName) {
-    const int number = LookUpExactly(BASIC_VOICE_LANGUAGES, englishName);
-    return number == NOT_FOUND ? 0 : number;
+    return LookUpExactly(BASIC_VOICE_LANGUAGES, englishName);
 }
 
 int GetVoicePromptLanguageNumberEx(const CString& englishName) {
-    int number = LookUpExactly(BASIC_VOICE_LANGUAGES, englishName);
-    if (number == NOT_FOUND) number = LookUpExactly(EXTENDED_VOICE_LANGUAGES, englishName);
-    return number == NOT_FOUND ? 0 : number;
+    const int number = LookUpExactly(BASIC_VOICE_LANGUAGES, englishName);
+    return number != 0 ? number : LookUpExactly(EXTENDED_VOICE_LANGUAGES, englishName);
 }
 
-int GetLanguageNumberFromCode(const CString& code) {
-    const int number = LookUpExactly(FILE_LANGUAGE_CODES, code);
-    return number == NOT_FOUND ? 0 : number;
-}
+int GetLanguageNumberFromCode(const CString& code) { return LookUpExactly(FILE_LANGUAGE_CODES, code); }
 
 int MapVoicePromptLanguageNumber(int number) {
     const int count = static_cast<int>(std::size(HID_VOICE_LANGUAGE_BYTES));

@@ -42,10 +42,7 @@ CString GetDeviceActivatedText(int uiLanguage) { return DEVICE_ACTIVATED.In(uiLa
 CString GetUsbInterfaceCountText(int recognitionResult, int uiLanguage) {
     const bool tooFew = recognitionResult == RESULT_TOO_FEW_INTERFACES ||
                         recognitionResult == RESULT_DFU_LIST_SHORT;
-    CString text;
-    text.Format(INTERFACE_COUNT_FORMAT.Row(uiLanguage),
-                (tooFew ? LESS_WORD : MORE_WORD).Row(uiLanguage));
-    return text;
+    return FillPlaceholder(INTERFACE_COUNT_FORMAT.Row(uiLanguage), (tooFew ? LESS_WORD : MORE_WORD).In(uiLanguage));
 }
 
 CString GetOddUsbInterfaceText(int uiLanguage) { return ODD_USB_INTERFACE.In(uiLanguage); }

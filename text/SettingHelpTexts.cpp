@@ -58,9 +58,7 @@ CString GetRestartNoteText(int uiLanguage) { return RESTART_NOTE.In(uiLanguage);
 
 // The bounds are those the page's edit box and spin control accept.
 CString GetAudioChannelTimeoutRangeText(int uiLanguage) {
-    CString text;
-    text.Format(L"%s (3 ~ 60)", static_cast<const wchar_t*>(GetSecondsText(uiLanguage)));
-    return text;
+    return FillPlaceholder(L"%s (3 ~ 60)", GetSecondsText(uiLanguage));
 }
 
 // --- Enhanced Data Rate: filled with the support address here, because the
@@ -82,9 +80,7 @@ constexpr LocalizedText HELP_ENHANCED_DATA_RATE(
     L"[Zwiększona szybkość danych]\nZdecydowanie zaleca się włączenie tej opcji, chyba że występują problemy ze zgodnością Bluetooth. W razie takich problemów skontaktuj się z pomocą techniczną (%s), aby wyłączyć ustawienie EDR.");
 
 CString GetHelpTextEnhancedDataRate(int uiLanguage) {
-    CString text;
-    text.Format(HELP_ENHANCED_DATA_RATE.Row(uiLanguage), MAKER_SUPPORT_EMAIL);
-    return text;
+    return FillPlaceholder(HELP_ENHANCED_DATA_RATE.Row(uiLanguage), MAKER_SUPPORT_EMAIL);
 }
 
 // --- Video mode: firmware 2.0 added loop recording.
