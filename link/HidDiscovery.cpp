@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <string>
 #include <vector>
 #include "platform/Win32.h"
@@ -43,6 +44,10 @@ bool ReadConfigurationProductId(HANDLE device, WORD* productId) {
     return configuration;
 }
 
+bool IsAcceptedUsbProductId(DWORD productId) {
+    return std::count(std::begin(kAcceptedUsbProductIds), std::end(kAcceptedUsbProductIds), productId) > 0;
+}
+
 // The hexadecimal number after `tag` in an upper-cased hardware id.
 bool ReadHexAfter(const char* text, const char* tag, DWORD* value) {
     const char* at = std::strstr(text, tag);
@@ -62,8 +67,7 @@ bool ReadAcceptedUsbProductId(HDEVINFO set, SP_DEVINFO_DATA& info, DWORD* produc
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     DWORD vendorId = 0;
     if (!ReadHexAfter(hardwareId, "VID_", &vendorId) || !ReadHexAfter(hardwareId, "PID_", productId)) return false;
-    return vendorId == kMakerVendorId && std::count(std::begin(kAcceptedUsbProductIds),
-                                                    std::end(kAcceptedUsbProductIds), *productId) > 0;
+    return vendorId == kMakerVendorId && IsAcceptedUsbProductId(*productId);
 }
 
 }  // namespace
@@ -128,4 +132,16 @@ int CountUsbDevices(DWORD* productIds, int capacity) {
     }
     Sys().SetupDiDestroyDeviceInfoList(set);
     return count;
+}
+
+DWORD AcceptedDfuProductId(const CString& internalPath) {
+    CString path = internalPath;
+    path.MakeUpper();
+    const int vendorAt = path.Find(L"VID_");
+    if (vendorAt <= 0) return 0;
+    const int productAt = path.Find(L"PID_", vendorAt + 4);
+    if (productAt < 0) return 0;
+    const DWORD vendorId = wcstoul(path.Mid(vendorAt + 4, 4), nullptr, 16);
+    const DWORD productId = wcstoul(path.Mid(productAt + 4, 4), nullptr, 16);
+    return vendorId == kMakerVendorId && IsAcceptedUsbProductId(productId) ? productId : 0;
 }

@@ -3,6 +3,7 @@
 // and its USB devices that recognition accepts.
 #include <windows.h>
 #include <functional>
+#include "framework/Strings.h"
 
 constexpr WORD kMakerVendorId = 0x092B;
 // Device paths are held in buffers of this many wide characters.
@@ -31,6 +32,9 @@ HANDLE OpenHidDevice(WORD productId);
 // 0x6121 or 0xE121; the ids of the first `capacity` of them go into productIds.
 // The count may exceed the capacity.
 int CountUsbDevices(DWORD* productIds, int capacity);
+// The product id that a DFU-engine device path spells ("...VID_092B&PID_6120...")
+// when it is one of those four of the maker; 0 for any other path.
+DWORD AcceptedDfuProductId(const CString& internalPath);
 
 class CDeviceRecord;
 // The first unit's answer to the version query, as the device record keeps it.

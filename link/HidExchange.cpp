@@ -64,20 +64,23 @@ void ReadWhileBusy(HANDLE* handle, BYTE* reply, DWORD length) {
     }
 }
 
+// Reads the reply to a request already sent, waiting out busy replies.
+BOOL ReadReply(HANDLE* handle, BYTE* reply, DWORD length) {
+    reply[kStatusByte] = kNoReply;
+    if (!ReadReport(handle, reply, length)) return FALSE;
+    ReadWhileBusy(handle, reply, length);
+    return reply[kStatusByte] == kHidStatusDone;
+}
+
 BOOL Transact(HANDLE* handle, const BYTE* request, DWORD requestLength, BYTE* reply, DWORD replyLength) {
     reply[kStatusByte] = kNoReply;
-    if (!WriteReport(handle, request, requestLength) || !ReadReport(handle, reply, replyLength)) return FALSE;
-    ReadWhileBusy(handle, reply, replyLength);
-    return reply[kStatusByte] == kHidStatusDone;
+    return WriteReport(handle, request, requestLength) && ReadReply(handle, reply, replyLength);
 }
 
 // Waits for an acknowledgement whose data nobody needs.
 BOOL ReadAcknowledgement(HANDLE* handle, DWORD length) {
     BYTE reply[std::max(kHidReplyLength, kHidReport65Length)] = {};
-    reply[kStatusByte] = kNoReply;
-    if (!ReadReport(handle, reply, length)) return FALSE;
-    ReadWhileBusy(handle, reply, length);
-    return reply[kStatusByte] == kHidStatusDone;
+    return ReadReply(handle, reply, length);
 }
 
 // The timer resolution is raised only around each single short wait.
@@ -124,6 +127,10 @@ bool SendRequest(HANDLE* handle, BYTE* request, BYTE* reply) {
     std::memset(reply, 0, kHidShortReportLength);
     reply[kShortStatusByte] = kNoReply;
     return SendHidOutputReport(handle, request) == 0;
+}
+
+void SwapWordBytes(int count, BYTE* bytes) {
+    for (int i = 0; i < count; ++i) std::swap(bytes[2 * i], bytes[2 * i + 1]);
 }
 
 const DWORD* FindReplyLengthRow(BYTE command) {
@@ -205,10 +212,6 @@ BOOL HidRequestByTable(HANDLE* handle, BYTE* request, BYTE* reply) {
     int expected = static_cast<int>(row[1]) + 2;
     return GatherReply(handle, reply, expected, kTablePollBudget, WaitOneMillisecond) == Gathering::Complete &&
            IsOwnReply(request, reply) && reply[kShortStatusByte] == kHidStatusDone;
-}
-
-void SwapWordBytes(int count, BYTE* bytes) {
-    for (int i = 0; i < count; ++i) std::swap(bytes[2 * i], bytes[2 * i + 1]);
 }
 
 void SwapReplyWords(BYTE* reply) { SwapWordBytes(std::min<int>(reply[4], kMaxReplyWords), reply + 5); }

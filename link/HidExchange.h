@@ -48,6 +48,5 @@ extern const DWORD g_hidReplyLength[kHidReplyLengthRows][2];
 
 // The item commands carry words high byte first; callers hold them low byte
 // first and turn them just before sending and just after receiving.
-void SwapWordBytes(int count, BYTE* bytes);
 void SwapReplyWords(BYTE* reply);      // reply[4] words from byte 5 (at most the 31 a reply holds)
 void SwapRequestWords(BYTE* request);  // request[3] words from byte 4

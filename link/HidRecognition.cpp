@@ -3,14 +3,14 @@
 // window's handle fields, and asked for its version, its setting words and
 // its hardware variant. Nothing is written to it.
 #include <algorithm>
-#include <initializer_list>
 #include <vector>
 #include "app/UpdaterDlg.h"
 #include "device/ModelCatalogue.h"
 #include "link/DialogDeviceRecognition.h"
 #include "link/HidDiscovery.h"
-#include "link/PersistentStoreRecognition.h"
 #include "link/HidExchange.h"
+#include "link/ModelFamilies.h"
+#include "link/PersistentStoreRecognition.h"
 
 namespace {
 
@@ -25,19 +25,8 @@ constexpr BYTE kShortSettingsItem = 0x03;
 constexpr int kSettingWords = 10;
 constexpr int kBlockWords = 8;
 
-bool IsOneOf(int code, std::initializer_list<int> codes) {
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
-// The second units of two-unit devices: found with their main unit, never
-// recognised on their own.
-
+// The two-unit device, whose units are opened as a pair.
 bool IsUnitPairModel(int model) { return model == 0x5345; }
-
-// Models whose radio is a second unit on the second handle.
-bool IsTwoChannelModel(int model) {
-    return IsOneOf(model, {0x2030, 0x4210, 0x4310, 0x4330, 0x4350, 0x4410, 0x4430, 0x4510, 0x4530, 0x4610});
-}
 
 // Models that speak the 62-byte report form on their configuration interface.
 bool UsesShortReports(int model) {
@@ -45,15 +34,7 @@ bool UsesShortReports(int model) {
 }
 
 // Models whose first setting word is the feature mask.
-bool HasFeatureWord(int model) {
-    return IsOneOf(model, {0x3052, 0x3072, 0x3082, 0x3085, 0x321B, 0x3340, 0x3341, 0x3350, 0x3360, 0x3370, 0x3380,
-                           0x3400, 0x3410, 0x3420, 0x3430, 0x3701, 0x4023, 0x5440, 0x5441, 0x5442, 0x5443, 0x5444,
-                           0x5445, 0x5451, 0x5590, 0x5591, 0x5592, 0x5593, 0x5594, 0x5595, 0x5596, 0x5597, 0x5598,
-                           0x6038, 0x6039, 0x6042, 0x6322, 0x6900, 0x6910, 0x6461, 0x6481, 0x6491});
-}
-
-bool HasVoxSensitivityItem(int model) { return HasFeatureWord(model) && !IsOneOf(model, {0x6461, 0x6481, 0x6491}); }
-bool HasBlockItem(int model) { return IsOneOf(model, {0x6461, 0x6481, 0x6491}); }
+bool HasFeatureWord(int model) { return HasVoxSensitivityItem(model) || HasBlockItem(model); }
 
 // The words of an item in host order; false when the device does not answer.
 bool ReadItem(HANDLE* device, BYTE item, int wanted, std::vector<WORD>* words) {

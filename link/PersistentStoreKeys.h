@@ -1,6 +1,7 @@
 #pragma once
 // The persistent-store keys of the Bluetooth chip that recognition reads and
-// the settings writers write, and the two values of the LMP features key.
+// the settings writers write, the two values of the LMP features key, and the
+// layout of the FM block key.
 #include <windows.h>
 
 constexpr WORD PSKEY_BT_ADDRESS = 0x0001;
@@ -22,3 +23,10 @@ constexpr WORD PSKEY_SPEED_DIAL[3] = {0x2280, 0x2281, 0x2282};
 // value 0) and with them cleared.
 inline constexpr BYTE g_psEdrWordsZero[8] = {0xFF, 0xFE, 0x8F, 0xFE, 0x98, 0xFF, 0x59, 0x83};
 inline constexpr BYTE g_psEdrWordsNonZero[8] = {0xFF, 0xFE, 0x8F, 0xF8, 0x18, 0x1E, 0x59, 0x83};
+
+// The FM block: marker, current frequency, current preset, ten presets, RDS
+// AF and region. The marker tells the factory's block from one this program
+// wrote.
+constexpr int kFmBlockWords = 15;
+constexpr WORD kFmMarkerFactory = 0x56E9;
+constexpr WORD kFmMarkerWritten = 0x66E9;

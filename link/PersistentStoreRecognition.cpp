@@ -2,11 +2,11 @@
 // address and radio correction, name, version and its repair, the restore
 // record, and the settings read back by product code.
 #include "link/PersistentStoreRecognition.h"
+#include "link/ModelFamilies.h"
 #include "link/PersistentStoreKeys.h"
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
-#include <initializer_list>
 #include "app/UpdaterDlg.h"
 #include "device/ModelCatalogue.h"
 #include "device/SettingConversions.h"
@@ -18,16 +18,11 @@
 namespace {
 
 constexpr int kPsBufferSize = 512;
-
-
 constexpr int kAddressLength = 8;
 constexpr int kNameLength = 256;
 constexpr int kVersionLength = 4;
 constexpr int kFeatureMaskLength = 4;
 constexpr int kSpeedDialLength = 40;
-constexpr int kFmBlockWords = 15;
-constexpr WORD kFmMarkerFactory = 0x56E9;
-constexpr WORD kFmMarkerWritten = 0x66E9;
 // A version key whose byte 0 is this is left alone by the repair.
 constexpr BYTE kRepairedVersion = 0x20;
 
@@ -56,28 +51,7 @@ const BYTE kSecondPowerTable[60] = {
     0x00, 0x2B, 0x20, 0x00, 0x00, 0x31, 0x20, 0x00, 0x00, 0x08, 0x00, 0x2E, 0x10, 0x00, 0x00,
     0x36, 0x10, 0x00, 0x00, 0x0C, 0x00, 0x38, 0x00, 0x00, 0x00, 0x3A, 0x00, 0x00, 0x00, 0x10};
 
-bool IsOneOf(int code, std::initializer_list<int> codes) {
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 WORD WordAt(const BYTE* bytes, int index) { return static_cast<WORD>(bytes[2 * index] | (bytes[2 * index + 1] << 8)); }
-
-// Models whose settings the basic settings writer keeps in the VOX keys below
-// firmware 4.0 and in the feature mask from 4.0 on.
-bool IsVoxKeyFamily(int code) {
-    return IsOneOf(code, {0x4D10, 0x4D20, 0x4D30, 0x4D40, 0x4D50, 0x5010, 0x5020, 0x5030, 0x5040, 0x5050, 0x5060,
-                          0x5061, 0x5070, 0x5080});
-}
-
-// Models whose settings live in the feature mask of key 0x028E.
-bool IsFeatureMaskFamily(int code) {
-    return IsOneOf(code, {0x2010, 0x2011, 0x2020, 0x2110, 0x2120, 0x2210, 0x2310, 0x4010, 0x4020, 0x4021, 0x4030,
-                          0x4040, 0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x4D05, 0x4D15, 0x4D21, 0x4D35, 0x4D45,
-                          0x4D55, 0x4D65, 0x4D75, 0x4D85, 0x5011, 0x6000, 0x6110, 0x6111, 0x6120, 0x6121, 0x6420,
-                          0x6430, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490});
-}
-
-bool HasFmBlock(int code) { return IsOneOf(code, {0x4D15, 0x4D45, 0x4D65, 0x4D85, 0x5040, 0x5050}); }
 
 // The seven flags kept in the feature mask; an unreadable mask gives the
 // device's factory state.
@@ -140,6 +114,21 @@ void ReadFmBlock(PersistentStore& store, CDeviceRecord& values) {
     values.m_nFmMagicCode = kFmMarkerFactory;
 }
 
+void WriteRadioCorrection(PersistentStore& store) {
+    for (const KeyValue& row : kRadioCorrection) store.Write(row.key, row.bytes, row.length);
+}
+
+void WriteRestoreRecord(PersistentStore& store, const CDeviceRecord& restore) {
+    const WORD mask = restore.GetFeatureMask();
+    const BYTE feature[kFeatureMaskLength] = {static_cast<BYTE>(mask & 0xFF), static_cast<BYTE>(mask >> 8), 0, 0};
+    store.Write(PSKEY_USER_CONFIG, feature, sizeof feature);
+    for (int i = 0; i < 3; ++i) {
+        WORD words[PS_NAME_WORDS];
+        NameToPsWords(words, restore.m_strSpeedDial[i]);
+        store.Write(PSKEY_SPEED_DIAL[i], words, kSpeedDialLength);
+    }
+}
+
 }  // namespace
 
 bool PersistentStore::Read(WORD key, void* value, int length) {
@@ -200,21 +189,6 @@ DWORD AddressRangeNumber(const CString& rangeText) {
     return static_cast<DWORD>(wcstoul(rangeText.Left(6), nullptr, 16));
 }
 
-void WriteRadioCorrection(PersistentStore& store) {
-    for (const KeyValue& row : kRadioCorrection) store.Write(row.key, row.bytes, row.length);
-}
-
-void WriteRestoreRecord(PersistentStore& store, const CDeviceRecord& restore) {
-    const WORD mask = restore.GetFeatureMask();
-    const BYTE feature[kFeatureMaskLength] = {static_cast<BYTE>(mask & 0xFF), static_cast<BYTE>(mask >> 8), 0, 0};
-    store.Write(PSKEY_USER_CONFIG, feature, sizeof feature);
-    for (int i = 0; i < 3; ++i) {
-        WORD words[PS_NAME_WORDS];
-        NameToPsWords(words, restore.m_strSpeedDial[i]);
-        store.Write(PSKEY_SPEED_DIAL[i], words, kSpeedDialLength);
-    }
-}
-
 // ---- The steps that run on the page ----
 
 BOOL CDialogDeviceRecognition::IsAboveAddressThreshold(CString rangeText) {
@@ -260,7 +234,7 @@ int CDialogDeviceRecognition::ReadPersistentStore(PersistentStore& store, const 
     }
     reading.major = packed / 10;
     reading.minor = packed % 10;
-    if (IsOneOf(code, {0x4D10, 0x4D30, 0x4D40})) {
+    if (IsListed(code, {0x4D10, 0x4D30, 0x4D40})) {
         BYTE fallback[kVersionLength];
         const bool fallbackRead = store.Read(PSKEY_FALLBACK_VERSION, fallback, sizeof fallback);
         if (fallbackRead && fallback[0] >= 4 && fallback[0] <= 31 && !(versionRead && version[0] == kRepairedVersion)) {
@@ -296,7 +270,7 @@ void CDialogDeviceRecognition::ReadSettings(PersistentStore& store, StoreReading
         int milliseconds = 0;
         if (ReadWord(store, PSKEY_AUDIO_CHANNEL_TIMEOUT, &milliseconds)) values.m_nAudioChannelTimeout = milliseconds / 1000;
     }
-    if (HasFmBlock(code)) ReadFmBlock(store, values);
+    if (HasFmBlockKey(code)) ReadFmBlock(store, values);
     if (code == 0x4D35 || code == 0x4D55) {
         BYTE address[kAddressLength];
         if (store.Read(PSKEY_BT_ADDRESS, address, sizeof address)) {

@@ -23,32 +23,14 @@ constexpr int kListedIdCapacity = 2;
 // chip product is served under one of these ids.
 bool HasOwnUsbId(int model) { return model == 0x6120 || model == 0x6121; }
 
-bool IsAcceptedUsbId(DWORD productId) {
-    return productId == 0x6120 || productId == 0xE120 || productId == 0x6121 || productId == 0xE121;
-}
-
 int ModelOfUsbId(DWORD productId) {
     return static_cast<int>(productId >= kFirmwareModeBit ? productId - kFirmwareModeBit : productId);
-}
-
-// The product id of an engine path the maker's accepted devices use, read
-// from its "VID_xxxx" and "PID_xxxx" parts; 0 for any other path.
-DWORD AcceptedProductId(const CString& internalPath) {
-    CString path = internalPath;
-    path.MakeUpper();
-    const int vendorAt = path.Find(L"VID_");
-    if (vendorAt <= 0) return 0;
-    const int productAt = path.Find(L"PID_", vendorAt + 4);
-    if (productAt < 0) return 0;
-    const DWORD vendorId = wcstoul(path.Mid(vendorAt + 4, 4), nullptr, 16);
-    const DWORD productId = wcstoul(path.Mid(productAt + 4, 4), nullptr, 16);
-    return vendorId == kMakerVendorId && IsAcceptedUsbId(productId) ? productId : 0;
 }
 
 int CountAcceptedEntries(const CStringListX& devices) {
     int accepted = 0;
     for (POSITION position = devices.GetHeadPosition(); position;)
-        if (AcceptedProductId(DFUTransportUSB::PathInternal(devices.GetNext(position)))) ++accepted;
+        if (AcceptedDfuProductId(DFUTransportUSB::PathInternal(devices.GetNext(position)))) ++accepted;
     return accepted;
 }
 
@@ -105,7 +87,7 @@ int CDialogDeviceRecognition::RecognizeOnUsb(const CDeviceRecord* restore, UsbTa
         const bool onlyDevice = tally.counted == 1 && CountAcceptedEntries(devices) == 1;
         for (POSITION position = devices.GetHeadPosition(); position;) {
             const CString path = DFUTransportUSB::PathInternal(devices.GetNext(position));
-            const DWORD productId = AcceptedProductId(path);
+            const DWORD productId = AcceptedDfuProductId(path);
             if (!productId) continue;
             if (++tally.accepted > 1) {
                 result = RECOG_MULTIPLE_DEVICES;

@@ -60,7 +60,6 @@ void ReadUnitVersion(HANDLE* unit, int version[5]) {
     HidTransact(unit, request, reply);
 }
 
-
 }  // namespace
 
 void StoreFirstUnitVersion(CDeviceRecord& record, const int version[5]) {

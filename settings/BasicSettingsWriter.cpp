@@ -6,11 +6,7 @@
 #include "platform/dfu/DFUEngine.h"
 #include "settings/SettingsWriter.h"
 
-// LMP feature masks of key 0x00EF; they differ only in the EDR bits, which
-// the first sets (an EDR field of 0 means EDR on).
-
 namespace {
-
 
 // The low 16 bits of setting word B1 .. B10 (index 1 .. 10).
 WORD SettingWord(const CDeviceRecord& record, int index) { return LOWORD(record.m_basicSetting[index - 1]); }
@@ -19,19 +15,15 @@ WORD SettingWord(const CDeviceRecord& record, int index) { return LOWORD(record.
 
 // The model's row in the table of HID requests; 0 when it takes another road.
 int HidRequestRow(int model) {
-    if (IsModelIn(model, {0x4D06, 0x4D16, 0x4D76, 0x4D86})) return 1;
-    if (IsModelIn(model, {0x3052, 0x3072, 0x3082, 0x3085, 0x321B, 0x3340, 0x3341, 0x3350, 0x3360, 0x3370,
-                          0x3380, 0x3400, 0x3410, 0x3420, 0x3430, 0x3701, 0x4023, 0x5440, 0x5441, 0x5442,
-                          0x5443, 0x5444, 0x5445, 0x5451, 0x5590, 0x5591, 0x5592, 0x5593, 0x5594, 0x5595,
-                          0x5596, 0x5597, 0x5598, 0x6038, 0x6039, 0x6042, 0x6322, 0x6900, 0x6910}))
-        return 2;
-    if (IsModelIn(model, {0x6461, 0x6481, 0x6491})) return 3;
-    if (IsModelIn(model, {0x3150, 0x6500, 0x6510})) return 4;
-    if (IsModelIn(model, {0x5552, 0x5553, 0x5600})) return 5;
-    if (IsModelIn(model, {0x5630, 0x5632})) return 6;
+    if (IsListed(model, {0x4D06, 0x4D16, 0x4D76, 0x4D86})) return 1;
+    if (HasVoxSensitivityItem(model)) return 2;
+    if (HasBlockItem(model)) return 3;
+    if (IsListed(model, {0x3150, 0x6500, 0x6510})) return 4;
+    if (IsListed(model, {0x5552, 0x5553, 0x5600})) return 5;
+    if (IsListed(model, {0x5630, 0x5632})) return 6;
     if (model == 0x321A) return 7;
-    if (IsModelIn(model, {0x6A01, 0x6A02, 0x6A03, 0x6A04})) return 8;
-    if (IsModelIn(model, {0x0068, 0x6801, 0x6802, 0x6803, 0x6804, 0x6805, 0x6806, 0x6807, 0x6808, 0x6810,
+    if (IsListed(model, {0x6A01, 0x6A02, 0x6A03, 0x6A04})) return 8;
+    if (IsListed(model, {0x0068, 0x6801, 0x6802, 0x6803, 0x6804, 0x6805, 0x6806, 0x6807, 0x6808, 0x6810,
                           0x6811, 0x6812, 0x6814, 0x6815, 0x6816, 0x6817, 0x6821, 0x6822, 0x6824, 0x6825,
                           0x6828, 0x6829, 0x6830, 0x6831, 0x6838, 0x6839, 0x683A, 0x6840, 0x6846, 0x6847,
                           0x6848}))
@@ -100,7 +92,7 @@ BOOL SendHidRequestRow(CUpdaterDlg& main, int row, const CDeviceRecord& edit) {
 // ---- Presence-test road ----
 
 bool IsPresenceTestModel(int model) {
-    return IsModelIn(model, {
+    return IsListed(model, {
         0x2030, 0x3030, 0x3032, 0x3040, 0x3050, 0x3060, 0x3070, 0x3080, 0x3110, 0x3112, 0x3114, 0x3116, 0x3118,
         0x3124, 0x3126, 0x3127, 0x3128, 0x3130, 0x3132, 0x3134, 0x3136, 0x3140, 0x3142, 0x3144, 0x3146, 0x3148,
         0x3152, 0x3154, 0x3156, 0x3162, 0x3170, 0x3210, 0x3211, 0x3212, 0x3213, 0x3214, 0x3215, 0x3216, 0x3217,
@@ -118,9 +110,8 @@ bool IsPresenceTestModel(int model) {
 // item 4, as many as its firmware knows: 3 below 1.1, 4 below 1.2, else 10.
 BOOL WriteThroughVendorHid(CUpdaterDlg& main, const CDeviceRecord& edit) {
     const int model = main.m_nTargetModel;
-    const bool twoChannel = IsModelIn(model, {0x2030, 0x4210, 0x4310, 0x4330, 0x4350, 0x4410, 0x4430, 0x4510,
-                                              0x4530, 0x4610});
-    if (!(twoChannel ? IsRecordedTwoChannelDevice(main) : IsRecordedOneChannelDevice(main, true))) return FALSE;
+    if (!(IsTwoChannelModel(model) ? IsRecordedTwoChannelDevice(main) : IsRecordedOneChannelDevice(main, true)))
+        return FALSE;
     const CDeviceRecord& device = main.m_deviceRecord;
     const int count = device.CompareVersion(1, 1) < 0 ? 3 : device.CompareVersion(1, 2) < 0 ? 4 : 10;
     WORD words[10];
@@ -153,8 +144,7 @@ void WriteUserConfigKey(DFUTransportCOM& transport, const CDeviceRecord& edit, c
 void WriteChangedKeys(DFUTransportCOM& transport, int model, const CDeviceRecord& edit, const CDeviceRecord& device) {
     if (edit.m_bEdr != device.m_bEdr)
         WritePsKey(transport, PSKEY_LMP_FEATURES, edit.m_bEdr == 0 ? g_psEdrWordsZero : g_psEdrWordsNonZero, 8);
-    if (IsModelIn(model, {0x4D10, 0x4D20, 0x4D30, 0x4D40, 0x4D50, 0x5010, 0x5020, 0x5030, 0x5040, 0x5050, 0x5060,
-                          0x5061, 0x5070, 0x5080})) {
+    if (IsVoxKeyFamily(model)) {
         // Firmware 4.0 moved the VOX switches into the user configuration.
         if (device.CompareVersion(4, 0) < 0) {
             if (edit.m_bVoxIntercom != device.m_bVoxIntercom)
@@ -164,10 +154,7 @@ void WriteChangedKeys(DFUTransportCOM& transport, int model, const CDeviceRecord
         } else {
             WriteUserConfigKey(transport, edit, device);
         }
-    } else if (IsModelIn(model, {0x2010, 0x2011, 0x2020, 0x2110, 0x2120, 0x2210, 0x2310, 0x4010, 0x4020, 0x4021,
-                                 0x4030, 0x4040, 0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x4D05, 0x4D15, 0x4D21,
-                                 0x4D35, 0x4D45, 0x4D55, 0x4D65, 0x4D75, 0x4D85, 0x5011, 0x6000, 0x6110, 0x6111,
-                                 0x6120, 0x6121, 0x6420, 0x6430, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490})) {
+    } else if (IsFeatureMaskFamily(model)) {
         WriteUserConfigKey(transport, edit, device);
     } else if (model == 0x5210) {
         if (edit.m_nRadioTransmitGain != device.m_nRadioTransmitGain)

@@ -8,17 +8,11 @@
 
 namespace {
 
-// Block markers: the factory's, and the one of a block this program wrote.
-constexpr WORD kFactoryFmMarker = 0x56E9;
-constexpr WORD kWrittenFmMarker = 0x66E9;
-constexpr int kFmBlockWords = 15;
-
 enum class FmPath { TwoChannel, OneChannel, ReportChannel, Item44, ShortBlock, Chip };
 
 FmPath FmPathOf(int model) {
-    if (IsModelIn(model, {0x2030, 0x4210, 0x4310, 0x4330, 0x4350, 0x4410, 0x4430, 0x4510, 0x4530, 0x4610}))
-        return FmPath::TwoChannel;
-    if (IsModelIn(model, {
+    if (IsTwoChannelModel(model)) return FmPath::TwoChannel;
+    if (IsListed(model, {
             0x3030, 0x3032, 0x3040, 0x3050, 0x3060, 0x3070, 0x3080, 0x3110, 0x3112, 0x3114, 0x3116, 0x3118, 0x3124,
             0x3126, 0x3127, 0x3128, 0x3130, 0x3132, 0x3134, 0x3136, 0x3140, 0x3142, 0x3144, 0x3146, 0x3148, 0x3152,
             0x3154, 0x3156, 0x3162, 0x3170, 0x3210, 0x3211, 0x3212, 0x3213, 0x3214, 0x3215, 0x3216, 0x3217, 0x3218,
@@ -29,19 +23,19 @@ FmPath FmPathOf(int model) {
             0x5720, 0x5910, 0x5920, 0x6112, 0x6114, 0x6210, 0x6400}))
         return FmPath::OneChannel;
     if (model == 0x6806) return FmPath::ReportChannel;
-    if (IsModelIn(model, {0x3052, 0x3072, 0x3082, 0x3085, 0x3150, 0x321B, 0x3350, 0x3360, 0x3370, 0x3380, 0x3410,
+    if (IsListed(model, {0x3052, 0x3072, 0x3082, 0x3085, 0x3150, 0x321B, 0x3350, 0x3360, 0x3370, 0x3380, 0x3410,
                           0x3701, 0x4023, 0x4D16, 0x4D86, 0x5440, 0x5441, 0x5442, 0x5443, 0x5444, 0x5445, 0x5451,
                           0x5552, 0x5553, 0x5590, 0x5591, 0x5592, 0x5593, 0x5594, 0x5595, 0x5596, 0x5597, 0x5598,
                           0x5600, 0x6038, 0x6039, 0x6042, 0x6322, 0x6500, 0x6510, 0x6900, 0x6910}))
         return FmPath::Item44;
-    if (IsModelIn(model, {0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036}))
+    if (IsListed(model, {0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036}))
         return FmPath::ShortBlock;
     return FmPath::Chip;
 }
 
 // One-channel models whose HID version is the one reported at recognition.
 bool ChecksReportedVersion(int model) {
-    return IsModelIn(model, {
+    return IsListed(model, {
         0x3110, 0x3112, 0x3114, 0x3116, 0x3118, 0x3124, 0x3126, 0x3127, 0x3128, 0x3130, 0x3132, 0x3134, 0x3136,
         0x3140, 0x3142, 0x3144, 0x3146, 0x3148, 0x3152, 0x3154, 0x3156, 0x3162, 0x3170, 0x3210, 0x3211, 0x3212,
         0x3213, 0x3214, 0x3215, 0x3216, 0x3217, 0x3218, 0x3219, 0x321A, 0x321C, 0x321D, 0x3221, 0x3223, 0x3232,
@@ -49,7 +43,7 @@ bool ChecksReportedVersion(int model) {
 }
 
 // One-channel models that keep the factory marker and want a closing request.
-bool IsClosingModel(int model) { return IsModelIn(model, {0x5412, 0x5414, 0x5416, 0x5418, 0x5420}); }
+bool IsClosingModel(int model) { return IsListed(model, {0x5412, 0x5414, 0x5416, 0x5418, 0x5420}); }
 
 // Marker, current frequency, current preset, the first presetCount presets,
 // RDS AF and region; returns the number of words.
@@ -87,36 +81,36 @@ BOOL WriteFmBlock(CUpdaterDlg& main, const CDeviceRecord& edit) {
     case FmPath::TwoChannel:
         if (!IsRecordedTwoChannelDevice(main)) return FALSE;
         // The radio sits behind the second channel.
-        WriteItem15(&main.m_hHidDevice2, words, BuildFmBlock(words, edit, kWrittenFmMarker, 10), false);
+        WriteItem15(&main.m_hHidDevice2, words, BuildFmBlock(words, edit, kFmMarkerWritten, 10), false);
         return TRUE;
     case FmPath::OneChannel: {
         if (!IsRecordedOneChannelDevice(main, ChecksReportedVersion(model))) return FALSE;
         const bool close = IsClosingModel(model);
-        WriteItem15(first, words, BuildFmBlock(words, edit, close ? kFactoryFmMarker : kWrittenFmMarker, 10), close);
+        WriteItem15(first, words, BuildFmBlock(words, edit, close ? kFmMarkerFactory : kFmMarkerWritten, 10), close);
         return TRUE;
     }
     case FmPath::ReportChannel: {
         BYTE data[2 * kFmBlockWords];
-        PackWordsLowFirst(words, BuildFmBlock(words, edit, kWrittenFmMarker, 10), data);
+        PackWordsLowFirst(words, BuildFmBlock(words, edit, kFmMarkerWritten, 10), data);
         CHidShortRequest(0x08, data, sizeof data).SendByTable(first);
         return TRUE;
     }
     case FmPath::Item44: {
-        if (!IsModelIn(model, {0x4D16, 0x4D86}) && !IsHidDeviceReady(first)) return FALSE;
+        if (!IsListed(model, {0x4D16, 0x4D86}) && !IsHidDeviceReady(first)) return FALSE;
         CHidItemRequest request;
-        request.Fill(0x04, 0x44, words, BuildFmBlock(words, edit, kWrittenFmMarker, 10));
+        request.Fill(0x04, 0x44, words, BuildFmBlock(words, edit, kFmMarkerWritten, 10));
         return request.Send(first);
     }
     case FmPath::ShortBlock:
         if (!IsRecordedOneChannelDevice(main, false)) return FALSE;
         // Presets 7 to 10 do not fit these units' block.
-        WriteItem15(first, words, BuildFmBlock(words, edit, kFactoryFmMarker, 6), true);
+        WriteItem15(first, words, BuildFmBlock(words, edit, kFmMarkerFactory, 6), true);
         return TRUE;
     case FmPath::Chip:
         return WriteThroughChipPath(main, ChipFallbackPackedVersion, [&](DFUTransportCOM& transport) {
-            if (!IsModelIn(model, {0x4D15, 0x4D45, 0x4D65, 0x4D85, 0x5040, 0x5050})) return;
+            if (!HasFmBlockKey(model)) return;
             BYTE bytes[2 * kFmBlockWords];
-            PackWordsLowFirst(words, BuildFmBlock(words, edit, kWrittenFmMarker, 10), bytes);
+            PackWordsLowFirst(words, BuildFmBlock(words, edit, kFmMarkerWritten, 10), bytes);
             WritePsKey(transport, PSKEY_FM_BLOCK, bytes, sizeof bytes);
         });
     }

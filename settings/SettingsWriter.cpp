@@ -1,6 +1,5 @@
 #include "settings/SettingsWriter.h"
 #include <cstring>
-#include <cwchar>
 #include "app/MessageBox.h"
 #include "app/UpdaterDlg.h"
 #include "device/FirmwareVersion.h"
@@ -60,10 +59,6 @@ void CSettingsWriter::Fail() {
 
 namespace {
 
-bool IsAcceptedDfuProduct(DWORD productId) {
-    return productId == 0x6120 || productId == 0xE120 || productId == 0x6121 || productId == 0xE121;
-}
-
 // The USB devices counted must be the recognised one: `wanted` of them, each
 // with the recognised product id.
 bool UsbDevicesMatch(const CUpdaterDlg& main, int wanted) {
@@ -72,23 +67,6 @@ bool UsbDevicesMatch(const CUpdaterDlg& main, int wanted) {
     for (int i = 0; i < wanted; ++i)
         if (productIds[i] != static_cast<DWORD>(main.m_nUsbProductId)) return false;
     return true;
-}
-
-// The 4 hexadecimal digits after `tag`, found at or after `from` but not at
-// the very start; 0 when there is none. *at gets the tag's position.
-DWORD HexAfterTag(const CString& path, const wchar_t* tag, int from, int* at) {
-    *at = path.Find(tag, from);
-    if (*at <= 0) return 0;
-    return wcstoul(path.Mid(*at + 4, 4).GetString(), nullptr, 16);
-}
-
-bool IsMakersDfuDevice(const CString& internalPath) {
-    CString path(internalPath);
-    path.MakeUpper();
-    int vidAt = 0, pidAt = 0;
-    const DWORD vendorId = HexAfterTag(path, L"VID_", 0, &vidAt);
-    if (vendorId != kMakerVendorId) return false;
-    return IsAcceptedDfuProduct(HexAfterTag(path, L"PID_", vidAt + 4, &pidAt));
 }
 
 // 0x4D10, 0x4D30 and 0x4D40 keep their version in a key of their own.
@@ -131,17 +109,17 @@ bool IsRecordedChipDevice(DFUTransportCOM& transport, const CDeviceRecord& recor
 }  // namespace
 
 int ChipFallbackPackedVersion(int productCode) {
-    if (IsModelIn(productCode, {0x2010, 0x2020, 0x2110, 0x2120, 0x2310, 0x3010, 0x4010, 0x4020, 0x4021, 0x4030,
+    if (IsListed(productCode, {0x2010, 0x2020, 0x2110, 0x2120, 0x2310, 0x3010, 0x4010, 0x4020, 0x4021, 0x4030,
                                 0x4040, 0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x4D05, 0x4D21, 0x4D35, 0x4D75,
                                 0x4D85, 0x5011, 0x5210, 0x5310, 0x6000, 0x6110, 0x6111, 0x6120, 0x6121, 0x6420,
                                 0x6430, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490}))
         return 10;
-    if (IsModelIn(productCode, {0x2011, 0x2210, 0x4D15, 0x4D45})) return 12;
-    if (IsModelIn(productCode, {0x4D55, 0x4D65})) return 20;
+    if (IsListed(productCode, {0x2011, 0x2210, 0x4D15, 0x4D45})) return 12;
+    if (IsListed(productCode, {0x4D55, 0x4D65})) return 20;
     if (productCode == 0x5010) return 32;
     if (productCode == 0x5020) return 33;
     if (productCode == 0x5030) return 41;
-    if (IsModelIn(productCode, {0x4D20, 0x5040, 0x5050, 0x5060, 0x5070, 0x5080})) return 42;
+    if (IsListed(productCode, {0x4D20, 0x5040, 0x5050, 0x5060, 0x5070, 0x5080})) return 42;
     if (productCode == 0x4D50) return 50;
     if (productCode == 0x5061) return 52;
     return 0;
@@ -161,7 +139,7 @@ BOOL WriteThroughChipPath(CUpdaterDlg& main, PackedVersionTable fallbackVersion,
     int accepted = 0;
     for (POSITION position = names.GetHeadPosition(); position;) {
         const CStringX path = DFUTransportUSB::PathInternal(names.GetNext(position));
-        if (!IsMakersDfuDevice(path)) continue;
+        if (!AcceptedDfuProductId(path)) continue;
         if (++accepted > wanted) break;
         if (!DFURequestsUSB::ConnectDevice(path, transport)) continue;
         if (!IsRecordedChipDevice(transport, main.m_deviceRecord, fallbackVersion)) {

@@ -4,21 +4,16 @@
 // DFU engine with its identity and version checks, and the HID requests and
 // checks of the HID models.
 #include <windows.h>
-#include "link/PersistentStoreKeys.h"
 #include <functional>
 #include <initializer_list>
 #include "link/HidExchange.h"
+#include "link/ModelFamilies.h"
+#include "link/PersistentStoreKeys.h"
 
 class CSettingsPage;
 class CUpdaterDlg;
 class CDeviceRecord;
 class DFUTransportCOM;
-
-inline bool IsModelIn(int model, std::initializer_list<int> codes) {
-    for (int code : codes)
-        if (code == model) return true;
-    return false;
-}
 
 // One save of one settings page, from the in-progress guide to the page the
 // main window goes on to.

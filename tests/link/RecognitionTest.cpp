@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 #include "link/DialogDeviceRecognition.h"
+#include "link/PersistentStoreKeys.h"
 #include "link/TextFill.h"
 #include "platform/Win32.h"
-#include "settings/SettingsWriter.h"
 #include "sim/Binding.h"
 #include "tests/support/MainWindowFixture.h"
 
