@@ -1,5 +1,6 @@
 #include "app/AboutDlg.h"
 #include "app/BoldFont.h"
+#include "app/ProgramUpdate.h"
 #include "app/UpdaterDlg.h"
 #include "text/CommonTexts.h"
 
@@ -11,9 +12,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const int kProgramMajor = 1;
-const int kProgramMinor = 2;
-const wchar_t kProgramSuffix[] = L"";
 const UINT kLogoBitmap = 186;
 
 // The about box always belongs to the main window.
@@ -42,8 +40,8 @@ BOOL CAboutDlg::OnInitDialog() {
         if (control && m_fontBold.GetSafeHandle()) control->SetFont(&m_fontBold);
 
     CString title;
-    title.Format(L"%s %s %d.%d%s", static_cast<const wchar_t*>(GetProductName(language)),
-                 static_cast<const wchar_t*>(GetVersionText(language)), kProgramMajor, kProgramMinor, kProgramSuffix);
+    title.Format(L"%s %s %d.%d", static_cast<const wchar_t*>(GetProductName(language)),
+                 static_cast<const wchar_t*>(GetVersionText(language)), kManagerVersionMajor, kManagerVersionMinor);
     m_textTitle.SetWindowText(title);
     m_textRights.SetWindowText(GetCopyrightText(language));
     m_btnOk.SetWindowText(GetOkText(language));
@@ -65,7 +63,7 @@ HBRUSH CAboutDlg::OnCtlColor(CDC* dc, CWnd* control, UINT kind) {
 }
 
 void CUpdaterDlg::OnBnClickedAbout() {
-    if (m_bBusy || m_bPageListShown) return;
+    if (NavigationRefused()) return;
     CAboutDlg about;
     about.m_pParentWnd = this;
     about.DoModal();

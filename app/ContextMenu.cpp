@@ -4,7 +4,7 @@
 #include "text/CommonTexts.h"
 
 void CUpdaterDlg::OnContextMenu(CWnd* wnd, CPoint point) {
-    if (m_bBusy || m_bPageListShown) return;
+    if (NavigationRefused()) return;
     CMenu menu;
     if (!menu.LoadMenu(IDR_CONTEXT_MENU)) return;
     CMenu* popup = menu.GetSubMenu(0);
@@ -22,11 +22,11 @@ void CUpdaterDlg::OnContextMenu(CWnd* wnd, CPoint point) {
 
 // Posted, so the command runs after the menu has closed, through the button's own handler.
 void CUpdaterDlg::OnMenuAbout() {
-    if (m_bBusy || m_bPageListShown) return;
+    if (NavigationRefused()) return;
     PostMessage(WM_COMMAND, MAKEWPARAM(IDC_BTN_ABOUT, BN_CLICKED), reinterpret_cast<LPARAM>(m_btnAbout.m_hWnd));
 }
 
 void CUpdaterDlg::OnMenuClose() {
-    if (m_bBusy || m_bPageListShown) return;
+    if (NavigationRefused()) return;
     PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(m_btnClose.m_hWnd));
 }

@@ -3,23 +3,18 @@
 #include "app/ProgramUpdate.h"
 #include "app/TextFileWriter.h"
 #include "app/UpdaterDlg.h"
-#include "framework/Files.h"
 #include "framework/Time.h"
+#include "link/ModelFamilies.h"
 #include "platform/Win32.h"
 
 namespace {
 
 const wchar_t* const kFailedToGetInformation = L"Failed to get information\n";
 
-// Devices that report a version for each of their two units.
-bool ReportsTwoVersions(int model) {
-    return model == 0x4210 || model == 0x4310 || model == 0x4350 || model == 0x4330 || model == 0x4430 ||
-           model == 0x4510 || model == 0x4530 || model == 0x4610 || model == 0x2030 || model == 0x4410;
-}
-
+// Two-channel devices report a version for each of their two units.
 CString DescribeVersions(const CDeviceRecord& record) {
     CString text;
-    if (ReportsTwoVersions(record.m_nModelCode)) {
+    if (IsTwoChannelModel(record.m_nModelCode)) {
         const int* first = record.m_reportedVersion;
         const int* second = record.m_secondVersion;
         text.Format(L"Device Version 01: %d.%d\nSecondary Version Type 01: %d\nSecondary Version 01: %d\n"
@@ -35,10 +30,10 @@ CString DescribeVersions(const CDeviceRecord& record) {
 CString DescribeManagerAndDevice(const CUpdaterDlg& main, const CString& status) {
     const CDeviceRecord& record = main.m_deviceRecord;
     CString text;
-    text.Format(L"[Manager Information]\nStatus: %s\nVersion: %d.%d%s\n\n[Device Information]\nRecognized: %d\n"
+    text.Format(L"[Manager Information]\nStatus: %s\nVersion: %d.%d\n\n[Device Information]\nRecognized: %d\n"
                 L"Target Device: %04X\nUSB Status: %04X\nRecognized Device: %04X\nBD Address: %s\n"
                 L"HardwareVersion: %s\nDevice Name: %s\n%s[Windows Information]\n",
-                static_cast<const wchar_t*>(status), kManagerVersionMajor, kManagerVersionMinor, L"",
+                static_cast<const wchar_t*>(status), kManagerVersionMajor, kManagerVersionMinor,
                 main.m_bRecognized, main.m_nTargetModel, main.m_nUsbProductId, record.m_nModelCode,
                 static_cast<const wchar_t*>(record.m_strBtAddress),
                 static_cast<const wchar_t*>(record.m_strHardwareVersion),
@@ -119,18 +114,12 @@ CString BuildDiagnosticReport(const CUpdaterDlg& main, const CString& status) {
 }
 
 void CUpdaterDlg::OnMenuDiagnosticLog() {
-    if (m_bBusy || m_bPageListShown) return;
+    if (NavigationRefused()) return;
     CString defaultName;
     defaultName.Format(L"%s_DiagnosticLog.plixolog",
                        static_cast<const wchar_t*>(CTime::GetCurrentTime().Format(L"%Y%m%d%H%M%S")));
-    CFileDialog dialog(FALSE, nullptr, defaultName,
-                       OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_CREATEPROMPT | OFN_LONGNAMES,
-                       L"Diagnostic Log Files(*.plixolog)|");
-    const CString initialFolder = GetFileDialogFolder(m_strCurrentPath);
-    dialog.m_ofn.lpstrInitialDir = initialFolder;
-    if (dialog.DoModal() != IDOK) return;
-    const CString path = dialog.GetPathName();
+    CString path;
+    if (!AskSavePath(defaultName, L"Diagnostic Log Files(*.plixolog)|", m_strCurrentPath, path)) return;
     // A report that cannot be written is dropped without a message.
     WriteAnsiTextFile(path, BuildDiagnosticReport(*this, m_staticGuideText.GetWindowText()));
-    m_strCurrentPath = path.Left(path.ReverseFind(L'\\') + 1);
 }

@@ -3,6 +3,7 @@
 #include "app/UpdaterDlg.h"
 #include "app/BoldFont.h"
 #include "app/MessageBox.h"
+#include "device/CodeList.h"
 #include "text/CommonTexts.h"
 #include "text/LocalizedText.h"
 #include "text/MakerIdentity.h"
@@ -94,12 +95,6 @@ CString FormatWith(const CString& format, const CString& argument) {
     return text;
 }
 
-bool IsOneOf(int code, std::initializer_list<int> codes) {
-    for (int c : codes)
-        if (c == code) return true;
-    return false;
-}
-
 bool InRange(int code, int first, int last) { return code >= first && code <= last; }
 
 // Which device buttons the hold instructions name for a model.
@@ -110,15 +105,15 @@ struct HoldButtons {
 };
 
 HoldButtons HoldButtonsOf(int model) {
-    if (IsOneOf(model, {0x2010, 0x2011, 0x2110, 0x2120, 0x2210, 0x2310, 0x3030, 0x3032, 0x3040, 0x3050, 0x4010,
+    if (IsListed(model, {0x2010, 0x2011, 0x2110, 0x2120, 0x2210, 0x2310, 0x3030, 0x3032, 0x3040, 0x3050, 0x4010,
                         0x4020, 0x4021, 0x4030, 0x5522, 0x5524, 0x5536, 0x5610, 0x5611, 0x5612, 0x6210}) ||
         InRange(model, 0x5620, 0x5624))
         return {GetMinusButtonText, GetPlusButtonText, GetMinusButtonText};
-    if (IsOneOf(model, {0x3300, 0x5520, 0x5560, 0x5562}))
+    if (IsListed(model, {0x3300, 0x5520, 0x5560, 0x5562}))
         return {GetMinusButtonText, GetJogDialText, GetPhoneButtonText};
-    if (IsOneOf(model, {0x5526, 0x5720, 0x5910, 0x5920, 0x6112, 0x6114}))
+    if (IsListed(model, {0x5526, 0x5720, 0x5910, 0x5920, 0x6112, 0x6114}))
         return {GetMinusButtonText, GetCenterButtonText, GetPlusButtonText};
-    if (IsOneOf(model, {0x2020, 0x4120, 0x4D20, 0x4D21, 0x4D50, 0x6000, 0x6110, 0x6111, 0x6120, 0x6121}) ||
+    if (IsListed(model, {0x2020, 0x4120, 0x4D20, 0x4D21, 0x4D50, 0x6000, 0x6110, 0x6111, 0x6120, 0x6121}) ||
         InRange(model, 0x4110, 0x4113))
         return {GetCenterButtonText, GetCenterButtonText, GetPlusButtonText};
     if (model == 0x4040) return {GetLeftButtonText, GetLeftButtonText, GetRightButtonText};

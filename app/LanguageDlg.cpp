@@ -85,7 +85,7 @@ void CDialogLanguageManager::OnLanguageClicked(UINT id) {
 }
 
 void CUpdaterDlg::OnManagerLanguage() {
-    if (m_bBusy || m_bPageListShown) return;
+    if (NavigationRefused()) return;
     CDialogLanguageManager chooser(this);
     chooser.m_nLanguage = m_nLanguage;
     if (chooser.DoModal() != IDOK) return;

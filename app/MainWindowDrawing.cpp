@@ -2,8 +2,10 @@
 // owner-drawn buttons, and the device caption in its top-right corner.
 #include <algorithm>
 #include "app/UpdaterDlg.h"
+#include "device/CodeList.h"
 #include "device/FirmwareVersion.h"
 #include "device/ModelCatalogue.h"
+#include "link/ModelFamilies.h"
 #include "text/GlobalTextTables.h"
 
 namespace {
@@ -71,26 +73,15 @@ const ModelPicture kModelPictures[] = {
     {0x6A04, 508},
 };
 
-bool IsOneOf(int id, std::initializer_list<int> ids) {
-    for (int candidate : ids)
-        if (candidate == id) return true;
-    return false;
-}
-
 // Models whose version comes from the first block the device reports.
 bool ShowsReportedVersion(int model) {
     if (model >= 0x3210 && model <= 0x321A) return true;
-    return IsOneOf(model, {0x2030, 0x3110, 0x3112, 0x3114, 0x3116, 0x3118, 0x3124, 0x3126, 0x3127, 0x3128, 0x3130,
+    return IsListed(model, {0x2030, 0x3110, 0x3112, 0x3114, 0x3116, 0x3118, 0x3124, 0x3126, 0x3127, 0x3128, 0x3130,
                            0x3132, 0x3134, 0x3136, 0x3140, 0x3142, 0x3144, 0x3146, 0x3148, 0x3150, 0x3152, 0x3154,
                            0x3156, 0x3162, 0x3170, 0x321C, 0x321D, 0x3221, 0x3223, 0x3232, 0x3233, 0x3240, 0x3260,
                            0x3264, 0x3320, 0x3500, 0x3540, 0x3550, 0x3560, 0x3570, 0x3800, 0x3900, 0x4210, 0x4310,
                            0x4330, 0x4350, 0x4410, 0x4430, 0x4510, 0x4530, 0x4610, 0x5552, 0x5553, 0x5600, 0x5630,
                            0x5632, 0x6500, 0x6510});
-}
-
-// Two-part devices whose second part may run another version.
-bool HasSecondPart(int model) {
-    return IsOneOf(model, {0x2030, 0x4210, 0x4310, 0x4330, 0x4350, 0x4410, 0x4430, 0x4510, 0x4530, 0x4610});
 }
 
 bool IsTwoUnitPair(int model) { return model == 0x5345 || model == 0x5346; }
@@ -246,7 +237,7 @@ void DrawTab(CDC& dc, const DRAWITEMSTRUCT& item) {
 HBRUSH CUpdaterDlg::OnCtlColor(CDC* dc, CWnd* control, UINT kind) {
     const HBRUSH standard = CDialog::OnCtlColor(dc, control, kind);
     const int id = control ? control->GetDlgCtrlID() : 0;
-    if (IsOneOf(id, {IDC_BTN_ABOUT, IDOK, IDC_BTN_NEXT, IDC_BTN_TO_FIRMWARE_RESTORE, IDC_BTN_BACK,
+    if (IsListed(id, {IDC_BTN_ABOUT, IDOK, IDC_BTN_NEXT, IDC_BTN_TO_FIRMWARE_RESTORE, IDC_BTN_BACK,
                      IDC_BTN_TO_FIRMWARE_UPDATE, IDC_BTN_ACTION, IDC_PROGRESS, IDC_STATIC_PERCENT,
                      IDC_STATIC_PERCENT_SIGN, IDC_LIST_PAGES, IDC_BTN_GUIDE_DETAILS, IDC_STATIC_PAGE_FRAME})) {
         dc->SetBkMode(TRANSPARENT);
@@ -256,7 +247,7 @@ HBRUSH CUpdaterDlg::OnCtlColor(CDC* dc, CWnd* control, UINT kind) {
         dc->SetBkMode(TRANSPARENT);
         return m_brushNavigation;
     }
-    if (IsOneOf(id, {IDC_STATIC_PAGE_TITLE, IDC_BTN_TAB1, IDC_BTN_TAB2})) {
+    if (IsListed(id, {IDC_STATIC_PAGE_TITLE, IDC_BTN_TAB1, IDC_BTN_TAB2})) {
         dc->SetBkMode(TRANSPARENT);
         return m_brushTabStrip;
     }
@@ -296,7 +287,7 @@ HBRUSH CUpdaterDlg::CaptionBrush(CDC* dc, CWnd* control, int id) {
     CBitmap snapshot;
     snapshot.CreateCompatibleBitmap(dc, client.Width(), client.Height());
     CBitmap* previous = memory.SelectObject(&snapshot);
-    memory.FillSolidRect(0, 0, client.Width(), client.Height(), RGB(255, 255, 255));
+    memory.FillSolidRect(0, 0, client.Width(), client.Height(), kWhite);
     if (HBITMAP background = m_picBackground.GetBitmap()) {
         CBitmap* previousSource = source.SelectObject(CBitmap::FromHandle(background));
         memory.BitBlt(0, 0, client.Width(), client.Height(), &source, client.left, client.top, SRCCOPY);
@@ -310,7 +301,7 @@ HBRUSH CUpdaterDlg::CaptionBrush(CDC* dc, CWnd* control, int id) {
 
 void CUpdaterDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT item) {
     CDC& dc = *CDC::FromHandle(item->hDC);
-    if (IsOneOf(id, {IDC_BTN_BACK, IDC_BTN_TO_FIRMWARE_UPDATE, IDC_BTN_NEXT, IDC_BTN_TO_FIRMWARE_RESTORE,
+    if (IsListed(id, {IDC_BTN_BACK, IDC_BTN_TO_FIRMWARE_UPDATE, IDC_BTN_NEXT, IDC_BTN_TO_FIRMWARE_RESTORE,
                      IDC_BTN_ACTION, IDC_BTN_ABOUT, IDOK}))
         DrawCapsuleButton(dc, *item);
     else if (id >= IDC_BTN_WELCOME && id <= IDC_BTN_DEVICE_SETTING)
@@ -372,7 +363,8 @@ void CUpdaterDlg::ShowDeviceCaption() {
 
     CString text = MainVersionText(model, version);
     const Version first = BlockVersion(record.m_reportedVersion), second = BlockVersion(record.m_secondVersion);
-    if (HasSecondPart(model) && Differ(first, second)) {
+    // A two-channel device's radio unit may run another version.
+    if (IsTwoChannelModel(model) && Differ(first, second)) {
         text += L" / " + SecondPartVersionText(second);
     } else if (IsTwoUnitPair(model) && Differ({first.major, first.minor, 2, first.secondary},
                                               {second.major, second.minor, 2, second.secondary})) {

@@ -2,18 +2,13 @@
 // to save changed settings, and the refresh of every main-window button.
 #include "app/UpdaterDlg.h"
 #include "app/MessageBox.h"
+#include "device/CodeList.h"
 #include "device/ModelCatalogue.h"
 #include "device/SettingConversions.h"
 #include "text/CommonTexts.h"
 #include "text/GlobalTextTables.h"
 
 namespace {
-
-bool IsOneOf(int code, std::initializer_list<int> codes) {
-    for (int c : codes)
-        if (c == code) return true;
-    return false;
-}
 
 CString PageKindTitle(int kind, int language) {
     CString title;
@@ -35,15 +30,15 @@ bool CUpdaterDlg::InModelListN() const {
 // Models whose first settings page is the speed-dial page.
 bool CUpdaterDlg::InModelListS() const {
     const int model = m_nTargetModel;
-    if (IsOneOf(model, {0x4111, 0x4112, 0x6600, 0x6610, 0x6620, 0x6700})) return true;
-    if (IsOneOf(model, {0x6480, 0x6481, 0x6490, 0x6491})) return m_deviceRecord.CompareVersion(1, 1) < 0;
-    if (IsOneOf(model, {0x6460, 0x6461})) return m_deviceRecord.CompareVersion(2, 1) < 0;
+    if (IsListed(model, {0x4111, 0x4112, 0x6600, 0x6610, 0x6620, 0x6700})) return true;
+    if (IsListed(model, {0x6480, 0x6481, 0x6490, 0x6491})) return m_deviceRecord.CompareVersion(1, 1) < 0;
+    if (IsListed(model, {0x6460, 0x6461})) return m_deviceRecord.CompareVersion(2, 1) < 0;
     return false;
 }
 
 // Models whose DEVICE SETTING button is disabled on pages 3 and 4.
 bool CUpdaterDlg::InModelListD() const {
-    return IsOneOf(m_nTargetModel, {0x6A01, 0x6A02, 0x6A04, 0x6816, 0x6831, 0x6839, 0x6840});
+    return IsListed(m_nTargetModel, {0x6A01, 0x6A02, 0x6A04, 0x6816, 0x6831, 0x6839, 0x6840});
 }
 
 bool CUpdaterDlg::ConditionN() const { return m_nUsbProductId >= 0x8000 || InModelListN(); }
@@ -470,13 +465,13 @@ void CUpdaterDlg::OnBnClickedDeviceSetting() {
     if (InModelListS()) ShowSpeedDialPage(TRUE);
     else ShowDeviceSettingPage(TRUE);
     // Models whose first page follows the firmware version keep the focus where it is.
-    if (IsOneOf(model, {0x6480, 0x6481, 0x6490, 0x6491, 0x6460, 0x6461})) return;
+    if (IsListed(model, {0x6480, 0x6481, 0x6490, 0x6491, 0x6460, 0x6461})) return;
     if (m_nSettingsPages > 1) m_btnTab2.SetFocus();
 }
 
 void CUpdaterDlg::EnterSettingsPageOfKind(int kind) {
-    if (kind == 1) ShowDeviceSettingPage(TRUE);
-    else if (kind == 2) ShowSpeedDialPage(TRUE);
+    if (kind == SETTINGS_KIND_BASIC) ShowDeviceSettingPage(TRUE);
+    else if (kind == SETTINGS_KIND_SPEED_DIAL) ShowSpeedDialPage(TRUE);
     else ShowDeviceSettingSecondPage(TRUE);
 }
 
@@ -533,6 +528,6 @@ void CUpdaterDlg::OnLbnSelchangePageList() {
     }
     m_nSettingsPageIndex = selection;
     const int kind = m_aSettingsPageKind[selection];
-    if (kind >= 1 && kind <= 3) EnterSettingsPageOfKind(kind);
+    if (kind >= SETTINGS_KIND_BASIC && kind <= SETTINGS_KIND_FM_RADIO) EnterSettingsPageOfKind(kind);
     else RefreshPage();
 }

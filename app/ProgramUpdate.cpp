@@ -10,7 +10,6 @@
 #include "app/ServerLocation.h"
 #include "app/UpdaterDlg.h"
 #include "device/FirmwareVersion.h"
-#include "framework/Files.h"
 #include "framework/Threads.h"
 #include "platform/Win32.h"
 #include "text/CommonTexts.h"
@@ -36,6 +35,12 @@ int SplitUpdateLine(const CString& line, CString fields[3]) {
     fields[count++] = rest;
     for (int i = 0; i < count; ++i) fields[i].Trim();
     return count;
+}
+
+// The guide message in every UI language, so a language change keeps it.
+void ShowGuideInEveryLanguage(CUpdaterDlg& main, CString (*text)(int language), BOOL warning) {
+    for (int language = 0; language < UI_LANG_COUNT; ++language) main.SetGuideText(text(language), language);
+    main.ShowGuideText(main.GetGuideText(), warning);
 }
 
 bool IsInstallerNameCharacter(wchar_t ch) {
@@ -150,16 +155,7 @@ bool CDialogDeviceSelection::OfferUpdate(const UpdateList& list) {
 }
 
 bool CDialogDeviceSelection::ChooseInstallerPath() {
-    CUpdaterDlg* main = GetMainDlg();
-    CFileDialog dialog(FALSE, nullptr, m_strUpdateFile,
-                       OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_CREATEPROMPT | OFN_LONGNAMES,
-                       GetUpdateFileFilterText());
-    const CString initialFolder = GetFileDialogFolder(main->m_strCurrentPath);
-    dialog.m_ofn.lpstrInitialDir = initialFolder;
-    if (dialog.DoModal() != IDOK) return false;
-    m_strUpdatePath = dialog.GetPathName();
-    main->m_strCurrentPath = m_strUpdatePath.Left(m_strUpdatePath.ReverseFind(L'\\') + 1);
-    return true;
+    return AskSavePath(m_strUpdateFile, GetUpdateFileFilterText(), GetMainDlg()->m_strCurrentPath, m_strUpdatePath);
 }
 
 void CDialogDeviceSelection::StartInstallerDownload() {
@@ -167,9 +163,7 @@ void CDialogDeviceSelection::StartInstallerDownload() {
     main->m_nProgress = 0;
     m_updateProgress.nTotal = 0;
     m_updateProgress.nDone = 0;
-    for (int language = 0; language < UI_LANG_COUNT; ++language)
-        main->SetGuideText(GetUpdateDownloadingText(language), language);
-    main->ShowGuideText(main->GetGuideText(), FALSE);
+    ShowGuideInEveryLanguage(*main, GetUpdateDownloadingText, FALSE);
     // Busy until the thread has ended: the program must not close under it.
     main->m_bBusy = TRUE;
     m_downloadThread.reset(AfxBeginThread(DownloadUpdateThread, this, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED));
@@ -202,9 +196,7 @@ void CDialogDeviceSelection::StepInstallerDownload() {
     } else if (!IsInstallerTrusted(m_strUpdatePath)) {
         ShowUpdateWarning(GetInstallerNotTrustedText);
     } else {
-        for (int language = 0; language < UI_LANG_COUNT; ++language)
-            main->SetGuideText(GetUpdateDownloadedText(language), language);
-        main->ShowGuideText(main->GetGuideText(), FALSE);
+        ShowGuideInEveryLanguage(*main, GetUpdateDownloadedText, FALSE);
         platform::Win32().ShellExecuteW(main->m_hWnd, L"open", m_strUpdatePath, nullptr, nullptr, SW_SHOWNORMAL);
         EndUpdateWork();
         main->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
@@ -214,9 +206,7 @@ void CDialogDeviceSelection::StepInstallerDownload() {
 }
 
 void CDialogDeviceSelection::ShowUpdateWarning(CString (*text)(int language)) {
-    CUpdaterDlg* main = GetMainDlg();
-    for (int language = 0; language < UI_LANG_COUNT; ++language) main->SetGuideText(text(language), language);
-    main->ShowGuideText(main->GetGuideText(), TRUE);
+    ShowGuideInEveryLanguage(*GetMainDlg(), text, TRUE);
 }
 
 void CDialogDeviceSelection::EndUpdateWork() {

@@ -1,7 +1,9 @@
 #include "app/SettingsFile.h"
+#include "app/ProgramUpdate.h"
 #include "app/TextFileWriter.h"
 #include "framework/Files.h"
 #include "text/TextCatalogue.h"
+#include "text/UiLanguage.h"
 #include <vector>
 
 namespace {
@@ -22,8 +24,7 @@ void ApplyLine(const CString& line, ProgramSettings& settings) {
     if (key == L"keyManagerVersion") {
         settings.managerVersion = value;
     } else if (key == L"keyManagerLanguage") {
-        const int language = FindLanguageIndex(value, TRUE);
-        settings.language = language >= 0 && language < 13 ? language : 0;
+        settings.language = ClampUiLanguage(FindLanguageIndex(value, TRUE));
     } else if (key == L"keyApplyToFirmwareLanguage") {
         settings.applyToVoicePrompt = _wtoi(value) != 0;
     } else if (key == L"keyDeviceTarget") {
@@ -55,7 +56,7 @@ void ParseSettingsText(const CString& text, ProgramSettings& settings) {
 
 CString FormatSettingsText(const ProgramSettings& settings) {
     CString text;
-    text.AppendFormat(L"%s=v%d.%d%s\n", L"keyManagerVersion", 1, 2, L"");
+    text.AppendFormat(L"%s=v%d.%d\n", L"keyManagerVersion", kManagerVersionMajor, kManagerVersionMinor);
     text.AppendFormat(L"%s=%s\n", L"keyManagerLanguage", static_cast<const wchar_t*>(GetEnglishLanguageName(settings.language)));
     text.AppendFormat(L"%s=%d\n", L"keyApplyToFirmwareLanguage", settings.applyToVoicePrompt ? 1 : 0);
     text.AppendFormat(L"%s=%d\n", L"keyDeviceTarget", settings.targetModel);

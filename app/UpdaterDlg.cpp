@@ -203,11 +203,8 @@ void CUpdaterDlg::CloseDeviceHandles() {
     }
 }
 
-void CUpdaterDlg::ResetDeviceHandles() {
-    CloseDeviceHandles();
-    m_hHidDevice = nullptr;
-    m_hHidDevice2 = nullptr;
-}
+// Closing already clears both handle fields.
+void CUpdaterDlg::ResetDeviceHandles() { CloseDeviceHandles(); }
 
 void CUpdaterDlg::ResetSettingsPages() {
     ClearSettingsPages(&m_nSettingsPages, m_aSettingsPageKind, &m_nSettingsPageIndex);
@@ -216,9 +213,9 @@ void CUpdaterDlg::ResetSettingsPages() {
 
 int CUpdaterDlg::GetSettingsPageIndex(int page) const {
     int kind = 0;
-    if (page == PAGE_DEVICE_SETTING) kind = 1;
-    else if (page == PAGE_DEVICE_SETTING_SECOND) kind = 3;
-    else if (page == PAGE_SPEED_DIAL) kind = 2;
+    if (page == PAGE_DEVICE_SETTING) kind = SETTINGS_KIND_BASIC;
+    else if (page == PAGE_DEVICE_SETTING_SECOND) kind = SETTINGS_KIND_FM_RADIO;
+    else if (page == PAGE_SPEED_DIAL) kind = SETTINGS_KIND_SPEED_DIAL;
     else return -1;
     for (int i = 0; i < m_nSettingsPages && i < 3; ++i)
         if (m_aSettingsPageKind[i] == kind) return i;
@@ -269,7 +266,7 @@ void CUpdaterDlg::ReadSettingsFile() {
 }
 
 BOOL CUpdaterDlg::WriteSettingsFile() {
-    if (m_bBusy || m_bPageListShown) return FALSE;
+    if (NavigationRefused()) return FALSE;
     CloseDeviceHandles();
     ProgramSettings settings;
     settings.language = m_nLanguage;

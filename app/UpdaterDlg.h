@@ -219,6 +219,7 @@ private:
     bool InModelListS() const;
     bool InModelListD() const;
     bool ConditionN() const;
+    // Busy, or with the settings-page list open, the window takes no command.
     BOOL NavigationRefused() const { return m_bBusy || m_bPageListShown; }
 
     CFont m_fontBold, m_fontBoldLongNames;

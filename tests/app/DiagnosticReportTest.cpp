@@ -9,11 +9,6 @@ namespace {
 
 class DiagnosticReport : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        MainWindowFixture::SetUp();
-        ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy; }));
-    }
-
     sim::Simulator machine{1000};
     sim::ScopedBinding binding{machine};
     ScratchFolder local{L"devmgr-report"};

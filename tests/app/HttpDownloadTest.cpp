@@ -42,30 +42,31 @@ TEST_F(HttpDownloadTest, FailuresLeaveNeitherMemoryNorFile) {
     served.Put(L"Firmware", std::string(5000, 'f'));
     struct Case {
         const char* what;
+        const char* name;
         void (*arrange)(sim::FirmwareServer&);
         int expected;
     } cases[] = {
-        {"404 with a body", [](sim::FirmwareServer&) {}, HTTP_DOWNLOAD_NOT_OPENED},
-        {"500 with a body", [](sim::FirmwareServer& s) { s.SetAnswer("Firmware", sim::FirmwareServer::Answer::ServerError); },
+        {"404 with a body", "Missing", [](sim::FirmwareServer&) {}, HTTP_DOWNLOAD_NOT_OPENED},
+        {"500 with a body", "Firmware",
+         [](sim::FirmwareServer& s) { s.SetAnswer("Firmware", sim::FirmwareServer::Answer::ServerError); },
          HTTP_DOWNLOAD_NOT_OPENED},
-        {"truncated body", [](sim::FirmwareServer& s) { s.SetAnswer("Firmware", sim::FirmwareServer::Answer::Truncated); },
+        {"truncated body", "Firmware",
+         [](sim::FirmwareServer& s) { s.SetAnswer("Firmware", sim::FirmwareServer::Answer::Truncated); },
          HTTP_DOWNLOAD_INCOMPLETE},
-        {"refused connection", [](sim::FirmwareServer& s) { s.RefuseConnections(); }, HTTP_DOWNLOAD_NOT_OPENED},
+        {"refused connection", "Firmware", [](sim::FirmwareServer& s) { s.RefuseConnections(); },
+         HTTP_DOWNLOAD_NOT_OPENED},
     };
     for (const Case& c : cases) {
         c.arrange(served.Server());
-        const char* name = c.expected == HTTP_DOWNLOAD_NOT_OPENED && std::string(c.what) == "404 with a body"
-                               ? "Missing"
-                               : "Firmware";
         void* buffer = reinterpret_cast<void*>(1);
-        EXPECT_EQ(c.expected, HttpDownload(Url(name), &buffer, L"", nullptr)) << c.what;
+        EXPECT_EQ(c.expected, HttpDownload(Url(c.name), &buffer, L"", nullptr)) << c.what;
         EXPECT_EQ(nullptr, buffer) << c.what;
         // A file is touched only once the server has answered with success;
         // a broken transfer then leaves no half file behind.
         const std::wstring target = local.File(L"Firmware");
         WriteWholeFile(target, "old");
         DownloadProgress progress;
-        EXPECT_EQ(c.expected, HttpDownload(Url(name), nullptr, target.c_str(), &progress)) << c.what;
+        EXPECT_EQ(c.expected, HttpDownload(Url(c.name), nullptr, target.c_str(), &progress)) << c.what;
         if (c.expected == HTTP_DOWNLOAD_INCOMPLETE)
             EXPECT_FALSE(FileExists(target)) << c.what;
         else

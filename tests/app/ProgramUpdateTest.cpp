@@ -2,6 +2,7 @@
 #include "app/ProgramUpdate.h"
 #include "app/ServerLocation.h"
 #include "app/SettingsFile.h"
+#include "app/TextFileWriter.h"
 #include "sim/Binding.h"
 #include "tests/app/DialogAnswers.h"
 #include "tests/app/ServerFolder.h"
@@ -108,12 +109,7 @@ protected:
     void ServeInstaller(const wchar_t* stubName) {
         served.Put(L"Setup.exe", ReadWholeFile(ProgramFolder() + stubName));
     }
-    static std::wstring ProgramFolder() {
-        wchar_t path[MAX_PATH];
-        ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-        std::wstring folder = path;
-        return folder.substr(0, folder.rfind(L'\\') + 1);
-    }
+    static std::wstring ProgramFolder() { return GetProgramFolder().GetString(); }
     // Opens the window; its first page checks for an update at once.
     void OpenAndWaitForTheCheck() {
         OpenMainWindow();

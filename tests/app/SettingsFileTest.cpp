@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
-#include <fstream>
 #include <string>
 #include "app/SettingsFile.h"
-#include "app/TextFileWriter.h"
+#include "tests/app/ServerFolder.h"
 
 namespace {
 
@@ -48,16 +47,6 @@ TEST(SettingsFile, ParsesEveryLineAsTheUserLeftIt) {
     }
 }
 
-std::string ReadBytes(const CString& path) {
-    std::ifstream in(std::string(CStringA(path)), std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const CString& path, const std::string& bytes) {
-    std::ofstream out(std::string(CStringA(path)), std::ios::binary);
-    out << bytes;
-}
-
 struct SettingsFileOnDisk : ::testing::Test {
     CString folder;
     CString path;
@@ -77,7 +66,7 @@ TEST_F(SettingsFileOnDisk, WritesTheStartValuesAsFourCrLfLinesAndCreatesTheFolde
     ASSERT_TRUE(WriteSettingsTo(path, settings));
     EXPECT_EQ("keyManagerVersion=v1.2\r\nkeyManagerLanguage=English\r\nkeyApplyToFirmwareLanguage=1\r\n"
               "keyDeviceTarget=0\r\n",
-              ReadBytes(path));
+              ReadWholeFile(path.GetString()));
 }
 
 TEST_F(SettingsFileOnDisk, RoundTripsByteForByte) {
@@ -88,7 +77,7 @@ TEST_F(SettingsFileOnDisk, RoundTripsByteForByte) {
     settings.firmwareLanguage = L"Finnish";
     settings.currentPath = L"C:\\Users\\rider\\Downloads";
     ASSERT_TRUE(WriteSettingsTo(path, settings));
-    const std::string first = ReadBytes(path);
+    const std::string first = ReadWholeFile(path.GetString());
     ProgramSettings read;
     ReadSettingsFrom(path, read);
     EXPECT_EQ(8, read.language);
@@ -96,7 +85,7 @@ TEST_F(SettingsFileOnDisk, RoundTripsByteForByte) {
     EXPECT_EQ(0x5520, read.targetModel);
     EXPECT_EQ(CString(L"v1.2"), read.managerVersion);
     ASSERT_TRUE(WriteSettingsTo(path, read));
-    EXPECT_EQ(first, ReadBytes(path));
+    EXPECT_EQ(first, ReadWholeFile(path.GetString()));
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(path + L".tmp"));
 }
 
@@ -104,14 +93,14 @@ TEST_F(SettingsFileOnDisk, BadFilesGiveStartValuesForWhatTheyCannotSay) {
     ::CreateDirectoryW(folder + L"\\IMG", nullptr);
     const char binaryBytes[] = "\x00\xFF\xFEkeyDeviceTarget\x00=7\nkeyDeviceTarget=12\n\x01\x02";
     const std::string binary(binaryBytes, sizeof binaryBytes - 1);
-    WriteBytes(path, binary);
+    WriteWholeFile(path.GetString(), binary);
     ProgramSettings settings;
     ReadSettingsFrom(path, settings);
     EXPECT_EQ(12, settings.targetModel);
     EXPECT_EQ(0, settings.language);
 
     // Far larger than any settings file: read up to a bound, never exhausted.
-    WriteBytes(path, "keyDeviceTarget=99\n" + std::string(4 * 1024 * 1024, '='));
+    WriteWholeFile(path.GetString(), "keyDeviceTarget=99\n" + std::string(4 * 1024 * 1024, '='));
     ProgramSettings large;
     ReadSettingsFrom(path, large);
     EXPECT_EQ(99, large.targetModel);
@@ -126,13 +115,13 @@ TEST_F(SettingsFileOnDisk, AFailedWriteKeepsTheLastGoodFile) {
     ProgramSettings settings;
     settings.targetModel = 0x4D10;
     ASSERT_TRUE(WriteSettingsTo(path, settings));
-    const std::string good = ReadBytes(path);
+    const std::string good = ReadWholeFile(path.GetString());
     // The temporary file's place is taken by a folder: the write cannot happen.
     ::CreateDirectoryW(path + L".tmp", nullptr);
     settings.targetModel = 1;
     EXPECT_FALSE(WriteSettingsTo(path, settings));
     ::RemoveDirectoryW(path + L".tmp");
-    EXPECT_EQ(good, ReadBytes(path));
+    EXPECT_EQ(good, ReadWholeFile(path.GetString()));
 }
 
 }  // namespace
