@@ -6,7 +6,8 @@ set -euo pipefail
 need=()
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 for p in g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev cmake make \
-         wine wine32:i386 xvfb xauth googletest \
+         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev \
+         wine wine32:i386 wine64 xvfb xauth googletest \
          fonts-liberation fonts-noto-cjk python3 openssl osslsigncode; do
   have "$p" || need+=("$p")
 done

@@ -3,20 +3,21 @@
 # in the build folder and is created on first use.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/wine-arch.sh"
 export WINEPREFIX=${DEVMGR_WINEPREFIX:-$here/../build/wineprefix}
-export WINEARCH=win32
+export WINEARCH=$DEVMGR_ARCH
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$WINEPREFIX"
-  wineboot -i >/dev/null 2>&1
+  "$DEVMGR_WINE" wineboot -i >/dev/null 2>&1
   # Without a window manager Wine waits two seconds for every top-level
   # window it hides; unmanaged windows are hidden at once.
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  "$DEVMGR_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   wineserver -w
 fi
 # Fonts for every UI language, also for a prefix made before they were set.
 if [ ! -f "$WINEPREFIX/.fonts-linked" ]; then
-  wine regedit /S "$(winepath -w "$here/wine-fonts.reg" 2>/dev/null)" >/dev/null 2>&1 && touch "$WINEPREFIX/.fonts-linked"
+  "$DEVMGR_WINE" regedit /S "$(winepath -w "$here/wine-fonts.reg" 2>/dev/null)" >/dev/null 2>&1 && touch "$WINEPREFIX/.fonts-linked"
 fi
-exec wine "$@"
+exec "$DEVMGR_WINE" "$@"
