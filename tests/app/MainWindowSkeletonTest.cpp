@@ -42,13 +42,8 @@ TEST(MainWindowSkeleton, ShowsEveryTemplateControlAndItsPagesAndCloses) {
         {IDC_BTN_WELCOME, L"WELCOME"},                      {IDC_BTN_DEVICE_SETTING, L"DEVICE SETTING"},
     };
     for (const auto& t : templateTexts) EXPECT_EQ(CString(t.text), ui::Text(dialog.m_hWnd, t.id)) << t.id;
-    dialog.ShowWindow(SW_SHOW);
-    ui::PumpFor(50);
-
-    int children = 0;
-    for (HWND child = ::GetWindow(dialog.m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
-        ++children;
-    EXPECT_EQ(28, children);
+    // Where the template puts them, before the first page's texts move DEVICE SETTING
+    // into the restore button's place.
     for (const TemplateControl& control : kMainWindowControls) {
         RECT du = ui::DialogUnits(dialog.m_hWnd, control.id);
         EXPECT_NEAR(control.dialogUnits.left, du.left, 1) << control.id;
@@ -56,6 +51,13 @@ TEST(MainWindowSkeleton, ShowsEveryTemplateControlAndItsPagesAndCloses) {
         EXPECT_NEAR(control.dialogUnits.right, du.right, 1) << control.id;
         EXPECT_NEAR(control.dialogUnits.bottom, du.bottom, 1) << control.id;
     }
+    dialog.ShowWindow(SW_SHOW);
+    ui::PumpFor(50);
+
+    int children = 0;
+    for (HWND child = ::GetWindow(dialog.m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        ++children;
+    EXPECT_EQ(28, children);
     // The seven pages live inside the page frame.
     HWND frame = ui::Control(dialog.m_hWnd, IDC_STATIC_PAGE_FRAME);
     EXPECT_EQ(frame, ::GetParent(dialog.m_pageSelection.m_hWnd));
