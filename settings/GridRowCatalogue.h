@@ -112,4 +112,20 @@ inline constexpr RowDescription kOwnSpeakerRows[] = {
     kHdIntercomB1, kHdVoiceB4, kVoiceAssistantB5, kVoicePromptB1, kSidetoneB1, kNoiseControlB1, kFmStationGuideB1,
     kVoxSensitivity, kSmartVolume, kOverlayVolumeManagementB2, kOverlaySensitivity, kMeshReachOutB5};
 
+// The record's plain on/off flags, as the 0x30xx, 0x40xx and 0x321b rows read them.
+inline constexpr RowDescription kVoxPhoneFlag = Check(TableText<g_strVoxPhone>, Flag<&CDeviceRecord::m_bVoxPhone>, Sense::EnableWhenSet);
+inline constexpr RowDescription kVoxIntercomFlag =
+    Check(TableText<g_strVoxIntercom>, Flag<&CDeviceRecord::m_bVoxIntercom>, Sense::EnableWhenSet);
+inline constexpr RowDescription kHdVoiceFlag = Check(TableText<g_strHdVoice>, Flag<&CDeviceRecord::m_bHdVoice>, Sense::EnableWhenSet);
+inline constexpr RowDescription kHdIntercomFlag =
+    Check(TableText<g_strHdIntercom>, Flag<&CDeviceRecord::m_bHdIntercom>, Sense::EnableWhenSet);
+inline constexpr RowDescription kVoicePromptFlag =
+    Check(TableText<g_strVoicePrompt>, Flag<&CDeviceRecord::m_bVoicePrompt>, Sense::EnableWhenClear);
+inline constexpr RowDescription kSidetoneFlag = Check(TableText<g_strSidetone>, Flag<&CDeviceRecord::m_bSidetone>, Sense::EnableWhenSet);
+inline constexpr RowDescription kFmStationGuideFlag =
+    Check(TableText<g_strFmStationGuide>, Flag<&CDeviceRecord::m_bFmStationGuide>, Sense::EnableWhenSet);
+inline constexpr SettingAccess kLanguageB2 = Accessor<&CDeviceRecord::GetLanguageB2Bits0To3, &CDeviceRecord::SetLanguageB2Bits0To3>;
+inline constexpr RowDescription kHeadsetLanguageB2 =
+    List(TableText<g_strHeadsetLanguage>, Items(kLanguages11), kLanguageB2, IndexTransform::Value);
+
 }  // namespace settings::catalogue

@@ -12,6 +12,7 @@ constexpr FamilyRows (*const kFamilies[])(const GridContext&) = {
     RowsOfSmall31xxUnits,
     RowsOf3132Family,
     RowsOf3211Groups,
+    RowsOfOther32xx,
 };
 
 }  // namespace

@@ -12,29 +12,22 @@ using R = CDeviceRecord;
 
 Greying GreyWhileMusicMix(const GridContext& c) { return DisabledWhen(c.edit.m_bIntercomMusicMix != 0); }
 
-constexpr SettingAccess kLanguageB2 = Accessor<&R::GetLanguageB2Bits0To3, &R::SetLanguageB2Bits0To3>;
-constexpr RowDescription kVoxPhone = Check(TableText<g_strVoxPhone>, Flag<&R::m_bVoxPhone>, Sense::EnableWhenSet);
+constexpr RowDescription kHdVoice = Greyed(kHdVoiceFlag, GreyWhileMusicMix);
+constexpr RowDescription kHdIntercom = Greyed(kHdIntercomFlag, GreyWhileMusicMix);
 constexpr RowDescription kMusicMix = Check(TableText<g_strIntercomMusicMix>, Flag<&R::m_bIntercomMusicMix>, Sense::EnableWhenSet);
-constexpr RowDescription kHdVoice = Check(TableText<g_strHdVoice>, Flag<&R::m_bHdVoice>, Sense::EnableWhenSet, GreyWhileMusicMix);
-constexpr RowDescription kHdIntercom =
-    Check(TableText<g_strHdIntercom>, Flag<&R::m_bHdIntercom>, Sense::EnableWhenSet, GreyWhileMusicMix);
-constexpr RowDescription kHeadsetLanguage = List(TableText<g_strHeadsetLanguage>, Items(kLanguages11), kLanguageB2, IndexTransform::Value);
 constexpr RowDescription kUnitLanguage = List(TableText<g_strUnitLanguage>, Items(kLanguages11), kLanguageB2, IndexTransform::Value);
-constexpr RowDescription kVoicePrompt = Check(TableText<g_strVoicePrompt>, Flag<&R::m_bVoicePrompt>, Sense::EnableWhenClear);
-constexpr RowDescription kSidetone = Check(TableText<g_strSidetone>, Flag<&R::m_bSidetone>, Sense::EnableWhenSet);
-constexpr RowDescription kFmGuide = Check(TableText<g_strFmStationGuide>, Flag<&R::m_bFmStationGuide>, Sense::EnableWhenSet);
 constexpr RowDescription kNoiseControl = Check(TableText<g_strNoiseControl>, Flag<&R::m_bNoiseControl>, Sense::EnableWhenClear);
 
-constexpr RowDescription kList3052[] = {kVoxPhone, kHdVoice, kHdIntercom, kHeadsetLanguage, kVoicePrompt};
-constexpr RowDescription kList4023[] = {kVoxPhone, kMusicMix, kHdVoice, kHdIntercom, kHeadsetLanguage, kVoicePrompt};
-constexpr RowDescription kList3085[] = {kHeadsetLanguage, kVoicePrompt};
-constexpr RowDescription kList3080[] = {kUnitLanguage, kVoicePrompt, kSidetone};
-constexpr RowDescription kList3070[] = {kUnitLanguage, kVoicePrompt, kFmGuide, kSidetone};
+constexpr RowDescription kList3052[] = {kVoxPhoneFlag, kHdVoice, kHdIntercom, kHeadsetLanguageB2, kVoicePromptFlag};
+constexpr RowDescription kList4023[] = {kVoxPhoneFlag, kMusicMix, kHdVoice, kHdIntercom, kHeadsetLanguageB2, kVoicePromptFlag};
+constexpr RowDescription kList3085[] = {kHeadsetLanguageB2, kVoicePromptFlag};
+constexpr RowDescription kList3080[] = {kUnitLanguage, kVoicePromptFlag, kSidetoneFlag};
+constexpr RowDescription kList3070[] = {kUnitLanguage, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag};
 constexpr RowDescription kList4050[] = {kUnitLanguage};
-constexpr RowDescription kList3030[] = {kVoicePrompt, kFmGuide, kNoiseControl};
-constexpr RowDescription kList3032NoFm[] = {kVoicePrompt, kNoiseControl};
-constexpr RowDescription kList3050NoFm[] = {kVoicePrompt};
-constexpr RowDescription kList3050[] = {kVoicePrompt, kFmGuide};
+constexpr RowDescription kList3030[] = {kVoicePromptFlag, kFmStationGuideFlag, kNoiseControl};
+constexpr RowDescription kList3032NoFm[] = {kVoicePromptFlag, kNoiseControl};
+constexpr RowDescription kList3050NoFm[] = {kVoicePromptFlag};
+constexpr RowDescription kList3050[] = {kVoicePromptFlag, kFmStationGuideFlag};
 
 GridRowList RowsOf3050(const GridContext& c)
 {
