@@ -13,6 +13,7 @@ constexpr FamilyRows (*const kFamilies[])(const GridContext&) = {
     RowsOf3132Family,
     RowsOf3211Groups,
     RowsOfOther32xx,
+    RowsOf33xx34xx,
 };
 
 }  // namespace
