@@ -128,4 +128,20 @@ inline constexpr SettingAccess kLanguageB2 = Accessor<&CDeviceRecord::GetLanguag
 inline constexpr RowDescription kHeadsetLanguageB2 =
     List(TableText<g_strHeadsetLanguage>, Items(kLanguages11), kLanguageB2, IndexTransform::Value);
 
+// The HD rows and the source priority wait while the music mix is on.
+inline Greying GreyWhileMusicMixFlag(const GridContext& c) { return DisabledWhen(c.edit.m_bIntercomMusicMix != 0); }
+inline constexpr RowDescription kMusicMixFlag =
+    Check(TableText<g_strIntercomMusicMix>, Flag<&CDeviceRecord::m_bIntercomMusicMix>, Sense::EnableWhenSet);
+inline constexpr RowDescription kHdVoiceFlagByMix = Greyed(kHdVoiceFlag, GreyWhileMusicMixFlag);
+inline constexpr RowDescription kHdIntercomFlagByMix = Greyed(kHdIntercomFlag, GreyWhileMusicMixFlag);
+inline constexpr RowDescription kSourcePriority =
+    List(TableText<g_strAudioSourcePriority>, Items(kIntercomMusic), Flag<&CDeviceRecord::m_nAudioSourcePriority>,
+         IndexTransform::Value, GreyWhileMusicMixFlag);
+inline constexpr RowDescription kNoiseControlFlag =
+    Check(TableText<g_strNoiseControl>, Flag<&CDeviceRecord::m_bNoiseControl>, Sense::EnableWhenClear);
+inline constexpr RowDescription kVoxSensitivityB2Bits9To11 =
+    List(TableText<g_strVoxSensitivity>, Items(kLevels5),
+         Accessor<&CDeviceRecord::GetVoxSensitivityB2Bits9To11, &CDeviceRecord::SetVoxSensitivityB2Bits9To11>,
+         IndexTransform::ValueMinus1);
+
 }  // namespace settings::catalogue

@@ -14,6 +14,7 @@ constexpr FamilyRows (*const kFamilies[])(const GridContext&) = {
     RowsOf3211Groups,
     RowsOfOther32xx,
     RowsOf33xx34xx,
+    RowsOf35xxTo38xx,
 };
 
 }  // namespace

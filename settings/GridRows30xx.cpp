@@ -10,22 +10,16 @@ namespace {
 using namespace catalogue;
 using R = CDeviceRecord;
 
-Greying GreyWhileMusicMix(const GridContext& c) { return DisabledWhen(c.edit.m_bIntercomMusicMix != 0); }
-
-constexpr RowDescription kHdVoice = Greyed(kHdVoiceFlag, GreyWhileMusicMix);
-constexpr RowDescription kHdIntercom = Greyed(kHdIntercomFlag, GreyWhileMusicMix);
-constexpr RowDescription kMusicMix = Check(TableText<g_strIntercomMusicMix>, Flag<&R::m_bIntercomMusicMix>, Sense::EnableWhenSet);
 constexpr RowDescription kUnitLanguage = List(TableText<g_strUnitLanguage>, Items(kLanguages11), kLanguageB2, IndexTransform::Value);
-constexpr RowDescription kNoiseControl = Check(TableText<g_strNoiseControl>, Flag<&R::m_bNoiseControl>, Sense::EnableWhenClear);
 
-constexpr RowDescription kList3052[] = {kVoxPhoneFlag, kHdVoice, kHdIntercom, kHeadsetLanguageB2, kVoicePromptFlag};
-constexpr RowDescription kList4023[] = {kVoxPhoneFlag, kMusicMix, kHdVoice, kHdIntercom, kHeadsetLanguageB2, kVoicePromptFlag};
+constexpr RowDescription kList3052[] = {kVoxPhoneFlag, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kHeadsetLanguageB2, kVoicePromptFlag};
+constexpr RowDescription kList4023[] = {kVoxPhoneFlag, kMusicMixFlag, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kHeadsetLanguageB2, kVoicePromptFlag};
 constexpr RowDescription kList3085[] = {kHeadsetLanguageB2, kVoicePromptFlag};
 constexpr RowDescription kList3080[] = {kUnitLanguage, kVoicePromptFlag, kSidetoneFlag};
 constexpr RowDescription kList3070[] = {kUnitLanguage, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag};
 constexpr RowDescription kList4050[] = {kUnitLanguage};
-constexpr RowDescription kList3030[] = {kVoicePromptFlag, kFmStationGuideFlag, kNoiseControl};
-constexpr RowDescription kList3032NoFm[] = {kVoicePromptFlag, kNoiseControl};
+constexpr RowDescription kList3030[] = {kVoicePromptFlag, kFmStationGuideFlag, kNoiseControlFlag};
+constexpr RowDescription kList3032NoFm[] = {kVoicePromptFlag, kNoiseControlFlag};
 constexpr RowDescription kList3050NoFm[] = {kVoicePromptFlag};
 constexpr RowDescription kList3050[] = {kVoicePromptFlag, kFmStationGuideFlag};
 

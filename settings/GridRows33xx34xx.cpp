@@ -33,7 +33,6 @@ ItemList UnitLanguagesOfVariant(const GridContext& c)
     return Items(kUnitLanguagesC);
 }
 
-Greying GreyWhileMusicMix(const GridContext& c) { return DisabledWhen(c.edit.m_bIntercomMusicMix != 0); }
 Greying GreyWithoutAccessory(const GridContext& c) { return DisabledWhen(!((c.edit.m_basicSetting[1] >> 13) & 1)); }
 
 constexpr SettingAccess kEqualizerB2 = Accessor<&R::GetEqualizerB2Bits5To8, &R::SetEqualizerB2Bits5To8>;
@@ -41,24 +40,15 @@ constexpr RowDescription kEqualizerOfB2 = List(TableText<g_strAudioEqualizer>, I
 constexpr RowDescription kEqualizerOfB2ByAccessory = Greyed(kEqualizerOfB2, GreyWithoutAccessory);
 constexpr RowDescription kAccessoryB2 = Check(TableText<g_strHdSpeakerAccessory>, WordBit<2, 13>, Sense::EnableWhenSet);
 constexpr RowDescription kAdvancedB2 = Check(TableText<g_strAdvancedFeatures>, WordBit<2, 12>, Sense::EnableWhenSet);
-constexpr RowDescription kMusicMix = Check(TableText<g_strIntercomMusicMix>, Flag<&R::m_bIntercomMusicMix>, Sense::EnableWhenSet);
-constexpr RowDescription kSourcePriority = List(TableText<g_strAudioSourcePriority>, Items(kIntercomMusic),
-                                                Flag<&R::m_nAudioSourcePriority>, IndexTransform::Value, GreyWhileMusicMix);
-constexpr RowDescription kHdVoice = Greyed(kHdVoiceFlag, GreyWhileMusicMix);
-constexpr RowDescription kHdIntercom = Greyed(kHdIntercomFlag, GreyWhileMusicMix);
-constexpr RowDescription kNoiseControl = Check(TableText<g_strNoiseControl>, Flag<&R::m_bNoiseControl>, Sense::EnableWhenClear);
 constexpr RowDescription kUnitLanguageB2 = List(TableText<g_strUnitLanguage>, Items(kLanguages11), kLanguageB2, IndexTransform::Value);
 constexpr RowDescription kVariantLanguageB4 =
     PickedList(TableText<g_strUnitLanguage>, UnitLanguagesOfVariant, kLanguageB4, IndexTransform::Value);
 constexpr RowDescription kVariantLanguageB2 =
     PickedList(TableText<g_strUnitLanguage>, UnitLanguagesOfVariant, kLanguageB2, IndexTransform::Value);
 constexpr RowDescription kLanguage14 = List(TableText<g_strHeadsetLanguage>, Items(kLanguages14), kLanguageB2, IndexTransform::Value);
-constexpr RowDescription kVoxSensitivityB2High =
-    List(TableText<g_strVoxSensitivity>, Items(kLevels5),
-         Accessor<&R::GetVoxSensitivityB2Bits9To11, &R::SetVoxSensitivityB2Bits9To11>, IndexTransform::ValueMinus1);
 
-constexpr RowDescription k3300[] = {kUnitLanguageB2, kEqualizerOfB2, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMix, kSourcePriority,
-                                    kHdVoice, kHdIntercom, kVoicePromptFlag, kSidetoneFlag, kNoiseControl};
+constexpr RowDescription k3300[] = {kUnitLanguageB2, kEqualizerOfB2, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
+                                    kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoicePromptFlag, kSidetoneFlag, kNoiseControlFlag};
 constexpr RowDescription k3310[] = {kVariantLanguageB4, kAccessoryB2, Greyed(kEqualizerB4, GreyWithoutAccessory), kVoxPhoneB1,
                                     kVoxIntercomB1, kBtIntercomMusicMixB2, kHdIntercomB1, kHdVoiceB4, kVoicePromptB1,
                                     kSidetoneB1, kNoiseControlB1, kFmStationGuideB1, kVoxSensitivity, kSmartVolume,
@@ -67,26 +57,26 @@ constexpr RowDescription k3320[] = {kVariantLanguageB4, kEqualizerB4, kVoxPhoneB
                                     kHdIntercomB1, kHdVoiceB4, kVoicePromptB1, kSidetoneB1, kNoiseControlB1,
                                     kFmStationGuideB1, kVoxSensitivity, kSmartVolume, kOverlayVolumeManagementB2,
                                     kOverlaySensitivity, kAdvancedB2};
-constexpr RowDescription k3340[] = {kAccessoryB2, kEqualizerOfB2ByAccessory, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMix,
-                                    kSourcePriority, kHdVoice, kHdIntercom, kVariantLanguageB2, kVoicePromptFlag, kAdvancedB2};
+constexpr RowDescription k3340[] = {kAccessoryB2, kEqualizerOfB2ByAccessory, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag,
+                                    kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVariantLanguageB2, kVoicePromptFlag, kAdvancedB2};
 // 0x3341 greys its equalizer by the accessory bit it shows no row for: the
 // device's own state decides.
-constexpr RowDescription k3341[] = {kEqualizerOfB2ByAccessory, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMix, kSourcePriority,
-                                    kHdVoice, kHdIntercom, kVariantLanguageB2, kVoicePromptFlag, kAdvancedB2};
-constexpr RowDescription k3350Below31[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMix, kSourcePriority, kHdVoice, kHdIntercom,
+constexpr RowDescription k3341[] = {kEqualizerOfB2ByAccessory, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
+                                    kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVariantLanguageB2, kVoicePromptFlag, kAdvancedB2};
+constexpr RowDescription k3350Below31[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
                                            kHeadsetLanguageB2, kVoicePromptFlag};
-constexpr RowDescription k3350[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMix, kSourcePriority, kHdVoice, kHdIntercom,
-                                    kLanguage14, kVoicePromptFlag, kSidetoneFlag, kVoxSensitivityB2High};
-constexpr RowDescription k3370Below31[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMix, kSourcePriority, kHdVoice, kHdIntercom,
+constexpr RowDescription k3350[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
+                                    kLanguage14, kVoicePromptFlag, kSidetoneFlag, kVoxSensitivityB2Bits9To11};
+constexpr RowDescription k3370Below31[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
                                            kHeadsetLanguageB2, kVoicePromptFlag, kFmStationGuideFlag};
-constexpr RowDescription k3370[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMix, kSourcePriority, kHdVoice, kHdIntercom,
-                                    kLanguage14, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag, kVoxSensitivityB2High};
-constexpr RowDescription k3380[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMix, kSourcePriority, kHdVoice, kHdIntercom,
-                                    kHeadsetLanguageB2, kVoicePromptFlag, kSidetoneFlag, kVoxSensitivityB2High};
+constexpr RowDescription k3370[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
+                                    kLanguage14, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag, kVoxSensitivityB2Bits9To11};
+constexpr RowDescription k3380[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
+                                    kHeadsetLanguageB2, kVoicePromptFlag, kSidetoneFlag, kVoxSensitivityB2Bits9To11};
 // 0x3400 greys its HD rows by the music-mix flag it shows no row for.
-constexpr RowDescription k3400[] = {kEqualizerOfB2, kVoxPhoneFlag, kHdVoice, kHdIntercom, kHeadsetLanguageB2, kVoicePromptFlag};
-constexpr RowDescription k3410[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMix, kSourcePriority, kHdVoice, kHdIntercom,
-                                    kLanguage14, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag, kVoxSensitivityB2High,
+constexpr RowDescription k3400[] = {kEqualizerOfB2, kVoxPhoneFlag, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kHeadsetLanguageB2, kVoicePromptFlag};
+constexpr RowDescription k3410[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
+                                    kLanguage14, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag, kVoxSensitivityB2Bits9To11,
                                     kEqualizerOfB2};
 
 }  // namespace
