@@ -91,7 +91,7 @@ struct RowDescription {
     ItemPicker pickItems = nullptr;                      // list rows whose items follow a setting
     IndexTransform transform = IndexTransform::Value;    // list rows
     GreyRule grey = nullptr;
-    int helpTopic = 0;                                   // 0: the grid's help finds it by the row's name
+    int helpTopic = 0;                                   // the help text the help cell opens; 0: none given here
     bool helpCell = true;
     bool captions = true;
     RowEffect effect = nullptr;

@@ -28,9 +28,11 @@ constexpr TextFn kChannelNumbers9[] = {ChannelNumber<1>, ChannelNumber<2>, Chann
                                        ChannelNumber<6>, ChannelNumber<7>, ChannelNumber<8>, ChannelNumber<9>};
 constexpr TextFn kNumbers5[] = {Numeral<1>, Numeral<2>, Numeral<3>, Numeral<4>, Numeral<5>};
 
+// The intercom units' grids have no help cells and no caption loop.
 constexpr RowDescription WithoutHelpCell(RowDescription row)
 {
     row.helpCell = false;
+    row.captions = false;
     return row;
 }
 

@@ -22,6 +22,7 @@ TEST(GridRows35xxTo38xx, IntercomUnitsShowListsWithoutHelpCells) {
         EXPECT_EQ(c.names, NamesOf(rows));
         for (const auto& row : rows) {
             EXPECT_FALSE(row.helpCell);
+            EXPECT_FALSE(row.captions);
             EXPECT_EQ(settings::GridCellKind::List, row.kind);
         }
     }
