@@ -58,4 +58,21 @@ TEST(GridWriteBack, EveryChoiceIsShownAgainAfterTheBuild) {
     }
 }
 
+TEST(GridTexts, EveryNameAndItemIsThereInEveryLanguage) {
+    for (const GridDevice& d : kDevices) {
+        const CDeviceRecord device = DeviceRecordOf(d);
+        for (int language = 0; language < UI_LANG_COUNT; ++language) {
+            SCOPED_TRACE(testing::Message() << std::hex << d.model << " language " << std::dec << language);
+            for (const auto& row : BuildRows(d, device, language)) {
+                EXPECT_FALSE(row.name.IsEmpty());
+                if (row.kind != settings::GridCellKind::List) continue;
+                const std::wstring items = static_cast<const wchar_t*>(row.cellText);
+                EXPECT_FALSE(items.empty());
+                EXPECT_EQ(std::wstring::npos, items.find(L"\n\n")) << static_cast<const wchar_t*>(row.name);
+                EXPECT_NE(L'\n', items.back());
+            }
+        }
+    }
+}
+
 }  // namespace
