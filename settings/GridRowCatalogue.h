@@ -1,0 +1,147 @@
+#pragma once
+// Item lists and rows that several model families' grids share.
+#include "settings/GridRowDescription.h"
+#include "text/CommonTexts.h"
+#include "text/GlobalTextTables.h"
+
+namespace settings::catalogue {
+
+constexpr Greying DisabledWhen(bool condition) { return condition ? Greying::Disabled : Greying::Enabled; }
+
+template <int Item> constexpr TextFn Level = TableItem<g_strLevel, Item>;
+template <int Item> constexpr TextFn LowMediumHigh = TableItem<g_strLowMediumHigh, Item>;
+template <int Item> constexpr TextFn DeviceLanguage = TableItem<g_strDeviceLanguage, Item>;
+template <int Item> constexpr TextFn Channel = TableItem<g_strChannel1To9, Item>;
+
+inline constexpr TextFn kLevels10[] = {Level<0>, Level<1>, Level<2>, Level<3>, Level<4>,
+                                       Level<5>, Level<6>, Level<7>, Level<8>, Level<9>};
+inline constexpr TextFn kLevels5[] = {Level<0>, Level<1>, Level<2>, Level<3>, Level<4>};
+inline constexpr TextFn kDisableLowHigh[] = {GetDisableText, LowMediumHigh<0>, LowMediumHigh<2>};
+inline constexpr TextFn kDisableLowMediumHigh[] = {GetDisableText, LowMediumHigh<0>, LowMediumHigh<1>, LowMediumHigh<2>};
+inline constexpr TextFn kEqualizer[] = {TableText<g_strOff>, TableText<g_strBalance>, TableText<g_strBassBoost>,
+                                        TableText<g_strMidBoost>, TableText<g_strTrebleBoost>};
+inline constexpr TextFn kEqualizer2[] = {TableText<g_strMusicBalance>, TableText<g_strMusicEnhanced>, TableText<g_strVoice>,
+                                         TableText<g_strBassBoost2>, TableText<g_strTrebleBoost2>};
+inline constexpr TextFn kLanguages11[] = {DeviceLanguage<0>, DeviceLanguage<1>, DeviceLanguage<2>, DeviceLanguage<3>,
+                                          DeviceLanguage<4>, DeviceLanguage<5>, DeviceLanguage<6>, DeviceLanguage<7>,
+                                          DeviceLanguage<8>, DeviceLanguage<9>, DeviceLanguage<10>};
+// Czech and Brazilian Portuguese in the places of Japanese and Finnish.
+inline constexpr TextFn kLanguages11CzPt[] = {DeviceLanguage<0>, DeviceLanguage<1>, DeviceLanguage<2>, DeviceLanguage<3>,
+                                              DeviceLanguage<4>, DeviceLanguage<5>, DeviceLanguage<6>, DeviceLanguage<7>,
+                                              DeviceLanguage<8>, DeviceLanguage<11>, DeviceLanguage<12>};
+inline constexpr TextFn kChannels9[] = {Channel<0>, Channel<1>, Channel<2>, Channel<3>, Channel<4>,
+                                        Channel<5>, Channel<6>, Channel<7>, Channel<8>};
+inline constexpr TextFn kBasicOrPartnerD[] = {TableText<g_strBasicSpeakers>, TableText<g_strPartnerSpeakersD>};
+inline constexpr TextFn kSpeakers3[] = {TableText<g_strBasicSpeakers>, TableText<g_strPartnerSpeakersD>,
+                                        TableText<g_strTarnHdSpeakers>};
+inline constexpr TextFn kSpeakers2[] = {TableText<g_strTarnHdSpeakers>, TableText<g_strPartnerSpeakers>};
+inline constexpr TextFn kPartnerSpeakers3[] = {TableText<g_strPartnerSpeakersA>, TableText<g_strPartnerSpeakersB>,
+                                               TableText<g_strPartnerSpeakersC>};
+inline constexpr TextFn kIntercomMusic[] = {TableText<g_strIntercom>, TableText<g_strMusic>};
+
+// The setting words' single bits, as the rows of the 0x31xx and 0x32xx
+// families read them.
+inline constexpr RowDescription kVoxPhoneB1 = Check(TableText<g_strVoxPhone>, WordBit<1, 0>, Sense::EnableWhenSet);
+inline constexpr RowDescription kVoxIntercomB1 = Check(TableText<g_strVoxIntercom>, WordBit<1, 1>, Sense::EnableWhenSet);
+inline constexpr RowDescription kVoicePromptB1 = Check(TableText<g_strVoicePrompt>, WordBit<1, 3>, Sense::EnableWhenClear);
+inline constexpr RowDescription kHighQualityA2dpB1 = Check(TableText<g_strHighQualityA2dp>, WordBit<1, 5>, Sense::EnableWhenSet);
+inline constexpr RowDescription kSidetoneB1 = Check(TableText<g_strSidetone>, WordBit<1, 8>, Sense::EnableWhenSet);
+inline constexpr RowDescription kNoiseControlB1 = Check(TableText<g_strNoiseControl>, WordBit<1, 9>, Sense::EnableWhenClear);
+inline constexpr RowDescription kAudioBoostB1 = Check(TableText<g_strAudioBoost>, WordBit<1, 10>, Sense::EnableWhenClear);
+inline constexpr RowDescription kHdIntercomB1 = Check(TableText<g_strHdIntercom>, WordBit<1, 11>, Sense::EnableWhenSet);
+inline constexpr RowDescription kFmStationGuideB1 = Check(TableText<g_strFmStationGuide>, WordBit<1, 12>, Sense::EnableWhenSet);
+inline constexpr RowDescription kGuestModeB1 = Check(TableText<g_strGuestMode>, WordBit<1, 15>, Sense::EnableWhenSet);
+inline constexpr RowDescription kOverlayVolumeManagementB2 =
+    Check(TableText<g_strOverlayVolumeManagement>, WordBit<2, 6>, Sense::EnableWhenSet);
+inline constexpr RowDescription kVoiceCommandB2 = Check(TableText<g_strVoiceCommand>, WordBit<2, 10>, Sense::EnableWhenSet);
+inline constexpr RowDescription kBtIntercomMusicMixB2 = Check(TableText<g_strBtIntercomMusicMix>, WordBit<2, 11>, Sense::EnableWhenSet);
+inline constexpr RowDescription kHdVoiceB4 = Check(TableText<g_strHdVoice>, WordBit<4, 10>, Sense::EnableWhenSet);
+inline constexpr RowDescription kVoiceAssistantB5 = Check(TableText<g_strVoiceAssistant>, WordBit<5, 8>, Sense::EnableWhenSet);
+inline constexpr RowDescription kMeshReachOutB5 = Check(TableText<g_strMeshReachOut>, WordBit<5, 9>, Sense::EnableWhenSet);
+
+inline constexpr SettingAccess kLanguageB4 = Accessor<&CDeviceRecord::GetLanguageB4Bits0To3, &CDeviceRecord::SetLanguageB4Bits0To3>;
+inline constexpr SettingAccess kVoxSensitivityB2 =
+    Accessor<&CDeviceRecord::GetVoxSensitivityB2Bits0To2, &CDeviceRecord::SetVoxSensitivityB2Bits0To2>;
+inline constexpr SettingAccess kSmartVolumeB2 = Accessor<&CDeviceRecord::GetSmartVolumeB2Bits3To5, &CDeviceRecord::SetSmartVolumeB2Bits3To5>;
+inline constexpr SettingAccess kOverlaySensitivityB2 =
+    Accessor<&CDeviceRecord::GetIntercomOverlaySensitivityB2Bits7To9, &CDeviceRecord::SetIntercomOverlaySensitivityB2Bits7To9>;
+inline constexpr SettingAccess kEqualizerB4Bits11To14 =
+    Accessor<&CDeviceRecord::GetEqualizerB4Bits11To14, &CDeviceRecord::SetEqualizerB4Bits11To14>;
+// The speaker type as stored (choice + 8); the record's setter takes the choice.
+inline constexpr SettingAccess kSpeakerTypeB5Bits0To3{
+    [](const CDeviceRecord& r) -> int { return r.GetSpeakerTypeB5Bits0To3(); },
+    [](CDeviceRecord& r, int stored) { r.SetSpeakerTypeB5Bits0To3(stored - 8); }};
+
+inline constexpr RowDescription kUnitLanguageB4 =
+    List(TableText<g_strUnitLanguage>, Items(kLanguages11), kLanguageB4, IndexTransform::Value);
+inline constexpr RowDescription kHeadsetLanguageB4 =
+    List(TableText<g_strHeadsetLanguage>, Items(kLanguages11), kLanguageB4, IndexTransform::Value);
+inline constexpr RowDescription kVoxSensitivity =
+    List(TableText<g_strVoxSensitivity>, Items(kLevels5), kVoxSensitivityB2, IndexTransform::ValueMinus1);
+inline constexpr RowDescription kSmartVolume =
+    List(TableText<g_strSmartVolumeControl>, Items(kDisableLowMediumHigh), kSmartVolumeB2, IndexTransform::Value);
+inline constexpr RowDescription kOverlaySensitivity =
+    List(TableText<g_strIntercomOverlaySensitivity>, Items(kLevels5), kOverlaySensitivityB2, IndexTransform::ValueMinus1);
+
+// The partner microphone: the nibble holds 8 for off, 9 for on; any other
+// value shows as on.
+inline constexpr SettingAccess kPartnerMicOn{
+    [](const CDeviceRecord& r) -> int { return r.GetPartnerMicB5Bits4To7() != 8; },
+    [](CDeviceRecord& r, int on) { r.SetPartnerMicB5Bits4To7(on ? 1 : 0); }};
+inline constexpr RowDescription kPartnerMic = Check(TableText<g_strPartnerMic>, kPartnerMicOn, Sense::EnableWhenSet);
+inline constexpr RowDescription kPartnerSpeakers =
+    List(TableText<g_strSpeakers>, Items(kSpeakers2), kSpeakerTypeB5Bits0To3, IndexTransform::ValueMinus8);
+
+// The equalizer's second list belongs to one speaker type.
+template <int SpeakerType>
+ItemList EqualizerForSpeakerType(const GridContext& c)
+{
+    return c.edit.GetSpeakerTypeB5Bits0To3() == SpeakerType ? Items(kEqualizer2) : Items(kEqualizer);
+}
+inline constexpr RowDescription kEqualizerB4 =
+    List(TableText<g_strAudioEqualizer>, Items(kEqualizer), kEqualizerB4Bits11To14, IndexTransform::Value);
+inline constexpr RowDescription kEqualizer2B4 =
+    List(TableText<g_strAudioEqualizer>, Items(kEqualizer2), kEqualizerB4Bits11To14, IndexTransform::Value);
+template <int SpeakerType>
+constexpr RowDescription kEqualizerBySpeakerType = PickedList(TableText<g_strAudioEqualizer>, EqualizerForSpeakerType<SpeakerType>,
+                                                              kEqualizerB4Bits11To14, IndexTransform::Value);
+
+// The rows of the units without partner speakers, from the 0x3132 group on.
+inline constexpr RowDescription kOwnSpeakerRows[] = {
+    kHeadsetLanguageB4, kEqualizerBySpeakerType<1>, kAudioBoostB1, kVoxPhoneB1, kVoxIntercomB1, kBtIntercomMusicMixB2,
+    kHdIntercomB1, kHdVoiceB4, kVoiceAssistantB5, kVoicePromptB1, kSidetoneB1, kNoiseControlB1, kFmStationGuideB1,
+    kVoxSensitivity, kSmartVolume, kOverlayVolumeManagementB2, kOverlaySensitivity, kMeshReachOutB5};
+
+// The record's plain on/off flags, as the 0x30xx, 0x40xx and 0x321b rows read them.
+inline constexpr RowDescription kVoxPhoneFlag = Check(TableText<g_strVoxPhone>, Flag<&CDeviceRecord::m_bVoxPhone>, Sense::EnableWhenSet);
+inline constexpr RowDescription kVoxIntercomFlag =
+    Check(TableText<g_strVoxIntercom>, Flag<&CDeviceRecord::m_bVoxIntercom>, Sense::EnableWhenSet);
+inline constexpr RowDescription kHdVoiceFlag = Check(TableText<g_strHdVoice>, Flag<&CDeviceRecord::m_bHdVoice>, Sense::EnableWhenSet);
+inline constexpr RowDescription kHdIntercomFlag =
+    Check(TableText<g_strHdIntercom>, Flag<&CDeviceRecord::m_bHdIntercom>, Sense::EnableWhenSet);
+inline constexpr RowDescription kVoicePromptFlag =
+    Check(TableText<g_strVoicePrompt>, Flag<&CDeviceRecord::m_bVoicePrompt>, Sense::EnableWhenClear);
+inline constexpr RowDescription kSidetoneFlag = Check(TableText<g_strSidetone>, Flag<&CDeviceRecord::m_bSidetone>, Sense::EnableWhenSet);
+inline constexpr RowDescription kFmStationGuideFlag =
+    Check(TableText<g_strFmStationGuide>, Flag<&CDeviceRecord::m_bFmStationGuide>, Sense::EnableWhenSet);
+inline constexpr SettingAccess kLanguageB2 = Accessor<&CDeviceRecord::GetLanguageB2Bits0To3, &CDeviceRecord::SetLanguageB2Bits0To3>;
+inline constexpr RowDescription kHeadsetLanguageB2 =
+    List(TableText<g_strHeadsetLanguage>, Items(kLanguages11), kLanguageB2, IndexTransform::Value);
+
+// The HD rows and the source priority wait while the music mix is on.
+inline Greying GreyWhileMusicMixFlag(const GridContext& c) { return DisabledWhen(c.edit.m_bIntercomMusicMix != 0); }
+inline constexpr RowDescription kMusicMixFlag =
+    Check(TableText<g_strIntercomMusicMix>, Flag<&CDeviceRecord::m_bIntercomMusicMix>, Sense::EnableWhenSet);
+inline constexpr RowDescription kHdVoiceFlagByMix = Greyed(kHdVoiceFlag, GreyWhileMusicMixFlag);
+inline constexpr RowDescription kHdIntercomFlagByMix = Greyed(kHdIntercomFlag, GreyWhileMusicMixFlag);
+inline constexpr RowDescription kSourcePriority =
+    List(TableText<g_strAudioSourcePriority>, Items(kIntercomMusic), Flag<&CDeviceRecord::m_nAudioSourcePriority>,
+         IndexTransform::Value, GreyWhileMusicMixFlag);
+inline constexpr RowDescription kNoiseControlFlag =
+    Check(TableText<g_strNoiseControl>, Flag<&CDeviceRecord::m_bNoiseControl>, Sense::EnableWhenClear);
+inline constexpr RowDescription kVoxSensitivityB2Bits9To11 =
+    List(TableText<g_strVoxSensitivity>, Items(kLevels5),
+         Accessor<&CDeviceRecord::GetVoxSensitivityB2Bits9To11, &CDeviceRecord::SetVoxSensitivityB2Bits9To11>,
+         IndexTransform::ValueMinus1);
+
+}  // namespace settings::catalogue

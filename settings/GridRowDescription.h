@@ -1,0 +1,153 @@
+#pragma once
+// How one settings-grid row is described: its name, its cell, the setting
+// behind the cell (read and written through the edit record) and when its
+// cell is greyed. Row lists are constexpr arrays of these, one per model
+// variant; the grid on screen and its clicks both work from the same list.
+#include <windows.h>
+#include "device/DeviceRecord.h"
+#include "framework/Strings.h"
+#include "settings/ResolvedGridRow.h"
+#include "text/UiLanguage.h"
+
+namespace settings {
+
+// What the builder needs to know about the connected device besides the
+// settings being edited.
+struct GridContext {
+    int model = 0;                    // the main window's target model
+    const CDeviceRecord& device;      // as read from the device: versions, language variant
+    const CDeviceRecord& edit;        // the page's edit record: every value shown
+    int hidCapA = 0;
+    int hidCapB = 0;
+    int hidCapC = 0;
+    int hardwareVariant = 0;
+    int uiLanguage = 0;
+};
+
+// One text in a given UI language.
+using TextFn = CString (*)(int uiLanguage);
+
+template <const wchar_t* const (&Table)[UI_LANG_COUNT]>
+CString TableText(int uiLanguage) { return Table[ClampUiLanguage(uiLanguage)]; }
+
+template <auto& Table, int Item>
+CString TableItem(int uiLanguage) { return Table[ClampUiLanguage(uiLanguage)][Item]; }
+
+struct ItemList {
+    const TextFn* items = nullptr;
+    int count = 0;
+};
+
+template <int N>
+constexpr ItemList Items(const TextFn (&items)[N]) { return {items, N}; }
+
+// The setting behind a cell, as a number the cell shows and a number it stores.
+struct SettingAccess {
+    int (*read)(const CDeviceRecord& record) = nullptr;
+    void (*write)(CDeviceRecord& record, int value) = nullptr;
+};
+
+template <auto Getter, auto Setter>
+constexpr SettingAccess Accessor{
+    [](const CDeviceRecord& r) -> int { return (r.*Getter)(); },
+    [](CDeviceRecord& r, int value) { (r.*Setter)(value); }};
+
+template <auto Field>
+constexpr SettingAccess Flag{
+    [](const CDeviceRecord& r) -> int { return r.*Field; },
+    [](CDeviceRecord& r, int value) { r.*Field = value; }};
+
+// Bit `Bit` of setting word B`Word`.
+template <int Word, int Bit>
+constexpr SettingAccess WordBit{
+    [](const CDeviceRecord& r) -> int { return (r.m_basicSetting[Word - 1] >> Bit) & 1; },
+    [](CDeviceRecord& r, int value) {
+        const DWORD mask = DWORD(1) << Bit;
+        r.m_basicSetting[Word - 1] = value ? (r.m_basicSetting[Word - 1] | mask) : (r.m_basicSetting[Word - 1] & ~mask);
+    }};
+
+// A check cell shows Enable when its setting reads non-zero (Set) or zero (Clear).
+enum class Sense { EnableWhenSet, EnableWhenClear };
+
+// A list cell's selection from the stored value, and back.
+enum class IndexTransform { Value, ValueMinus1, TenMinusValue, ValueMinus8 };
+
+int SelectionFromValue(IndexTransform transform, int value);
+int ValueFromSelection(IndexTransform transform, int selection);
+
+enum class Greying { Untouched, Enabled, Disabled };
+using GreyRule = Greying (*)(const GridContext& context);
+using ItemPicker = ItemList (*)(const GridContext& context);
+// Per-row code run after the row's setting was written: an exclusion, a
+// forced value or a coupled row.
+using RowEffect = void (*)(CDeviceRecord& edit, int storedValue);
+
+struct RowDescription {
+    TextFn name = nullptr;
+    GridCellKind kind = GridCellKind::None;
+    SettingAccess setting;
+    Sense sense = Sense::EnableWhenSet;                  // check rows
+    ItemList items;                                      // list rows
+    ItemPicker pickItems = nullptr;                      // list rows whose items follow a setting
+    IndexTransform transform = IndexTransform::Value;    // list rows
+    GreyRule grey = nullptr;
+    int helpTopic = 0;                                   // the help text the help cell opens; 0: none given here
+    bool helpCell = true;
+    bool captions = true;
+    RowEffect effect = nullptr;
+
+    ItemList ItemsFor(const GridContext& context) const { return pickItems ? pickItems(context) : items; }
+};
+
+constexpr RowDescription Check(TextFn name, SettingAccess setting, Sense sense, GreyRule grey = nullptr) {
+    RowDescription row;
+    row.name = name;
+    row.kind = GridCellKind::Check;
+    row.setting = setting;
+    row.sense = sense;
+    row.grey = grey;
+    return row;
+}
+
+constexpr RowDescription List(TextFn name, ItemList items, SettingAccess setting,
+                              IndexTransform transform, GreyRule grey = nullptr) {
+    RowDescription row;
+    row.name = name;
+    row.kind = GridCellKind::List;
+    row.setting = setting;
+    row.items = items;
+    row.transform = transform;
+    row.grey = grey;
+    return row;
+}
+
+constexpr RowDescription PickedList(TextFn name, ItemPicker pick, SettingAccess setting,
+                                    IndexTransform transform, GreyRule grey = nullptr) {
+    RowDescription row = List(name, {}, setting, transform, grey);
+    row.pickItems = pick;
+    return row;
+}
+
+constexpr RowDescription Greyed(RowDescription row, GreyRule grey) {
+    row.grey = grey;
+    return row;
+}
+
+// The rows the builder shows: the first `count` rows of a row list.
+struct GridRowList {
+    const RowDescription* rows = nullptr;
+    int count = 0;
+};
+
+template <int N>
+constexpr GridRowList Rows(const RowDescription (&rows)[N], int count = N) { return {rows, count < N ? count : N}; }
+
+// One row with every text, mark, selection and greying decided.
+ResolvedGridRow ResolveRow(const RowDescription& row, const GridContext& context);
+
+// The user's choice written into the edit record: a check cell's Enable
+// (true) or Disable, a list cell's item index.
+void WriteCheck(const RowDescription& row, CDeviceRecord& edit, bool enable);
+void WriteSelection(const RowDescription& row, CDeviceRecord& edit, int selection);
+
+}  // namespace settings

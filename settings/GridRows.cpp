@@ -1,0 +1,42 @@
+#include "settings/GridRows.h"
+
+namespace settings {
+
+namespace {
+
+// Tried in order; a model code belongs to at most one family.
+constexpr FamilyRows (*const kFamilies[])(const GridContext&) = {
+    RowsOf4210Family,
+    RowsOf30xxFamily,
+    RowsOf3110Family,
+    RowsOfSmall31xxUnits,
+    RowsOf3132Family,
+    RowsOf3211Groups,
+    RowsOfOther32xx,
+    RowsOf33xx34xx,
+    RowsOf35xxTo38xx,
+};
+
+}  // namespace
+
+GridRowList ChooseGridRows(const GridContext& context)
+{
+    for (auto family : kFamilies) {
+        if (FamilyRows rows = family(context)) return *rows;
+    }
+    return {};
+}
+
+ResolvedGridRows ResolveGridRows(const GridRowList& list, const GridContext& context)
+{
+    ResolvedGridRows resolved;
+    for (int r = 0; r < list.count; ++r) resolved.push_back(ResolveRow(list.rows[r], context));
+    return resolved;
+}
+
+ResolvedGridRows ResolveGridRows(const GridContext& context)
+{
+    return ResolveGridRows(ChooseGridRows(context), context);
+}
+
+}  // namespace settings

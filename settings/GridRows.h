@@ -1,0 +1,29 @@
+#pragma once
+// The settings grid's rows for the connected model and firmware, decided
+// without a window: which row list applies, and every row of it resolved.
+#include <optional>
+#include "settings/GridRowDescription.h"
+
+namespace settings {
+
+// The row list of the context's model and variant; no rows for a model
+// that keeps the classic controls.
+GridRowList ChooseGridRows(const GridContext& context);
+
+ResolvedGridRows ResolveGridRows(const GridRowList& list, const GridContext& context);
+ResolvedGridRows ResolveGridRows(const GridContext& context);
+
+// One family's variant chain: its row list, or nothing when the model is
+// not one of the family's codes.
+using FamilyRows = std::optional<GridRowList>;
+FamilyRows RowsOf4210Family(const GridContext& context);
+FamilyRows RowsOf30xxFamily(const GridContext& context);
+FamilyRows RowsOf3110Family(const GridContext& context);
+FamilyRows RowsOfSmall31xxUnits(const GridContext& context);
+FamilyRows RowsOf3132Family(const GridContext& context);
+FamilyRows RowsOf3211Groups(const GridContext& context);
+FamilyRows RowsOfOther32xx(const GridContext& context);
+FamilyRows RowsOf33xx34xx(const GridContext& context);
+FamilyRows RowsOf35xxTo38xx(const GridContext& context);
+
+}  // namespace settings

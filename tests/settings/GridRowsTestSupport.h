@@ -1,0 +1,108 @@
+#pragma once
+// Builds the settings grid's rows for a described device without a window,
+// and reads them back as the user sees them.
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "settings/GridRows.h"
+
+struct GridDevice {
+    int model = 0;
+    int major = 1, minor = 0, type = 0, secondary = 0;
+    int capA = 3, capB = 5, capC = 0, hardwareVariant = 0;
+    int languageVariant = 0;
+};
+
+// B1 to B5 of the edit record.
+using SettingWords = std::vector<DWORD>;
+
+inline CDeviceRecord DeviceRecordOf(const GridDevice& d)
+{
+    CDeviceRecord record;
+    record.m_nModelCode = d.model;
+    record.m_nVersionMajor = d.major;
+    record.m_nVersionMinor = d.minor;
+    record.m_nVersionType = d.type;
+    record.m_nVersionSecondary = d.secondary;
+    record.m_nLanguageVariant = d.languageVariant;
+    return record;
+}
+
+inline settings::ResolvedGridRows BuildRows(const GridDevice& d, const CDeviceRecord& edit, int uiLanguage = 0)
+{
+    const CDeviceRecord device = DeviceRecordOf(d);
+    const settings::GridContext context{d.model, device, edit, d.capA, d.capB, d.capC, d.hardwareVariant, uiLanguage};
+    return settings::ResolveGridRows(context);
+}
+
+inline CDeviceRecord EditRecordOf(const GridDevice& d, const SettingWords& words)
+{
+    CDeviceRecord edit = DeviceRecordOf(d);
+    for (size_t i = 0; i < words.size(); ++i) edit.m_basicSetting[i] = words[i];
+    return edit;
+}
+
+inline settings::ResolvedGridRows BuildRows(const GridDevice& d, const SettingWords& words = {})
+{
+    return BuildRows(d, EditRecordOf(d, words));
+}
+
+// Changes made to a fresh edit record before the build.
+using RecordSetup = void (*)(CDeviceRecord&);
+
+inline CDeviceRecord EditOf(const GridDevice& d, RecordSetup setup)
+{
+    CDeviceRecord edit = DeviceRecordOf(d);
+    if (setup) setup(edit);
+    return edit;
+}
+
+// B5's speaker-type and partner-microphone nibbles as the device stores them.
+inline void StoreSpeakerAndMic(CDeviceRecord& record, int speaker, int mic)
+{
+    record.m_basicSetting[4] = (record.m_basicSetting[4] & ~0xFFu) | DWORD(speaker) | (DWORD(mic) << 4);
+}
+
+inline std::vector<std::wstring> NamesOf(const settings::ResolvedGridRows& rows)
+{
+    std::vector<std::wstring> names;
+    for (const auto& row : rows) names.push_back(static_cast<const wchar_t*>(row.name));
+    return names;
+}
+
+inline std::wstring NameAt(const settings::ResolvedGridRows& rows, size_t r)
+{
+    return static_cast<const wchar_t*>(rows.at(r).name);
+}
+
+inline std::wstring LastName(const settings::ResolvedGridRows& rows)
+{
+    return rows.empty() ? L"" : NameAt(rows, rows.size() - 1);
+}
+
+// The value cell as the user sees it: "Enable"/"Disable" for a check cell,
+// the selected item for a list cell ("" when the selection is refused);
+// a greyed cell is marked with a leading '~'.
+inline std::wstring CellOf(const settings::ResolvedGridRow& row)
+{
+    std::wstring text;
+    if (row.kind == settings::GridCellKind::Check) {
+        text = row.cellText == L"0" ? L"Enable" : L"Disable";
+    } else if (row.kind == settings::GridCellKind::List) {
+        std::vector<std::wstring> items;
+        std::wstring all = static_cast<const wchar_t*>(row.cellText);
+        size_t start = 0;
+        for (size_t end; (end = all.find(L'\n', start)) != std::wstring::npos; start = end + 1)
+            items.push_back(all.substr(start, end - start));
+        items.push_back(all.substr(start));
+        if (row.selection >= 0 && row.selection < static_cast<int>(items.size())) text = items[row.selection];
+    }
+    return (row.hasGreying && row.disabled ? L"~" : L"") + text;
+}
+
+inline std::vector<std::wstring> CellsOf(const settings::ResolvedGridRows& rows)
+{
+    std::vector<std::wstring> cells;
+    for (const auto& row : rows) cells.push_back(CellOf(row));
+    return cells;
+}
