@@ -312,6 +312,7 @@ BOOL WINAPI ReadFile_(HANDLE handle, LPVOID buffer, DWORD size, LPDWORD read, LP
             std::copy(reply.begin(), reply.end(), static_cast<uint8_t*>(buffer));
             if (read) *read = static_cast<DWORD>(reply.size());
             open->pending.pop_front();
+            access.ReplyTaken(*open);
             return TRUE;
         }
     }

@@ -167,6 +167,7 @@ void Device::Disconnect() {
     if (m_present) ++m_generation;
     m_present = false;
     m_pendingReturn.reset();
+    m_restartAfterReply.reset();
 }
 
 void Device::Reconnect() {
@@ -178,6 +179,11 @@ void Device::Reconnect() {
 void Device::RestartAs(const std::vector<HidInterfaceSpec>& interfaces, DWORD afterMs) {
     std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
     SimulatorAccess(m_sim).Leave(*this, interfaces, afterMs, false);
+}
+
+void Device::RestartAfterReply(const std::vector<HidInterfaceSpec>& interfaces, DWORD afterMs) {
+    std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
+    m_restartAfterReply = PendingRestart{interfaces, afterMs};
 }
 
 void Device::SetHidInterfaces(const std::vector<HidInterfaceSpec>& interfaces) {
@@ -359,6 +365,16 @@ void SimulatorAccess::Leave(Device& device, std::vector<HidInterfaceSpec> interf
                             bool leaveFirmwareMode) {
     device.Disconnect();
     device.m_pendingReturn = Device::PendingReturn{sim.Now() + afterMs, std::move(interfaces), leaveFirmwareMode};
+}
+
+void SimulatorAccess::ReplyTaken(OpenHid& open) {
+    Device& device = *open.device;
+    if (!open.pending.empty() || !device.m_restartAfterReply) return;
+    Device::PendingRestart restart = std::move(*device.m_restartAfterReply);
+    if (restart.afterMs == INFINITE)
+        device.Disconnect();
+    else
+        Leave(device, std::move(restart.interfaces), restart.afterMs, false);
 }
 
 std::optional<FaultKind> SimulatorAccess::TakeFault(const Device& device, Channel channel, unsigned code,

@@ -123,6 +123,10 @@ public:
     // Leaves the bus now and comes back after `afterMs` of simulated time with
     // these HID interfaces (new product ids, new paths).
     void RestartAs(const std::vector<HidInterfaceSpec>& interfaces, DWORD afterMs);
+    // As RestartAs, but once the reply to the request being handled has been
+    // read, the way a device answers a restart command and then goes;
+    // INFINITE: it never comes back.
+    void RestartAfterReply(const std::vector<HidInterfaceSpec>& interfaces, DWORD afterMs);
     void SetHidInterfaces(const std::vector<HidInterfaceSpec>& interfaces);
     void SetFirmwareMode(bool firmwareMode);
     void SetDfuConnectable(bool connectable);
@@ -155,6 +159,11 @@ private:
         bool leaveFirmwareMode;
     };
     std::optional<PendingReturn> m_pendingReturn;
+    struct PendingRestart {
+        std::vector<HidInterfaceSpec> interfaces;
+        DWORD afterMs;
+    };
+    std::optional<PendingRestart> m_restartAfterReply;
 };
 
 class Simulator {
