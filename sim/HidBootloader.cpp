@@ -1,15 +1,10 @@
 #include "sim/HidBootloader.h"
+#include "sim/LoaderCommon.h"
 
 namespace sim {
 namespace {
 
 constexpr uint8_t kBegin = 0x05, kData = 0x06, kLastData = 0x0E, kEnd = 0x07, kRestart = 0x08, kConfirm = 0x0A;
-constexpr size_t kLongestBlock = 1019;
-constexpr size_t kBlockAt = 4;
-constexpr uint16_t kPackedVersionKey = 0x02A4;
-
-HidReply Done() { return HidReply{}; }
-HidReply Refused() { return HidReply{2, {}}; }
 
 }  // namespace
 
@@ -31,11 +26,11 @@ public:
         case kEnd:
             return Move(Stage::Receiving, Stage::Ended);
         case kRestart:
-            return b[2] == 0 ? Restart(device, request.productId) : Refused();
+            return b[2] == 0 ? Restart(device, request.productId) : LoaderRefused();
         case kConfirm:
             return Confirm();
         }
-        return Refused();
+        return LoaderRefused();
     }
 
 private:
@@ -49,56 +44,42 @@ private:
         std::lock_guard<std::mutex> lock(m_record->m_lock);
         m_record->m_received[item].clear();
         m_stage = Stage::Receiving;
-        return Done();
+        return LoaderDone();
     }
 
     HidReply Block(const std::vector<uint8_t>& b, bool last) {
-        size_t length = static_cast<size_t>(b[2]) << 8 | b[3];
-        if (m_stage != Stage::Receiving || m_lastBlockSeen || length == 0 || length > kLongestBlock) return Refused();
+        if (m_stage != Stage::Receiving || m_lastBlockSeen) return LoaderRefused();
         std::lock_guard<std::mutex> lock(m_record->m_lock);
-        std::vector<uint8_t>& received = m_record->m_received[m_item];
-        received.insert(received.end(), b.begin() + kBlockAt, b.begin() + kBlockAt + length);
+        if (!AppendLoaderBlock(b, &m_record->m_received[m_item])) return LoaderRefused();
         m_lastBlockSeen = last;
-        return Done();
+        return LoaderDone();
     }
 
     HidReply Move(Stage from, Stage to) {
-        if (m_stage != from) return Refused();
+        if (m_stage != from) return LoaderRefused();
         m_stage = to;
-        return Done();
+        return LoaderDone();
     }
 
     HidReply Restart(Device& device, uint16_t productId) {
-        if (m_stage != Stage::Ended) return Refused();
+        if (m_stage != Stage::Ended) return LoaderRefused();
         m_stage = Stage::Restarted;
         {
             std::lock_guard<std::mutex> lock(m_record->m_lock);
             ++m_record->m_restarts;
         }
-        ReportNewVersion(device);
+        // After the restart the device runs what it received.
+        ReportVersion(device, m_setup.versionAfterRestart);
         device.RestartAfterReply({{productId, ReportForm::Long}}, m_setup.restartMs);
-        return Done();
-    }
-
-    // After the restart the device runs what it received: its version
-    // reply and its packed version key say so.
-    void ReportNewVersion(Device& device) {
-        const std::array<uint8_t, 4>& v = m_setup.versionAfterRestart;
-        device.SetCommandHandler(0x01, [v](Device&, const HidRequest&) {
-            return HidReply{0, {v[0], v[1], v[2], v[3], 0}};
-        });
-        if (std::optional<std::vector<uint16_t>> packed = device.Ps(kPackedVersionKey)) {
-            (*packed)[0] = static_cast<uint16_t>(10 * v[0] + v[1]);
-            device.SetPs(kPackedVersionKey, *packed);
-        }
+        return LoaderDone();
     }
 
     HidReply Confirm() {
-        if (m_stage != Stage::Restarted) return Refused();
+        if (m_stage != Stage::Restarted) return LoaderRefused();
         m_stage = Stage::Idle;
         std::lock_guard<std::mutex> lock(m_record->m_lock);
         m_record->m_confirmed.push_back(m_item);
-        return Done();
+        return LoaderDone();
     }
 
     HidBootloaderSetup m_setup;

@@ -397,7 +397,8 @@ std::optional<FaultKind> SimulatorAccess::TakeFault(const Device& device, Channe
 
 bool SimulatorAccess::Exchange(OpenHid& open, const uint8_t* bytes, size_t length) {
     Device& device = *open.device;
-    HidRequest request{open.setup.productId, open.setup.form, std::vector<uint8_t>(bytes, bytes + length)};
+    HidRequest request{open.setup.productId, open.setup.form, std::vector<uint8_t>(bytes, bytes + length),
+                       open.interfaceIndex};
     uint8_t command = request.Command();
     LogEntry entry{LogKind::Hid, device.Name(), open.setup.productId, true, request.bytes, {}, {}};
     unsigned count = 0;

@@ -38,6 +38,7 @@ struct HidRequest {
     uint16_t productId;  // of the interface that received it
     ReportForm form;
     std::vector<uint8_t> bytes;
+    size_t interfaceIndex = 0;  // which of the device's HID interfaces, in enumeration order
     uint8_t Command() const { return form == ReportForm::Short ? bytes[2] : bytes[1]; }
 };
 struct HidReply {

@@ -24,6 +24,7 @@ struct OpenHid {
     HidInterfaceSpec setup;
     // Long and medium forms: whole replies; short form: input-report chunks.
     std::deque<std::vector<uint8_t>> pending;
+    size_t interfaceIndex = 0;
 };
 
 struct DevInfoSet {

@@ -9,6 +9,11 @@ namespace {
 constexpr uint16_t kProductId = 0x6042;
 constexpr int kRefused = 2;
 
+std::vector<uint8_t> Request(uint8_t command, uint8_t byte2 = 0) { return seam::LoaderRequest(command, byte2); }
+std::vector<uint8_t> Block(uint8_t command, const std::vector<uint8_t>& data) {
+    return seam::LoaderBlock(command, data);
+}
+
 class Bootloader : public ::testing::Test {
 protected:
     Bootloader() : machine(1000), binding(machine) {
@@ -24,33 +29,10 @@ protected:
 
     HANDLE Open() { return seam::OpenPath(seam::ConfigurationInterface(kProductId)); }
 
-    static std::vector<uint8_t> Request(uint8_t command, uint8_t byte2 = 0) {
-        std::vector<uint8_t> request(1023, 0);
-        request[0] = 0x01, request[1] = command, request[2] = byte2;
-        return request;
-    }
-    static std::vector<uint8_t> Block(uint8_t command, const std::vector<uint8_t>& data) {
-        std::vector<uint8_t> request = Request(command, static_cast<uint8_t>(data.size() >> 8));
-        request[3] = static_cast<uint8_t>(data.size());
-        std::copy(data.begin(), data.end(), request.begin() + 4);
-        return request;
-    }
-
-    // The reply's status, or -1 when the exchange itself failed.
-    int Send(const std::vector<uint8_t>& request) {
-        const platform::Win32Table& w = platform::Win32();
-        DWORD done = 0;
-        std::vector<uint8_t> reply(67, 0);
-        if (!w.WriteFile(handle, request.data(), 1023, &done, nullptr)) return -1;
-        if (!w.ReadFile(handle, reply.data(), 67, &done, nullptr)) return -1;
-        return reply[2];
-    }
+    int Send(const std::vector<uint8_t>& request) { return seam::ExchangeStatus(handle, request); }
 
     std::vector<uint8_t> VersionReply() {
-        std::vector<uint8_t> reply(67, 0);
-        DWORD done = 0;
-        platform::Win32().WriteFile(handle, Request(0x01).data(), 1023, &done, nullptr);
-        platform::Win32().ReadFile(handle, reply.data(), 67, &done, nullptr);
+        std::vector<uint8_t> reply = seam::Exchange(handle, Request(0x01)).value_or(std::vector<uint8_t>(67, 0));
         return std::vector<uint8_t>(reply.begin() + 3, reply.begin() + 7);
     }
 
