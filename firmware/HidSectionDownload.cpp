@@ -67,12 +67,18 @@ BlockFailure SendHidBlocks(HANDLE* handle, BYTE* request, const BYTE* data, DWOR
     return BlockFailure::None;
 }
 
-HANDLE OpenHidDeviceWithRetry(WORD productId) {
-    for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
-        if (HANDLE handle = OpenHidDevice(productId)) return handle;
+bool TryEverySecond(const std::function<bool()>& attempt) {
+    for (int i = 0; i < kOpenAttempts; ++i) {
+        if (attempt()) return true;
         Sys().Sleep(kOpenPauseMs);
     }
-    return nullptr;
+    return false;
+}
+
+HANDLE OpenHidDeviceWithRetry(WORD productId) {
+    HANDLE handle = nullptr;
+    TryEverySecond([&] { return (handle = OpenHidDevice(productId)) != nullptr; });
+    return handle;
 }
 
 bool SectionStepAlerts(SectionStep step) {

@@ -4,6 +4,7 @@
 // product id, confirm. Also the block sender that every 1023-byte part
 // transfer shares. The caller turns a failed step into the job's texts.
 #include <windows.h>
+#include <functional>
 #include <optional>
 #include "firmware/FirmwareImage.h"
 
@@ -28,6 +29,8 @@ enum class BlockFailure { None, Write, Reply };
 BlockFailure SendHidBlocks(HANDLE* handle, BYTE* request, const BYTE* data, DWORD length, BYTE lastBlockCommand,
                            bool clearEachBlock);
 
+// Up to 100 attempts, a second apart, until one succeeds; false when none did.
+bool TryEverySecond(const std::function<bool()>& attempt);
 // Up to 100 attempts at OpenHidDevice, a second apart; 0 when none opened.
 HANDLE OpenHidDeviceWithRetry(WORD productId);
 

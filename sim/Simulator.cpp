@@ -275,6 +275,11 @@ void Simulator::Inject(const Fault& fault) {
     m_impl->faults.push_back({fault, 0});
 }
 
+void Simulator::ClearFaults() {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_impl->faults.clear();
+}
+
 std::vector<LogEntry> Simulator::Log() const {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     return m_impl->log;

@@ -180,6 +180,7 @@ public:
     void Remove(const std::wstring& name);
 
     void Inject(const Fault& fault);
+    void ClearFaults();
 
     std::vector<LogEntry> Log() const;
     std::vector<LogEntry> Log(LogKind kind, const std::wstring& device = L"") const;

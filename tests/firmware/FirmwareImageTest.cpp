@@ -6,19 +6,16 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "ImageFixtures.h"
 #include "firmware/FirmwareImage.h"
 #include "sim/FileBytes.h"
 #include "sim/FirmwareImageFile.h"
 
 namespace {
 
-constexpr int kModel = 0x6042;
+std::vector<uint8_t> Data(size_t length, uint8_t seed) { return fixtures::SectionData(length, seed); }
 
-std::vector<uint8_t> Data(size_t length, uint8_t seed) {
-    std::vector<uint8_t> data(length);
-    for (size_t i = 0; i < length; ++i) data[i] = static_cast<uint8_t>(i * 7 + seed);
-    return data;
-}
+constexpr int kModel = 0x6042;
 
 sim::ImageSetup ThreeSections() {
     sim::ImageSetup setup;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "app/UpdaterDlg.h"
+#include "ImageFixtures.h"
 #include "firmware/HidSectionDownload.h"
 #include "link/HidDiscovery.h"
 #include "platform/Win32.h"
@@ -15,21 +16,10 @@
 
 namespace {
 
+using fixtures::InMemory;
+std::vector<uint8_t> Data(size_t length) { return fixtures::SectionData(length, 5); }
+
 constexpr WORD kModel = 0x6042;
-
-std::vector<uint8_t> Data(size_t length) {
-    std::vector<uint8_t> data(length);
-    for (size_t i = 0; i < length; ++i) data[i] = static_cast<uint8_t>(i * 29 + 5);
-    return data;
-}
-
-FirmwareImage InMemory(const std::vector<uint8_t>& bytes) {
-    FirmwareImage image;
-    image.bytes.reset(new BYTE[bytes.size()]);
-    std::memcpy(image.bytes.get(), bytes.data(), bytes.size());
-    image.size = bytes.size();
-    return image;
-}
 
 // A request as the device saw it: command, then the item of a begin or the
 // block length of a data block.
