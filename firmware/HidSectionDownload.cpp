@@ -115,3 +115,14 @@ std::optional<SectionStep> DownloadHidSection(CUpdaterDlg& main, HANDLE* handle,
     if (!Confirm(handle, request, reply, choice.confirmWithResend)) return SectionStep::Confirm;
     return std::nullopt;
 }
+
+std::optional<SectionStep> DownloadEverySection(CUpdaterDlg& main, HANDLE* handle, const FirmwareImage& image) {
+    *handle = FirstOpenHidDevice(main);
+    if (!*handle) return SectionStep::FirstOpen;
+    for (int i = 0; i < GetSectionCount(image); ++i) {
+        FirmwareSectionDescriptor section = GetSectionDescriptor(image, i);
+        SectionChoice choice = {static_cast<BYTE>(section.nTarget & 0xFF), true, false};
+        if (auto failed = DownloadHidSection(main, handle, image, section, choice)) return failed;
+    }
+    return std::nullopt;
+}

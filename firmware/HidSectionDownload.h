@@ -63,3 +63,8 @@ HANDLE FirstOpenHidDevice(CUpdaterDlg& main);
 // after the restart. On failure the device is left as the failed step left it.
 std::optional<SectionStep> DownloadHidSection(CUpdaterDlg& main, HANDLE* handle, const FirmwareImage& image,
                                               const FirmwareSectionDescriptor& section, const SectionChoice& choice);
+// The first open, then every section of the long table in order, each to
+// the item its target's low byte names, a refused begin sent once more; each
+// section's restart leaves the handle that carries the next. `handle` is the
+// one left open at the end, or 0.
+std::optional<SectionStep> DownloadEverySection(CUpdaterDlg& main, HANDLE* handle, const FirmwareImage& image);

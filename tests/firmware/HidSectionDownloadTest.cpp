@@ -181,4 +181,50 @@ TEST_F(SectionDownload, FirstOpenWithoutTheDeviceAndWhichStepsWarn) {
         EXPECT_FALSE(SectionStepAlerts(step));
 }
 
+TEST_F(SectionDownload, EverySectionInTableOrderToItsTargetsItem) {
+    struct Case {
+        const char* name;
+        std::vector<int> targets;
+        std::vector<uint8_t> confirmed;
+    } cases[] = {
+        {"targets 2, 0 and 1", {2, 0, 1}, {2, 0, 1}},
+        {"target 0x101", {0x101}, {1}},
+        {"no section", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto bootloader = sim::InstallHidBootloader(machine.Get(L"headset"), {8000, {1, 2, 0, 0}});
+        sim::ImageSetup setup;
+        setup.modelCode = kModel;
+        for (size_t i = 0; i < c.targets.size(); ++i)
+            setup.sections.push_back({0, c.targets[i], fixtures::SectionData(100 * (i + 1), static_cast<uint8_t>(i))});
+        image = InMemory(sim::MakeFirmwareImage(setup));
+        machine.ClearLog();
+        EXPECT_EQ(std::nullopt, DownloadEverySection(main, &handle, image));
+        EXPECT_NE(nullptr, handle);
+        EXPECT_EQ(c.confirmed, bootloader->Confirmed());
+        EXPECT_EQ(static_cast<int>(c.targets.size()), bootloader->Restarts());
+        for (size_t i = 0; i < c.targets.size(); ++i)
+            EXPECT_EQ(setup.sections[i].data, bootloader->Received(static_cast<uint8_t>(c.targets[i])));
+        if (c.targets.empty()) {
+            EXPECT_TRUE(machine.HidRequests(L"headset").empty());
+        }
+        platform::Win32().CloseHandle(handle);
+        handle = nullptr;
+    }
+}
+
+TEST_F(SectionDownload, AFailureInTheSecondSectionLeavesTheFirstWritten) {
+    auto bootloader = sim::InstallHidBootloader(machine.Get(L"headset"), {8000, {1, 2, 0, 0}});
+    sim::ImageSetup setup;
+    setup.modelCode = kModel;
+    setup.sections = {{0, 4, Data(50)}, {0, 5, Data(60)}};
+    image = InMemory(sim::MakeFirmwareImage(setup));
+    machine.Inject({L"headset", sim::Channel::HidCommand, 0x0E, sim::FaultKind::Disconnect, 2, 1});
+    EXPECT_EQ(SectionStep::BlockWrite, DownloadEverySection(main, &handle, image));
+    EXPECT_EQ(Data(50), bootloader->Received(4));
+    EXPECT_EQ(std::vector<uint8_t>{4}, bootloader->Confirmed());
+    EXPECT_TRUE(bootloader->Received(5).empty());
+}
+
 }  // namespace
