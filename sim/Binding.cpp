@@ -280,7 +280,7 @@ HANDLE WINAPI CreateFile(LPCWSTR path, DWORD access_, DWORD share, LPSECURITY_AT
             if (!SameText(access.HidPath(*device, i), path)) continue;
             // An event object gives the handle a value no real handle can have.
             HANDLE handle = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);
-            access.impl.handles[handle] = OpenHid{device, access.Generation(*device), setup.hidInterfaces[i], {}};
+            access.impl.handles[handle] = OpenHid{device, access.Generation(*device), setup.hidInterfaces[i], {}, i};
             return handle;
         }
     }
@@ -312,6 +312,7 @@ BOOL WINAPI ReadFile_(HANDLE handle, LPVOID buffer, DWORD size, LPDWORD read, LP
             std::copy(reply.begin(), reply.end(), static_cast<uint8_t*>(buffer));
             if (read) *read = static_cast<DWORD>(reply.size());
             open->pending.pop_front();
+            access.ReplyTaken(*open);
             return TRUE;
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include "platform/dfu/DFUFile.h"
+#include "sim/FileBytes.h"
 
 namespace sim {
 namespace {
@@ -27,14 +28,7 @@ std::vector<uint8_t> MakeDfuFile(const std::string& tag, const std::vector<uint8
 }
 
 bool WriteDfuFile(const std::wstring& path, const std::string& tag, const std::vector<uint8_t>& image) {
-    std::vector<uint8_t> contents = MakeDfuFile(tag, image);
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    bool ok = ::WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr) &&
-              written == contents.size();
-    ::CloseHandle(file);
-    return ok;
+    return WriteFileBytes(path, MakeDfuFile(tag, image));
 }
 
 }  // namespace sim

@@ -167,6 +167,7 @@ void Device::Disconnect() {
     if (m_present) ++m_generation;
     m_present = false;
     m_pendingReturn.reset();
+    m_restartAfterReply.reset();
 }
 
 void Device::Reconnect() {
@@ -178,6 +179,11 @@ void Device::Reconnect() {
 void Device::RestartAs(const std::vector<HidInterfaceSpec>& interfaces, DWORD afterMs) {
     std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
     SimulatorAccess(m_sim).Leave(*this, interfaces, afterMs, false);
+}
+
+void Device::RestartAfterReply(const std::vector<HidInterfaceSpec>& interfaces, DWORD afterMs) {
+    std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
+    m_restartAfterReply = PendingRestart{interfaces, afterMs};
 }
 
 void Device::SetHidInterfaces(const std::vector<HidInterfaceSpec>& interfaces) {
@@ -267,6 +273,11 @@ void Simulator::Remove(const std::wstring& name) { Get(name).Disconnect(); }
 void Simulator::Inject(const Fault& fault) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     m_impl->faults.push_back({fault, 0});
+}
+
+void Simulator::ClearFaults() {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_impl->faults.clear();
 }
 
 std::vector<LogEntry> Simulator::Log() const {
@@ -361,6 +372,16 @@ void SimulatorAccess::Leave(Device& device, std::vector<HidInterfaceSpec> interf
     device.m_pendingReturn = Device::PendingReturn{sim.Now() + afterMs, std::move(interfaces), leaveFirmwareMode};
 }
 
+void SimulatorAccess::ReplyTaken(OpenHid& open) {
+    Device& device = *open.device;
+    if (!open.pending.empty() || !device.m_restartAfterReply) return;
+    Device::PendingRestart restart = std::move(*device.m_restartAfterReply);
+    if (restart.afterMs == INFINITE)
+        device.Disconnect();
+    else
+        Leave(device, std::move(restart.interfaces), restart.afterMs, false);
+}
+
 std::optional<FaultKind> SimulatorAccess::TakeFault(const Device& device, Channel channel, unsigned code,
                                                     unsigned* count) {
     std::optional<FaultKind> hit;
@@ -381,7 +402,8 @@ std::optional<FaultKind> SimulatorAccess::TakeFault(const Device& device, Channe
 
 bool SimulatorAccess::Exchange(OpenHid& open, const uint8_t* bytes, size_t length) {
     Device& device = *open.device;
-    HidRequest request{open.setup.productId, open.setup.form, std::vector<uint8_t>(bytes, bytes + length)};
+    HidRequest request{open.setup.productId, open.setup.form, std::vector<uint8_t>(bytes, bytes + length),
+                       open.interfaceIndex};
     uint8_t command = request.Command();
     LogEntry entry{LogKind::Hid, device.Name(), open.setup.productId, true, request.bytes, {}, {}};
     unsigned count = 0;

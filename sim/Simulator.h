@@ -38,6 +38,7 @@ struct HidRequest {
     uint16_t productId;  // of the interface that received it
     ReportForm form;
     std::vector<uint8_t> bytes;
+    size_t interfaceIndex = 0;  // which of the device's HID interfaces, in enumeration order
     uint8_t Command() const { return form == ReportForm::Short ? bytes[2] : bytes[1]; }
 };
 struct HidReply {
@@ -123,6 +124,10 @@ public:
     // Leaves the bus now and comes back after `afterMs` of simulated time with
     // these HID interfaces (new product ids, new paths).
     void RestartAs(const std::vector<HidInterfaceSpec>& interfaces, DWORD afterMs);
+    // As RestartAs, but once the reply to the request being handled has been
+    // read, the way a device answers a restart command and then goes;
+    // INFINITE: it never comes back.
+    void RestartAfterReply(const std::vector<HidInterfaceSpec>& interfaces, DWORD afterMs);
     void SetHidInterfaces(const std::vector<HidInterfaceSpec>& interfaces);
     void SetFirmwareMode(bool firmwareMode);
     void SetDfuConnectable(bool connectable);
@@ -155,6 +160,11 @@ private:
         bool leaveFirmwareMode;
     };
     std::optional<PendingReturn> m_pendingReturn;
+    struct PendingRestart {
+        std::vector<HidInterfaceSpec> interfaces;
+        DWORD afterMs;
+    };
+    std::optional<PendingRestart> m_restartAfterReply;
 };
 
 class Simulator {
@@ -170,6 +180,7 @@ public:
     void Remove(const std::wstring& name);
 
     void Inject(const Fault& fault);
+    void ClearFaults();
 
     std::vector<LogEntry> Log() const;
     std::vector<LogEntry> Log(LogKind kind, const std::wstring& device = L"") const;

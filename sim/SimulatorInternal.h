@@ -24,6 +24,7 @@ struct OpenHid {
     HidInterfaceSpec setup;
     // Long and medium forms: whole replies; short form: input-report chunks.
     std::deque<std::vector<uint8_t>> pending;
+    size_t interfaceIndex = 0;
 };
 
 struct DevInfoSet {
@@ -75,6 +76,8 @@ public:
     DeviceSpec& Setup(Device& device) { return device.m_spec; }
     std::vector<std::vector<uint8_t>>& Images(Device& device) { return device.m_images; }
     void Leave(Device& device, std::vector<HidInterfaceSpec> interfaces, DWORD afterMs, bool leaveFirmwareMode);
+    // The program has read the last reply queued on `open`.
+    void ReplyTaken(OpenHid& open);
 
     Simulator& sim;
     Simulator::Impl& impl;

@@ -1,6 +1,9 @@
 #pragma once
 // Discovery written the way the program's code reaches devices: only through
 // platform::Win32(), with the Win32 call shapes.
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 #include "platform/Win32.h"
@@ -75,4 +78,36 @@ inline std::vector<std::string> UsbHardwareIds() {
     return ids;
 }
 
+// A 1023-byte request: 0x01, the command, byte 2, then zeros.
+inline std::vector<uint8_t> LoaderRequest(uint8_t command, uint8_t byte2 = 0) {
+    std::vector<uint8_t> request(1023, 0);
+    request[0] = 0x01, request[1] = command, request[2] = byte2;
+    return request;
+}
+
+// A data block request: its length high byte first in bytes 2 and 3, the data from byte 4.
+inline std::vector<uint8_t> LoaderBlock(uint8_t command, const std::vector<uint8_t>& data) {
+    std::vector<uint8_t> request = LoaderRequest(command, static_cast<uint8_t>(data.size() >> 8));
+    request[3] = static_cast<uint8_t>(data.size());
+    std::copy(data.begin(), data.end(), request.begin() + 4);
+    return request;
+}
+
+// Writes a request on `handle` and reads its reply; nothing when either fails.
+inline std::optional<std::vector<uint8_t>> Exchange(HANDLE handle, const std::vector<uint8_t>& request) {
+    DWORD done = 0;
+    std::vector<uint8_t> reply(67, 0);
+    if (!platform::Win32().WriteFile(handle, request.data(), static_cast<DWORD>(request.size()), &done, nullptr))
+        return std::nullopt;
+    if (!platform::Win32().ReadFile(handle, reply.data(), 67, &done, nullptr)) return std::nullopt;
+    return reply;
+}
+
+// The reply's status byte, or -1 when the exchange failed.
+inline int ExchangeStatus(HANDLE handle, const std::vector<uint8_t>& request) {
+    std::optional<std::vector<uint8_t>> reply = Exchange(handle, request);
+    return reply ? (*reply)[2] : -1;
+}
+
 }  // namespace seam
+

@@ -1,14 +1,20 @@
 // Prints the CRC-16 throughput and the host time of one 1023-byte exchange
 // with a simulated device (the device answers at once, so this is the cost of
-// our side: framing, the seam table and the simulator's bookkeeping).
+// our side: framing, the seam table and the simulator's bookkeeping), and the
+// host time per block of a section download against a bare exchange and
+// against the wire time of one 1023-byte report.
 #include <windows.h>
 #include <cstdio>
 #include <vector>
+#include "app/UpdaterDlg.h"
 #include "firmware/Crc16.h"
+#include "firmware/HidSectionDownload.h"
 #include "link/HidDiscovery.h"
 #include "link/HidExchange.h"
 #include "platform/Win32.h"
 #include "sim/Binding.h"
+#include "sim/FirmwareImageFile.h"
+#include "sim/HidBootloader.h"
 
 namespace {
 
@@ -32,7 +38,8 @@ void MeasureCrc() {
            megabytes / Seconds(start, end), crc);
 }
 
-void MeasureExchange() {
+// Host time of one 1023-byte exchange, in seconds.
+double MeasureExchange() {
     const int exchanges = 10000;
     sim::Simulator machine(1000);
     sim::ScopedBinding binding(machine);
@@ -56,12 +63,51 @@ void MeasureExchange() {
     platform::Win32().CloseHandle(unit);
     printf("1023-byte exchange: %d in %.3f s = %.1f us each (%d failed)\n", exchanges, Seconds(start, end),
            Seconds(start, end) * 1e6 / exchanges, failed);
+    return Seconds(start, end) / exchanges;
+}
+
+// Seconds of one section download of `blocks` full blocks, the restart's
+// waits taking no real time.
+double TimeSection(int blocks) {
+    sim::Simulator machine(1000000);
+    sim::ScopedBinding binding(machine);
+    sim::DeviceSpec setup;
+    setup.name = L"bootloader";
+    setup.hidInterfaces = {{0x6042, sim::ReportForm::Long}};
+    sim::InstallHidBootloader(machine.Add(setup), {0, {1, 1, 0, 0}});  // back at once
+    sim::ImageSetup image;
+    image.modelCode = 0x6042;
+    image.sections = {{0, 0, std::vector<uint8_t>(static_cast<size_t>(blocks) * kHidBlockLength, 0x5A)}};
+    std::vector<uint8_t> bytes = sim::MakeFirmwareImage(image);
+    FirmwareImage loaded;
+    loaded.bytes.reset(new BYTE[bytes.size()]);
+    std::copy(bytes.begin(), bytes.end(), loaded.bytes.get());
+    loaded.size = bytes.size();
+    CUpdaterDlg main;
+    main.m_nTargetModel = 0x6042;
+    HANDLE handle = OpenHidDevice(0x6042);
+    LARGE_INTEGER start, end;
+    QueryPerformanceCounter(&start);
+    bool ok = !DownloadHidSection(main, &handle, loaded, GetSectionDescriptor(loaded, 0), {0, false, false});
+    QueryPerformanceCounter(&end);
+    if (handle) platform::Win32().CloseHandle(handle);
+    if (!ok) printf("section download of %d blocks failed\n", blocks);
+    return Seconds(start, end);
+}
+
+void MeasureSectionBlock(double exchangeSeconds) {
+    const int blocks = 2000;
+    // The difference leaves out the begin, end, restart and confirm.
+    double perBlock = (TimeSection(blocks + 1) - TimeSection(1)) / blocks;
+    const double wireSeconds = 0.016;  // 16 packets of 64 bytes, one per 1 ms frame at full speed
+    printf("section download: %.1f us per 1019-byte block = %.2f x a bare exchange, %.4f x the wire time\n",
+           perBlock * 1e6, perBlock / exchangeSeconds, perBlock / wireSeconds);
 }
 
 }  // namespace
 
 int main() {
     MeasureCrc();
-    MeasureExchange();
+    MeasureSectionBlock(MeasureExchange());
     return 0;
 }

@@ -1,0 +1,123 @@
+#include "firmware/FirmwareImage.h"
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+namespace {
+
+constexpr size_t kModelCodeOffset = 28;
+constexpr size_t kSectionCountOffset = 32;
+constexpr size_t kEntryDigestOffset = 16;
+constexpr size_t kDescriptorDigestOffset = 296;
+
+int ReadInt(const BYTE* at) {
+    UINT32 value = 0;
+    for (int i = 3; i >= 0; --i) value = value << 8 | at[i];
+    return static_cast<int>(value);
+}
+
+DWORD ReadDword(const BYTE* at) { return static_cast<DWORD>(ReadInt(at)); }
+
+unsigned long long EntryAt(int index) {
+    return kFirmwareHeaderLength + static_cast<unsigned long long>(index) * kSectionEntryLength;
+}
+
+unsigned long long DescriptorAt(const FirmwareImage& image, int index) {
+    return EntryAt(GetSectionCount(image)) + static_cast<unsigned long long>(index) * kSectionDescriptorLength;
+}
+
+// Where a section's data lie and the digest stored for them.
+struct SectionPlace {
+    DWORD dwOffset;
+    DWORD dwLength;
+    const BYTE* digest;
+};
+
+SectionPlace PlaceOf(const FirmwareImage& image, FirmwareImageLayout layout, int index) {
+    const BYTE* record = image.bytes.get() + (layout == FirmwareImageLayout::Long ? DescriptorAt(image, index)
+                                                                                  : EntryAt(index));
+    size_t digestAt = layout == FirmwareImageLayout::Long ? kDescriptorDigestOffset : kEntryDigestOffset;
+    return {ReadDword(record + 8), ReadDword(record + 12), record + digestAt};
+}
+
+bool SectionIsIntact(const FirmwareImage& image, const SectionPlace& place) {
+    if (static_cast<unsigned long long>(place.dwOffset) + place.dwLength > image.size) return false;
+    MD5_CTX context;
+    Md5Init(&context);
+    Md5Update(&context, image.bytes.get() + place.dwOffset, place.dwLength);
+    BYTE digest[kMd5DigestLength];
+    Md5Final(digest, &context);
+    return std::memcmp(digest, place.digest, kMd5DigestLength) == 0;
+}
+
+}  // namespace
+
+int GetFileSizeByRead(const wchar_t* path) {
+    FILE* file = nullptr;
+    if (_wfopen_s(&file, path, L"rb") != 0 || !file) return -1;
+    int size = 0;
+    while (fgetc(file) != EOF) ++size;
+    fclose(file);
+    return size;
+}
+
+bool ReadFirmwareImageFile(const wchar_t* path, FirmwareImage* image) {
+    int size = GetFileSizeByRead(path);
+    FILE* file = nullptr;
+    if (_wfopen_s(&file, path, L"rb") != 0 || !file) return false;
+    bool read = false;
+    if (size >= static_cast<int>(kFirmwareHeaderLength)) {
+        image->bytes.reset(new (std::nothrow) BYTE[size]);
+        image->size = image->bytes ? static_cast<size_t>(size) : 0;
+        read = image->bytes && fread(image->bytes.get(), 1, image->size, file) == image->size;
+    }
+    fclose(file);
+    return read;
+}
+
+FirmwareImageHeader ReadFirmwareImageHeader(const FirmwareImage& image) {
+    return {ReadInt(image.bytes.get() + kModelCodeOffset), ReadInt(image.bytes.get() + kSectionCountOffset)};
+}
+
+bool ImageNamesModel(const FirmwareImage& image, int modelCode) {
+    return ReadFirmwareImageHeader(image).nModelCode == modelCode;
+}
+
+int GetSectionCount(const FirmwareImage& image) {
+    int count = ReadFirmwareImageHeader(image).nSectionCount;
+    return count > 0 ? count : 0;
+}
+
+bool ImageTablesFit(const FirmwareImage& image, FirmwareImageLayout layout) {
+    unsigned long long end = layout == FirmwareImageLayout::Compact ? EntryAt(GetSectionCount(image))
+                                                                    : DescriptorAt(image, GetSectionCount(image));
+    return end <= image.size;
+}
+
+bool HasSection(const FirmwareImage& image, FirmwareImageLayout layout, int index) {
+    return index >= 0 && index < GetSectionCount(image) && ImageTablesFit(image, layout);
+}
+
+FirmwareSectionEntry GetSectionEntry(const FirmwareImage& image, int index) {
+    const BYTE* at = image.bytes.get() + EntryAt(index);
+    FirmwareSectionEntry entry = {ReadInt(at), ReadInt(at + 4), ReadDword(at + 8), ReadDword(at + 12), {}};
+    std::memcpy(entry.digest, at + kEntryDigestOffset, kMd5DigestLength);
+    return entry;
+}
+
+FirmwareSectionDescriptor GetSectionDescriptor(const FirmwareImage& image, int index) {
+    const BYTE* at = image.bytes.get() + DescriptorAt(image, index);
+    FirmwareSectionDescriptor descriptor = {ReadInt(at),      ReadInt(at + 4),  ReadDword(at + 8),
+                                            ReadDword(at + 12), ReadInt(at + 16), ReadInt(at + 20),
+                                            ReadInt(at + 24), ReadInt(at + 28), ReadInt(at + 32),
+                                            {}};
+    std::memcpy(descriptor.digest, at + kDescriptorDigestOffset, kMd5DigestLength);
+    return descriptor;
+}
+
+bool CheckImageSections(const FirmwareImage& image, FirmwareImageLayout layout) {
+    if (!ImageTablesFit(image, layout)) return false;
+    for (int i = 0; i < GetSectionCount(image); ++i)
+        if (!SectionIsIntact(image, PlaceOf(image, layout, i))) return false;
+    return true;
+}

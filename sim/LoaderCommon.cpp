@@ -1,0 +1,29 @@
+#include "sim/LoaderCommon.h"
+
+namespace sim {
+namespace {
+
+constexpr size_t kLongestBlock = 1019;
+constexpr size_t kBlockAt = 4;
+constexpr uint16_t kPackedVersionKey = 0x02A4;
+
+}  // namespace
+
+bool AppendLoaderBlock(const std::vector<uint8_t>& request, std::vector<uint8_t>* received) {
+    size_t length = static_cast<size_t>(request[2]) << 8 | request[3];
+    if (length == 0 || length > kLongestBlock || kBlockAt + length > request.size()) return false;
+    received->insert(received->end(), request.begin() + kBlockAt, request.begin() + kBlockAt + length);
+    return true;
+}
+
+void ReportVersion(Device& device, const std::array<uint8_t, 4>& version) {
+    device.SetCommandHandler(0x01, [version](Device&, const HidRequest&) {
+        return HidReply{0, {version[0], version[1], version[2], version[3], 0}};
+    });
+    if (std::optional<std::vector<uint16_t>> packed = device.Ps(kPackedVersionKey)) {
+        (*packed)[0] = static_cast<uint16_t>(10 * version[0] + version[1]);
+        device.SetPs(kPackedVersionKey, *packed);
+    }
+}
+
+}  // namespace sim
