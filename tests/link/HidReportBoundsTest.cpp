@@ -14,19 +14,23 @@ namespace {
 using sim::ReportForm;
 
 constexpr WORD kLongId = 0x3400, kMediumId = 0x6500, kShortId = 0x6801;
-constexpr BYTE kGuard = 0xAA;
-constexpr int kGuardBytes = 64;
+constexpr int kGuardBytes = 512;
+
+// Guard byte i: no two neighbours alike, so a swap that strays shows too.
+BYTE GuardByte(int i) { return static_cast<BYTE>(0xA5 ^ i); }
 
 // A caller's buffer with guard bytes on both sides.
 template <int Length>
 struct Guarded {
     std::array<BYTE, kGuardBytes + Length + kGuardBytes> bytes;
-    Guarded() { bytes.fill(kGuard); }
+    Guarded() {
+        for (int i = 0; i < kGuardBytes; ++i) bytes[i] = bytes[kGuardBytes + Length + i] = GuardByte(i);
+    }
     BYTE* data() { return bytes.data() + kGuardBytes; }
     BYTE& operator[](int i) { return data()[i]; }
     bool GuardsIntact() const {
         for (int i = 0; i < kGuardBytes; ++i)
-            if (bytes[i] != kGuard || bytes[kGuardBytes + Length + i] != kGuard) return false;
+            if (bytes[i] != GuardByte(i) || bytes[kGuardBytes + Length + i] != GuardByte(i)) return false;
         return true;
     }
 };

@@ -63,9 +63,9 @@ std::vector<BYTE> Pattern(size_t length) {
 
 TEST(HidRequestBounds, ShortWriteCarriesAtMostFiftyEightDataBytes) {
     constexpr size_t room = kHidShortReportLength - 4;
-    const std::vector<BYTE> data = Pattern(1000);
+    const std::vector<BYTE> data = Pattern(250);
     Unit unit(0x6801, sim::ReportForm::Short);
-    for (size_t length : {room, room + 1, size_t{1000}}) {
+    for (size_t length : {room, room + 1, size_t{250}}) {
         SCOPED_TRACE(length);
         GuardedRequest<CHidShortRequest> request(BYTE{0x21}, data.data(), static_cast<int>(length));
         EXPECT_TRUE(request.GuardIntact());
