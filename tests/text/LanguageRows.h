@@ -9,8 +9,9 @@
 
 namespace language_rows {
 
-// Texts that two languages really write alike.
-inline const std::set<std::wstring>& SharedWords() {
+// Texts that two languages really write alike, and the other English
+// wordings that several languages show.
+inline const std::set<std::wstring>& SharedTexts() {
     static const std::set<std::wstring> words = {
         // Words of related languages.
         L"JA", L"Datum", L"Fotomodus", L"Gastmodus", L"Videomodus", L"Russisch", L"Amerika", L"FIRMWARE-UPDATE",
@@ -24,8 +25,10 @@ inline const std::set<std::wstring>& SharedWords() {
         // Characters that Japanese and Chinese share.
         L"\x4F4E", L"\x4E2D", L"\x9AD8", L"\x57FA\x672C", L"\x65E5\x672C", L"\x79D2", L"\x7A7A", L"\x7BA1\x7406",
         L"\x97F3\x91CF", L"Velmix \x97F3\x91CF\x7BA1\x7406",
-        // The light-and-brake settings, which seven languages show in other English words.
+        // Other English wordings that several languages show.
         L"ESS STATUS", L"ESS ON", L"ESS OFF", L"Position Light + ESS ON", L"Fog Light + ESS ON",
+        L"[Auto On-Off]\nIf the helmet does no move for more than 60 seconds, the QX71 system goes into "
+        L"\x201C" L"deep sleep\x201D mode.",
     };
     return words;
 }
@@ -68,9 +71,11 @@ inline std::string ForeignScript(const std::wstring& row, const std::wstring& en
         if (own && IsMarkedLatinLetter(c) && std::wstring(own).find(c) == std::wstring::npos)
             return "a letter this language does not write";
     }
-    // A row in plain ASCII is another English wording, which a language may show too.
-    const bool translated =
-        row != english && std::any_of(row.begin(), row.end(), [](wchar_t c) { return c > 0x7F; });
+    // A row whose letters are all ASCII is another English wording, which a
+    // language may show too; punctuation such as quotes or ™ tells nothing.
+    const bool translated = row != english && std::any_of(row.begin(), row.end(), [](wchar_t c) {
+        return c > 0x7F && !In(c, 0x2000, 0x2BFF);
+    });
     switch (language) {
     case UI_LANG_RUSSIAN:
         if (hangul || kana || han) return "East Asian script";
@@ -101,7 +106,7 @@ inline void ExpectRowsInTheirOwnLanguage(const std::string& name, const std::wst
         EXPECT_EQ("", why) << name << ", language " << language << ": " << testing::PrintToString(rows[language]);
         for (int other = language + 1; other < UI_LANG_COUNT; ++other) {
             if (rows[language] != rows[other] || rows[language] == rows[UI_LANG_ENGLISH]) continue;
-            EXPECT_TRUE(SharedWords().count(rows[language]))
+            EXPECT_TRUE(SharedTexts().count(rows[language]))
                 << name << ": languages " << language << " and " << other << " both read "
                 << testing::PrintToString(rows[language]);
         }
