@@ -12,7 +12,7 @@
 #include "text/StatusTexts.h"
 #include "text/TextCatalogue.h"
 #include "text/UiLanguage.h"
-#include "tests/text/LanguageRows.h"
+#include "tests/support/LanguageRows.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 #include "text/GlobalTextTables.h"
-#include "tests/text/LanguageRows.h"
+#include "tests/support/LanguageRows.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "text/MakerIdentity.h"
 #include "text/SettingHelpTexts.h"
 #include "text/UiLanguage.h"
-#include "tests/text/LanguageRows.h"
+#include "tests/support/LanguageRows.h"
 
 namespace {
 

@@ -18,13 +18,13 @@ inline const std::set<std::wstring>& SharedTexts() {
         L"FM-radio", L"\x25B6 FM-radio", L"Radio FM", L"\x25B6 Radio FM", L"Base", L"Canal", L"Data", L"Europa",
         L"Asie", L"Alto", L"Medio", L"Coreano", L"Italiano", L"Turco", L"Faro + ESS", L"Interkom",
         L"\x25B6 Interkom", L"\x25B6 Telefon", L"sekund", L"Mikrofon Aurelon",
-        L"Duoflow\x2122 interkomu Bluetooth", L"Niveau 1", L"Niveau 2", L"Niveau 3", L"Niveau 4", L"Niveau 5",
+        L"Duoflow\x2122 interkomu Bluetooth", L"Info...", L"Niveau 1", L"Niveau 2", L"Niveau 3", L"Niveau 4", L"Niveau 5",
         L"Niveau 6", L"Niveau 7", L"Niveau 8", L"Niveau 9", L"Niveau 10",
         // Units.
         L"1 s", L"10 s", L"3 min", L"5 min",
         // Characters that Japanese and Chinese share.
         L"\x4F4E", L"\x4E2D", L"\x9AD8", L"\x57FA\x672C", L"\x65E5\x672C", L"\x79D2", L"\x7A7A", L"\x7BA1\x7406",
-        L"\x97F3\x91CF", L"Velmix \x97F3\x91CF\x7BA1\x7406",
+        L"\x97F3\x91CF", L"\x4FDD\x5B58", L"Velmix \x97F3\x91CF\x7BA1\x7406",
         // Other English wordings that several languages show.
         L"ESS STATUS", L"ESS ON", L"ESS OFF", L"Position Light + ESS ON", L"Fog Light + ESS ON",
         L"[Auto On-Off]\nIf the helmet does no move for more than 60 seconds, the QX71 system goes into "
