@@ -2,12 +2,14 @@
 // names: each listed code starts from a record of marker values, so a field the
 // row leaves alone must keep its marker and a field it sets must hold its value.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 #include "device/DeviceRecord.h"
+#include "device/ModelCatalogue.h"
 
 namespace {
 
@@ -508,9 +510,21 @@ TEST(FactoryDefaultsTable, EveryListedCodeAtEveryThresholdSetsItsRowAndNothingEl
     }
 }
 
+// Codes the table does not list: a few made up, and every catalogue code it leaves out.
+std::vector<int> UnlistedCodes() {
+    std::vector<int> listed;
+    for (const Row& row : kTable)
+        for (int code : Codes(row.models)) listed.push_back(code);
+    std::vector<int> unlisted = {0x1234, 0, 0x6809, -1};
+    for (int i = 0; i < g_modelNameCount; ++i)
+        for (int code : g_modelNames[i].codes)
+            if (code != 0 && std::find(listed.begin(), listed.end(), code) == listed.end()) unlisted.push_back(code);
+    return unlisted;
+}
+
 TEST(FactoryDefaultsTable, AnUnlistedCodeOnlyClearsItsWordsAndSpeedDial) {
-    for (int model : {0x1234, 0, 0x6809, -1}) {
-        SCOPED_TRACE(model);
+    for (int model : UnlistedCodes()) {
+        SCOPED_TRACE(testing::Message() << std::hex << "0x" << model);
         const Version v = {3, 1, 0, 0};
         CDeviceRecord actual = Markers(model, v);
         actual.LoadDefaults(model, v.major, v.minor);
