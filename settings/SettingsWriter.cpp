@@ -1,4 +1,5 @@
 #include "settings/SettingsWriter.h"
+#include <algorithm>
 #include <cstring>
 #include "app/MessageBox.h"
 #include "app/UpdaterDlg.h"
@@ -220,12 +221,14 @@ BOOL IsRecordedOneChannelDevice(CUpdaterDlg& main, bool compareReported) {
 CHidItemRequest::CHidItemRequest() { std::memset(m_bytes, 0, sizeof m_bytes); }
 
 void CHidItemRequest::Fill(BYTE command, BYTE item, const WORD* words, int count) {
+    // The count byte names at most 255 words; the request has room for them.
+    const int sent = std::clamp(count, 0, 255);
     std::memset(m_bytes, 0, sizeof m_bytes);
     m_bytes[0] = 0x01;
     m_bytes[1] = command;
     m_bytes[2] = item;
-    m_bytes[3] = static_cast<BYTE>(count);
-    PackWordsLowFirst(words, count, m_bytes + 4);
+    m_bytes[3] = static_cast<BYTE>(sent);
+    PackWordsLowFirst(words, sent, m_bytes + 4);
 }
 
 void CHidItemRequest::Fill(BYTE command, BYTE item, std::initializer_list<WORD> words) {

@@ -92,6 +92,7 @@ class CHidItemRequest {
 public:
     CHidItemRequest();
     // The request {0x01, command, item, count, words}; every other byte 0.
+    // Words beyond the 255 that the count byte can name are left out.
     void Fill(BYTE command, BYTE item, const WORD* words, int count);
     void Fill(BYTE command, BYTE item, std::initializer_list<WORD> words);
     // TRUE when the device has done it. The buffer keeps the words as sent.

@@ -12,6 +12,7 @@
 #include "text/StatusTexts.h"
 #include "text/TextCatalogue.h"
 #include "text/UiLanguage.h"
+#include "tests/support/LanguageRows.h"
 
 namespace {
 
@@ -136,5 +137,13 @@ TEST(AllTextGetters, HaveATextOfTheirOwnInEveryLanguage) {
                 std::find(getter.englishIn.begin(), getter.englishIn.end(), language) != getter.englishIn.end();
             EXPECT_EQ(showsEnglish, getter.text(language) == english) << getter.name << " for language " << language;
         }
+    }
+}
+
+TEST(AllTextGetters, WriteEveryRowInItsOwnLanguage) {
+    for (const Getter& getter : AllGetters()) {
+        std::wstring rows[UI_LANG_COUNT];
+        for (int language = 0; language < UI_LANG_COUNT; ++language) rows[language] = getter.text(language).str();
+        language_rows::ExpectRowsInTheirOwnLanguage(getter.name, rows);
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "text/GlobalTextTables.h"
+#include "tests/support/LanguageRows.h"
 
 namespace {
 
@@ -239,6 +240,28 @@ TEST(GlobalTextTables, ListTablesKeepTheirSharedAndBorrowedRows) {
     EXPECT_EQ(wstring(L"CH 1 (Standard)"), g_strChannel1To9[UI_LANG_GERMAN][0]);
     EXPECT_EQ(Row(g_strLevel, UI_LANG_FRENCH), Row(g_strLevel, UI_LANG_DUTCH));
     EXPECT_EQ(Row(g_strLowMediumHigh, UI_LANG_JAPANESE), Row(g_strLowMediumHigh, UI_LANG_CHINESE));
+}
+
+template <size_t N>
+void ExpectItemsInTheirOwnLanguage(const char* name, const wchar_t* const (&table)[UI_LANG_COUNT][N]) {
+    for (size_t item = 0; item < N; ++item) {
+        wstring rows[UI_LANG_COUNT];
+        for (int language = 0; language < UI_LANG_COUNT; ++language) rows[language] = table[language][item];
+        language_rows::ExpectRowsInTheirOwnLanguage(std::string(name) + " item " + std::to_string(item), rows);
+    }
+}
+
+TEST(GlobalTextTables, EveryRowIsWrittenInItsOwnLanguage) {
+    for (const Table& table : OneDimensionalTables()) {
+        wstring rows[UI_LANG_COUNT];
+        for (int language = 0; language < UI_LANG_COUNT; ++language) rows[language] = table.rows[language];
+        language_rows::ExpectRowsInTheirOwnLanguage(table.name, rows);
+    }
+    ExpectItemsInTheirOwnLanguage("g_strLowMediumHigh", g_strLowMediumHigh);
+    ExpectItemsInTheirOwnLanguage("g_strFmRegion", g_strFmRegion);
+    ExpectItemsInTheirOwnLanguage("g_strLevel", g_strLevel);
+    ExpectItemsInTheirOwnLanguage("g_strChannel1To9", g_strChannel1To9);
+    ExpectItemsInTheirOwnLanguage("g_strDeviceLanguage", g_strDeviceLanguage);
 }
 
 struct TwinRow {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <string>
+#include "tests/support/LanguageRows.h"
 #include "text/TextCatalogue.h"
 
 TEST(LanguageNames, UnknownIndexesNameEnglishInTheChosenLanguage) {
@@ -69,4 +71,12 @@ TEST(DeviceLanguageNumbers, AreNotTheUiNumbering) {
     EXPECT_EQ(16, DEV_LANG_POLISH);
     EXPECT_EQ(23, DEV_LANG_HINDI);
     EXPECT_EQ(24, DEV_LANG_COUNT);
+}
+
+TEST(LanguageNames, EveryColumnNamesTheLanguagesInItsOwnLanguage) {
+    for (int index = 0; index <= 21; ++index) {
+        std::wstring rows[UI_LANG_COUNT];
+        for (int language = 0; language < UI_LANG_COUNT; ++language) rows[language] = GetLanguageName(index, language).str();
+        language_rows::ExpectRowsInTheirOwnLanguage("language " + std::to_string(index), rows);
+    }
 }

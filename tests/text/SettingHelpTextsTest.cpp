@@ -9,6 +9,7 @@
 #include "text/MakerIdentity.h"
 #include "text/SettingHelpTexts.h"
 #include "text/UiLanguage.h"
+#include "tests/support/LanguageRows.h"
 
 namespace {
 
@@ -232,6 +233,14 @@ TEST(SettingHelpTexts, EachLanguageHasItsOwnTitledTextUnlessItShowsEnglish) {
             EXPECT_TRUE(text.starts_with(L"[") && text.find(L"]\n") != wstring::npos)
                 << help.name << " " << language;
         }
+}
+
+TEST(SettingHelpTexts, EveryRowIsWrittenInItsOwnLanguage) {
+    for (const Help& help : AllHelpTexts()) {
+        wstring rows[UI_LANG_COUNT];
+        for (int language = 0; language < UI_LANG_COUNT; ++language) rows[language] = help.text(language).str();
+        language_rows::ExpectRowsInTheirOwnLanguage(help.name, rows);
+    }
 }
 
 TEST(SettingHelpTexts, PlaceholdersAreThoseTheCallersFill) {
