@@ -18,13 +18,14 @@ CString PageKindTitle(int kind, int language) {
 
 }  // namespace
 
-// Models without a settings page, as the model catalogue lists their pages
-// for the firmware the device reported.
+// Models without a settings page. The model catalogue's page lists decide
+// only the tabs of the settings pages, not whether they are entered.
 bool CUpdaterDlg::InModelListN() const {
-    int count = 0, kinds[3] = {0, 0, 0}, index = 0;
-    GetSettingsPages(m_nTargetModel, m_deviceRecord.m_nVersionMajor, m_deviceRecord.m_nVersionMinor, &count, kinds,
-                     &index, m_nHidCapA);
-    return count == 0;
+    const int model = m_nTargetModel;
+    if (IsListed(model, {0x5310, 0x5320, 0x5330, 0x3550, 0x3010, 0x3020, 0x5345})) return true;
+    if (IsListed(model, {0x3560, 0x3570})) return m_deviceRecord.CompareVersion(1, 1) < 0;
+    if (model == 0x3500) return m_deviceRecord.CompareVersion(2, 2) < 0;
+    return false;
 }
 
 // Models whose first settings page is the speed-dial page.
