@@ -193,7 +193,7 @@ void CUpdaterDlg::ShowPageDialog() {
     for (int page = PAGE_WELCOME; page <= PAGE_SPEED_DIAL; ++page) PageDialogOf(page)->ShowWindow(SW_HIDE);
     CDialog* shown = PageDialogOf(m_nPage);
     if (!shown) return;
-    m_staticPageFrame.SetBitmap(m_bmpFrame);
+    ShowFrameBitmap();
     shown->EnableWindow(TRUE);
     shown->ShowWindow(SW_SHOW);
 }
@@ -215,8 +215,14 @@ void CUpdaterDlg::CapturePageImage() {
     memory.BitBlt(0, 0, pageRect.Width(), pageRect.Height(), &pageDc, 0, 0, SRCCOPY);
     memory.SelectObject(previous);
     // The frame picture owns the still from here until the frame bitmap returns.
-    HBITMAP old = m_staticPageFrame.SetBitmap(static_cast<HBITMAP>(still.Detach()));
-    if (old && old != static_cast<HBITMAP>(m_bmpFrame.GetSafeHandle())) ::DeleteObject(old);
+    DeleteStill(m_staticPageFrame.SetBitmap(static_cast<HBITMAP>(still.Detach())));
+}
+
+void CUpdaterDlg::ShowFrameBitmap() { DeleteStill(m_staticPageFrame.SetBitmap(m_bmpFrame)); }
+
+// A bitmap the frame picture gave back: a still of a page, unless it is the frame bitmap.
+void CUpdaterDlg::DeleteStill(HBITMAP replaced) {
+    if (replaced && replaced != static_cast<HBITMAP>(m_bmpFrame.GetSafeHandle())) ::DeleteObject(replaced);
 }
 
 void CUpdaterDlg::ApplyPageButtonTexts() {
@@ -488,7 +494,7 @@ void CUpdaterDlg::OnBnClickedTab1() {
 void CUpdaterDlg::ShowPageListPage(BOOL show) {
     CDialog* page = PageDialogOf(m_nPage);
     if (!page) return;
-    if (show) m_staticPageFrame.SetBitmap(m_bmpFrame);
+    if (show) ShowFrameBitmap();
     page->EnableWindow(show);
     page->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
