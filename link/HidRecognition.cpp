@@ -166,7 +166,6 @@ int CDialogDeviceRecognition::RecognizeHidDevice() {
     StoreFirstUnitVersion(record, version);
     const bool hasSecondUnit = IsUnitPairModel(model) || IsTwoChannelModel(model);
     for (int i = 0; i < 5; ++i) record.m_secondVersion[i] = hasSecondUnit ? secondUnit[i] : 0;
-    record.m_nLanguageVariant = record.m_nDeviceInfo3 = record.m_nDeviceInfo4 = 0;
     ReadDeviceInformation(*main, UsesShortReports(model));
     ReadSettingWords(*main, model);
     if (!UsesShortReports(model)) main->m_nHidHardwareVariant = ReadHidHardwareVariant();

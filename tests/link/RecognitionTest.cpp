@@ -428,10 +428,10 @@ TEST_F(Recognition, HidCapabilityFieldsComeFromTheRepliesThatMeanThem) {
     const std::vector<uint16_t> fiveWords = {0x0001, 0x0002, 0x0003, 0x0004, 0x0006};
     const std::vector<uint16_t> sixWords = {0x0001, 0x0002, 0x0003, 0x0004, 0x0003, 0x0000};
     const CapabilityCase cases[] = {
+        {"no radio", sim::DeviceInformation{false, 0}, fiveWords, {0x0001}, {4, 5, 6, 1, 0}, {1, 2}},
         {"silent unit", std::nullopt, {}, {}, {3, 5, 0, 0, 0}, {1, 2, 3}},
         {"radio fitted, four setting words", sim::DeviceInformation{true, 0}, fourWords, {}, {3, 5, 0, 0, 0},
          {1, 2, 3}},
-        {"no radio", sim::DeviceInformation{false, 0}, fiveWords, {0x0001}, {4, 5, 6, 1, 0}, {1, 2}},
         {"six words, other language set", sim::DeviceInformation{true, 2}, sixWords, {0x0007}, {3, 6, 3, 7, 2},
          {1, 2, 3}},
     };
@@ -452,6 +452,12 @@ TEST_F(Recognition, HidCapabilityFieldsComeFromTheRepliesThatMeanThem) {
         main.CloseDeviceHandles();
         machine.Remove(setup.name);
     }
+    // A headset the DFU engine serves answers none of these queries.
+    AddHeadset(L"chip", 0x6120, 0x6120);
+    ASSERT_EQ(RECOG_OK, Recognise());
+    EXPECT_EQ((std::vector<int>{3, 5, 0, 0, 0}),
+              (std::vector<int>{main.m_nHidCapA, main.m_nHidCapB, main.m_nHidCapC, main.m_nHidHardwareVariant,
+                                main.m_deviceRecord.m_nLanguageVariant}));
 }
 
 TEST_F(Recognition, UnitWithoutRadioHasNoFmRadioPage) {
