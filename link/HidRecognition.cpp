@@ -9,30 +9,21 @@
 #include "link/DialogDeviceRecognition.h"
 #include "link/HidDiscovery.h"
 #include "link/HidExchange.h"
+#include "link/HidItems.h"
 #include "link/ModelFamilies.h"
 #include "link/PersistentStoreRecognition.h"
 
 namespace {
 
 constexpr BYTE kReportId = 0x01;
-constexpr BYTE kCommandVersion = 0x01;
-constexpr BYTE kCommandDeviceInformation = 0x02;
-constexpr int kDeviceInformationBytes = 6;
-constexpr BYTE kCommandReadItem = 0x03;
-// The items the settings writers write, read back the same way.
-constexpr BYTE kSettingsItem = 0x36;
-constexpr BYTE kVoxSensitivityItem = 0x17;
-constexpr BYTE kBlockItem = 0x3F;
-constexpr BYTE kShortSettingsItem = 0x03;
 constexpr int kSettingWords = 10;
-constexpr int kBlockWords = 8;
 
 // Models whose first setting word is the feature mask.
 bool HasFeatureWord(int model) { return HasVoxSensitivityItem(model) || HasBlockItem(model); }
 
 // The words of an item in host order; false when the device does not answer.
 bool ReadItem(HANDLE* device, BYTE item, int wanted, std::vector<WORD>* words) {
-    BYTE request[kHidRequestLength] = {kReportId, kCommandReadItem, item, static_cast<BYTE>(wanted)};
+    BYTE request[kHidRequestLength] = {kReportId, kHidCommandReadItem, item, static_cast<BYTE>(wanted)};
     BYTE reply[kHidReplyLength] = {};
     if (!HidTransact(device, request, reply)) return false;
     SwapReplyWords(reply);
@@ -43,7 +34,7 @@ bool ReadItem(HANDLE* device, BYTE item, int wanted, std::vector<WORD>* words) {
 }
 
 bool ReadShortItem(HANDLE* device, BYTE item, std::vector<WORD>* words) {
-    BYTE request[kHidShortReportLength] = {kReportId, 0, kCommandReadItem, item};
+    BYTE request[kHidShortReportLength] = {kReportId, 0, kHidCommandReadItem, item};
     BYTE reply[kHidShortReportLength] = {};
     if (!HidRequestByTable(device, request, reply)) return false;
     const int count = std::min<int>(reply[5], (kHidShortReportLength - 6) / 2);
@@ -71,7 +62,7 @@ bool Query(HANDLE* device, bool shortReports, BYTE command, BYTE* data, int leng
 // Major, minor, type, secondary and extra as the unit reports them.
 bool ReadVersion(HANDLE* device, bool shortReports, int version[5]) {
     BYTE data[5] = {};
-    if (!Query(device, shortReports, kCommandVersion, data, 5)) return false;
+    if (!Query(device, shortReports, kHidCommandVersion, data, 5)) return false;
     std::copy(data, data + 5, version);
     return true;
 }
@@ -79,8 +70,9 @@ bool ReadVersion(HANDLE* device, bool shortReports, int version[5]) {
 // The device-information query: whether an FM radio is fitted (a unit without
 // one is capability A 4), the language variant and two values no one reads.
 void ReadDeviceInformation(CUpdaterDlg& main, bool shortReports) {
-    BYTE data[kDeviceInformationBytes] = {};
-    if (!Query(&main.m_hHidDevice, shortReports, kCommandDeviceInformation, data, kDeviceInformationBytes)) return;
+    BYTE data[kHidDeviceInformationBytes] = {};
+    if (!Query(&main.m_hHidDevice, shortReports, kHidCommandDeviceInformation, data, kHidDeviceInformationBytes))
+        return;
     main.m_nHidCapA = data[0] ? 3 : 4;
     main.m_deviceRecord.m_nLanguageVariant = data[1];
     main.m_deviceRecord.m_nDeviceInfo3 = data[2];
@@ -101,19 +93,19 @@ void ReadSettingWords(CUpdaterDlg& main, int model) {
     CDeviceRecord& record = main.m_deviceRecord;
     HANDLE* device = &main.m_hHidDevice;
     std::vector<WORD> words;
-    const bool read = UsesShortReports(model) ? ReadShortItem(device, kShortSettingsItem, &words)
-                                              : ReadItem(device, kSettingsItem, kSettingWords, &words);
+    const bool read = UsesShortReports(model) ? ReadShortItem(device, kHidItemShortSettings, &words)
+                                              : ReadItem(device, kHidItemSettings, kSettingWords, &words);
     if (read) {
         for (size_t i = 0; i < words.size() && i < kSettingWords; ++i) record.m_basicSetting[i] = words[i];
         if (HasFeatureWord(model) && !words.empty()) ApplyFeatureWord(record, words[0]);
         main.m_nHidCapB = words.size() >= 6 ? 6 : 5;
         main.m_nHidCapC = record.GetSpeakerTypeB5Bits0To3();
     }
-    if (HasVoxSensitivityItem(model) && ReadItem(device, kVoxSensitivityItem, 1, &words) && !words.empty())
+    if (HasVoxSensitivityItem(model) && ReadItem(device, kHidItemVoxSensitivity, 1, &words) && !words.empty())
         record.m_voxSensitivity[0] = words[0];
-    if (HasBlockItem(model) && ReadItem(device, kBlockItem, kBlockWords, &words)) {
+    if (HasBlockItem(model) && ReadItem(device, kHidItemBlock, kHidBlockWords, &words)) {
         std::copy(words.begin(), words.end(), record.m_hidItem3F);
-        if (words.size() == kBlockWords) record.m_nBackgroundVolume = words[kBlockWords - 1] & 0x0F;
+        if (words.size() == kHidBlockWords) record.m_nBackgroundVolume = words[kHidBlockWords - 1] & 0x0F;
     }
 }
 

@@ -3,18 +3,13 @@
 #include <algorithm>
 #include "device/DeviceRecord.h"
 #include "device/ModelCatalogue.h"
+#include "link/HidItems.h"
 #include "link/ModelFamilies.h"
 
 namespace sim {
 namespace {
 
 constexpr uint16_t kRadioUnit = 0x5346;
-constexpr uint8_t kSettingsItem = 0x36;
-constexpr uint8_t kShortSettingsItem = 0x03;
-constexpr uint8_t kHardwareVariantItem = 0x05;
-constexpr uint8_t kVoxSensitivityItem = 0x17;
-constexpr uint8_t kBlockItem = 0x3F;
-constexpr int kBlockWords = 8;
 constexpr int kSpeakerTypeWord = 4;  // B5
 
 bool NeedsMemoryCard(uint16_t model) { return model == 0x3020; }
@@ -58,10 +53,10 @@ DeviceSpec MainHidUnit(const std::wstring& name, const UnitOptions& options) {
     DeviceSpec setup = HidUnit(name, options.model, options);
     setup.deviceInformation = DeviceInformation{options.capabilities[0] != 4, options.languageVariant, 0, 0};
     const bool shortReports = UsesShortReports(options.model);
-    setup.hidItems[shortReports ? kShortSettingsItem : kSettingsItem] = SettingWords(options);
-    if (!shortReports) setup.hidItems[kHardwareVariantItem] = {options.hardwareVariant};
-    if (HasVoxSensitivityItem(options.model)) setup.hidItems[kVoxSensitivityItem] = {0};
-    if (HasBlockItem(options.model)) setup.hidItems[kBlockItem] = std::vector<uint16_t>(kBlockWords, 0);
+    setup.hidItems[shortReports ? kHidItemShortSettings : kHidItemSettings] = SettingWords(options);
+    if (!shortReports) setup.hidItems[kHidItemHardwareVariant] = {options.hardwareVariant};
+    if (HasVoxSensitivityItem(options.model)) setup.hidItems[kHidItemVoxSensitivity] = {0};
+    if (HasBlockItem(options.model)) setup.hidItems[kHidItemBlock] = std::vector<uint16_t>(kHidBlockWords, 0);
     return setup;
 }
 
