@@ -15,7 +15,7 @@ namespace {
 const LocalizedText kSave(L"SAVE", L"ENREGISTRER", L"SPEICHERN", L"SALVA", L"保存", L"저장", L"GUARD.", L"OPSLAAN",
                           L"СОХРАНИТЬ", L"保存", L"TALLENNA", L"ULOŽIT", L"ZAPISZ");
 const LocalizedText kAbout(L"About...", L"À propos...", L"Info...", L"Informazioni...", L"...について", L"정보...",
-                           L"Acerca de...", L"Info...", L"О программе...", L"关于...", L"Valmistelee…",
+                           L"Acerca de...", L"Info...", L"О программе...", L"关于...", L"Tietoja...",
                            L"O aplikaci...", L"Informacje...");
 const LocalizedText kOnlineHelp(L"Online Help", L"Aide en ligne", L"Online-Help", L"Guida online",
                                 L"オンラインヘルプ", L"온라인 도움말", L"Ayuda en línea", L"Online Help",

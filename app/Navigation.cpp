@@ -18,13 +18,14 @@ CString PageKindTitle(int kind, int language) {
 
 }  // namespace
 
-// Models without a settings page, as the model catalogue lists their pages
-// for the firmware the device reported.
+// Models without a settings page. The model catalogue's page lists decide
+// only the tabs of the settings pages, not whether they are entered.
 bool CUpdaterDlg::InModelListN() const {
-    int count = 0, kinds[3] = {0, 0, 0}, index = 0;
-    GetSettingsPages(m_nTargetModel, m_deviceRecord.m_nVersionMajor, m_deviceRecord.m_nVersionMinor, &count, kinds,
-                     &index, m_nHidCapA);
-    return count == 0;
+    const int model = m_nTargetModel;
+    if (IsListed(model, {0x5310, 0x5320, 0x5330, 0x3550, 0x3010, 0x3020, 0x5345})) return true;
+    if (IsListed(model, {0x3560, 0x3570})) return m_deviceRecord.CompareVersion(1, 1) < 0;
+    if (model == 0x3500) return m_deviceRecord.CompareVersion(2, 2) < 0;
+    return false;
 }
 
 // Models whose first settings page is the speed-dial page.
@@ -192,7 +193,7 @@ void CUpdaterDlg::ShowPageDialog() {
     for (int page = PAGE_WELCOME; page <= PAGE_SPEED_DIAL; ++page) PageDialogOf(page)->ShowWindow(SW_HIDE);
     CDialog* shown = PageDialogOf(m_nPage);
     if (!shown) return;
-    m_staticPageFrame.SetBitmap(m_bmpFrame);
+    ShowFrameBitmap();
     shown->EnableWindow(TRUE);
     shown->ShowWindow(SW_SHOW);
 }
@@ -214,8 +215,14 @@ void CUpdaterDlg::CapturePageImage() {
     memory.BitBlt(0, 0, pageRect.Width(), pageRect.Height(), &pageDc, 0, 0, SRCCOPY);
     memory.SelectObject(previous);
     // The frame picture owns the still from here until the frame bitmap returns.
-    HBITMAP old = m_staticPageFrame.SetBitmap(static_cast<HBITMAP>(still.Detach()));
-    if (old && old != static_cast<HBITMAP>(m_bmpFrame.GetSafeHandle())) ::DeleteObject(old);
+    DeleteStill(m_staticPageFrame.SetBitmap(static_cast<HBITMAP>(still.Detach())));
+}
+
+void CUpdaterDlg::ShowFrameBitmap() { DeleteStill(m_staticPageFrame.SetBitmap(m_bmpFrame)); }
+
+// A bitmap the frame picture gave back: a still of a page, unless it is the frame bitmap.
+void CUpdaterDlg::DeleteStill(HBITMAP replaced) {
+    if (replaced && replaced != static_cast<HBITMAP>(m_bmpFrame.GetSafeHandle())) ::DeleteObject(replaced);
 }
 
 void CUpdaterDlg::ApplyPageButtonTexts() {
@@ -487,7 +494,7 @@ void CUpdaterDlg::OnBnClickedTab1() {
 void CUpdaterDlg::ShowPageListPage(BOOL show) {
     CDialog* page = PageDialogOf(m_nPage);
     if (!page) return;
-    if (show) m_staticPageFrame.SetBitmap(m_bmpFrame);
+    if (show) ShowFrameBitmap();
     page->EnableWindow(show);
     page->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }

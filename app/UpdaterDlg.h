@@ -205,6 +205,9 @@ private:
     CDialog* PageDialogOf(int page);
     void EnterSettingsPageOfKind(int kind);
     void ShowPageListPage(BOOL show);
+    // The frame bitmap back in the frame picture, and the still it replaces deleted.
+    void ShowFrameBitmap();
+    void DeleteStill(HBITMAP replaced);
     void ApplyTabCaptions(int count, const int kinds[3], int index);
     void ApplyTabRule(int count, int index);
     void ApplyNextCaptionAndPushedButton();

@@ -40,27 +40,28 @@ bool StartWithoutWindow(const CString& commandLine, HANDLE output, PROCESS_INFOR
 }
 
 // Reads the pipe until every writer has gone, or until the time is up (then
-// ends the process). The bytes are kept as they came and converted once, so
-// a character split between two reads survives.
+// ends the process); the time is checked on every pass, so a child that
+// never stops writing is ended too. The bytes are kept as they came and
+// converted once, so a character split between two reads survives.
 std::string ReadUntilClosed(HANDLE pipe, HANDLE process, DWORD timeoutMs) {
     const platform::Win32Table& sys = platform::Win32();
     std::string output;
     std::vector<char> chunk(kReadChunk);
     DWORD start = sys.GetTickCount();
     for (;;) {
-        DWORD available = 0;
-        if (!::PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr)) break;
-        DWORD received = 0;
-        if (available > 0) {
-            if (!::ReadFile(pipe, chunk.data(), kReadChunk, &received, nullptr)) break;
-            output.append(chunk.data(), received);
-            continue;
-        }
         if (sys.GetTickCount() - start > timeoutMs) {
             ::TerminateProcess(process, ERROR_TIMEOUT);
             break;
         }
-        sys.Sleep(kIdlePollMs);
+        DWORD available = 0;
+        if (!::PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr)) break;
+        DWORD received = 0;
+        if (available == 0) {
+            sys.Sleep(kIdlePollMs);
+            continue;
+        }
+        if (!::ReadFile(pipe, chunk.data(), kReadChunk, &received, nullptr)) break;
+        output.append(chunk.data(), received);
     }
     return output;
 }

@@ -9,36 +9,21 @@
 #include "link/DialogDeviceRecognition.h"
 #include "link/HidDiscovery.h"
 #include "link/HidExchange.h"
+#include "link/HidItems.h"
 #include "link/ModelFamilies.h"
 #include "link/PersistentStoreRecognition.h"
 
 namespace {
 
 constexpr BYTE kReportId = 0x01;
-constexpr BYTE kCommandVersion = 0x01;
-constexpr BYTE kCommandReadItem = 0x03;
-// The items the settings writers write, read back the same way.
-constexpr BYTE kSettingsItem = 0x36;
-constexpr BYTE kVoxSensitivityItem = 0x17;
-constexpr BYTE kBlockItem = 0x3F;
-constexpr BYTE kShortSettingsItem = 0x03;
 constexpr int kSettingWords = 10;
-constexpr int kBlockWords = 8;
-
-// The two-unit device, whose units are opened as a pair.
-bool IsUnitPairModel(int model) { return model == 0x5345; }
-
-// Models that speak the 62-byte report form on their configuration interface.
-bool UsesShortReports(int model) {
-    return model == 0x0068 || (model >= 0x6800 && model <= 0x68FF) || (model >= 0x6A01 && model <= 0x6A04);
-}
 
 // Models whose first setting word is the feature mask.
 bool HasFeatureWord(int model) { return HasVoxSensitivityItem(model) || HasBlockItem(model); }
 
 // The words of an item in host order; false when the device does not answer.
 bool ReadItem(HANDLE* device, BYTE item, int wanted, std::vector<WORD>* words) {
-    BYTE request[kHidRequestLength] = {kReportId, kCommandReadItem, item, static_cast<BYTE>(wanted)};
+    BYTE request[kHidRequestLength] = {kReportId, kHidCommandReadItem, item, static_cast<BYTE>(wanted)};
     BYTE reply[kHidReplyLength] = {};
     if (!HidTransact(device, request, reply)) return false;
     SwapReplyWords(reply);
@@ -49,7 +34,7 @@ bool ReadItem(HANDLE* device, BYTE item, int wanted, std::vector<WORD>* words) {
 }
 
 bool ReadShortItem(HANDLE* device, BYTE item, std::vector<WORD>* words) {
-    BYTE request[kHidShortReportLength] = {kReportId, 0, kCommandReadItem, item};
+    BYTE request[kHidShortReportLength] = {kReportId, 0, kHidCommandReadItem, item};
     BYTE reply[kHidShortReportLength] = {};
     if (!HidRequestByTable(device, request, reply)) return false;
     const int count = std::min<int>(reply[5], (kHidShortReportLength - 6) / 2);
@@ -58,20 +43,40 @@ bool ReadShortItem(HANDLE* device, BYTE item, std::vector<WORD>* words) {
     return true;
 }
 
-// Major, minor, type, secondary and extra as the unit reports them.
-bool ReadVersion(HANDLE* device, bool shortReports, int version[5]) {
+// The data bytes of a one-byte command's reply, in the unit's report form.
+bool Query(HANDLE* device, bool shortReports, BYTE command, BYTE* data, int length) {
     if (shortReports) {
-        BYTE request[kHidShortReportLength] = {kReportId, 0, kCommandVersion};
+        BYTE request[kHidShortReportLength] = {kReportId, 0, command};
         BYTE reply[kHidShortReportLength] = {};
         if (!HidRequestByTable(device, request, reply)) return false;
-        std::copy(reply + 4, reply + 9, version);
+        std::copy(reply + 4, reply + 4 + length, data);
         return true;
     }
-    BYTE request[kHidRequestLength] = {kReportId, kCommandVersion};
+    BYTE request[kHidRequestLength] = {kReportId, command};
     BYTE reply[kHidReplyLength] = {};
     if (!HidTransact(device, request, reply)) return false;
-    std::copy(reply + 3, reply + 8, version);
+    std::copy(reply + 3, reply + 3 + length, data);
     return true;
+}
+
+// Major, minor, type, secondary and extra as the unit reports them.
+bool ReadVersion(HANDLE* device, bool shortReports, int version[5]) {
+    BYTE data[5] = {};
+    if (!Query(device, shortReports, kHidCommandVersion, data, 5)) return false;
+    std::copy(data, data + 5, version);
+    return true;
+}
+
+// The device-information query: whether an FM radio is fitted (a unit without
+// one is capability A 4), the language variant and two values no one reads.
+void ReadDeviceInformation(CUpdaterDlg& main, bool shortReports) {
+    BYTE data[kHidDeviceInformationBytes] = {};
+    if (!Query(&main.m_hHidDevice, shortReports, kHidCommandDeviceInformation, data, kHidDeviceInformationBytes))
+        return;
+    main.m_nHidCapA = data[0] ? 3 : 4;
+    main.m_deviceRecord.m_nLanguageVariant = data[1];
+    main.m_deviceRecord.m_nDeviceInfo3 = data[2];
+    main.m_deviceRecord.m_nDeviceInfo4 = data[3];
 }
 
 // The HID feature word also carries the two VOX flags and automatic gain control.
@@ -82,27 +87,26 @@ void ApplyFeatureWord(CDeviceRecord& record, WORD bits) {
     record.m_bAutoGainControl = (bits >> 10) & 1;
 }
 
-// The setting words over the model's factory settings; the capability values
-// follow from how many words the device keeps.
+// The setting words over the model's factory settings. Capability B is the
+// length of the settings item (5 or 6 words); C is the speaker type of B5.
 void ReadSettingWords(CUpdaterDlg& main, int model) {
     CDeviceRecord& record = main.m_deviceRecord;
     HANDLE* device = &main.m_hHidDevice;
     std::vector<WORD> words;
-    const bool read = UsesShortReports(model) ? ReadShortItem(device, kShortSettingsItem, &words)
-                                              : ReadItem(device, kSettingsItem, kSettingWords, &words);
+    const bool read = UsesShortReports(model) ? ReadShortItem(device, kHidItemShortSettings, &words)
+                                              : ReadItem(device, kHidItemSettings, kSettingWords, &words);
     if (read) {
         for (size_t i = 0; i < words.size() && i < kSettingWords; ++i) record.m_basicSetting[i] = words[i];
         if (HasFeatureWord(model) && !words.empty()) ApplyFeatureWord(record, words[0]);
-        main.m_nHidCapA = words.size() >= 4 ? 4 : 3;
         main.m_nHidCapB = words.size() >= 6 ? 6 : 5;
+        main.m_nHidCapC = record.GetSpeakerTypeB5Bits0To3();
     }
-    if (HasVoxSensitivityItem(model) && ReadItem(device, kVoxSensitivityItem, 1, &words) && !words.empty())
+    if (HasVoxSensitivityItem(model) && ReadItem(device, kHidItemVoxSensitivity, 1, &words) && !words.empty())
         record.m_voxSensitivity[0] = words[0];
-    if (HasBlockItem(model) && ReadItem(device, kBlockItem, kBlockWords, &words)) {
+    if (HasBlockItem(model) && ReadItem(device, kHidItemBlock, kHidBlockWords, &words)) {
         std::copy(words.begin(), words.end(), record.m_hidItem3F);
-        if (words.size() == kBlockWords) record.m_nBackgroundVolume = words[kBlockWords - 1] & 0x0F;
+        if (words.size() == kHidBlockWords) record.m_nBackgroundVolume = words[kHidBlockWords - 1] & 0x0F;
     }
-    main.m_nHidCapC = record.GetSpeakerTypeB5Bits0To3();
 }
 
 }  // namespace
@@ -154,6 +158,7 @@ int CDialogDeviceRecognition::RecognizeHidDevice() {
     StoreFirstUnitVersion(record, version);
     const bool hasSecondUnit = IsUnitPairModel(model) || IsTwoChannelModel(model);
     for (int i = 0; i < 5; ++i) record.m_secondVersion[i] = hasSecondUnit ? secondUnit[i] : 0;
+    ReadDeviceInformation(*main, UsesShortReports(model));
     ReadSettingWords(*main, model);
     if (!UsesShortReports(model)) main->m_nHidHardwareVariant = ReadHidHardwareVariant();
 

@@ -25,6 +25,14 @@ inline bool HasFmBlockKey(int model) { return IsListed(model, {0x4D15, 0x4D45, 0
 
 // ---- HID models ----
 
+// The two-unit device, whose units are opened as a pair.
+inline bool IsUnitPairModel(int model) { return model == 0x5345; }
+
+// Models that speak the 62-byte report form on their configuration interface.
+inline bool UsesShortReports(int model) {
+    return model == 0x0068 || (model >= 0x6800 && model <= 0x68FF) || (model >= 0x6A01 && model <= 0x6A04);
+}
+
 // The radio is a second unit on the second handle.
 inline bool IsTwoChannelModel(int model) {
     return IsListed(model, {0x2030, 0x4210, 0x4310, 0x4330, 0x4350, 0x4410, 0x4430, 0x4510, 0x4530, 0x4610});

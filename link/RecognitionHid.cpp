@@ -6,6 +6,7 @@
 #include "link/DialogDeviceRecognition.h"
 #include "link/HidDiscovery.h"
 #include "link/HidExchange.h"
+#include "link/HidItems.h"
 #include "platform/Win32.h"
 
 namespace {
@@ -14,10 +15,7 @@ constexpr WORD kPairUnitIds[] = {0x5345, 0x5346, 0xD340};
 // This unit is opened but never asked for its version.
 constexpr WORD kSilentPairUnit = 0xD340;
 
-constexpr BYTE kCommandVersion = 0x01;
-constexpr BYTE kCommandReadItem = 0x03;
 constexpr BYTE kCommandAfterVersion = 0x30;
-constexpr BYTE kHardwareVariantItem = 5;
 
 // What a unit that does not answer is taken to run.
 constexpr int kUnknownUnitVersion[5] = {1, 0, 2, 0, 0};
@@ -49,7 +47,7 @@ bool IsPairUnit(WORD vendorId, WORD productId) {
 
 // Major, minor, type, secondary and extra of a unit that answers the version query.
 void ReadUnitVersion(HANDLE* unit, int version[5]) {
-    BYTE request[kHidRequestLength] = {0x01, kCommandVersion};
+    BYTE request[kHidRequestLength] = {0x01, kHidCommandVersion};
     BYTE reply[kHidReplyLength] = {};
     if (HidTransact(unit, request, reply)) {
         const int answered[5] = {reply[3], reply[4], kUnitVersionType, reply[5], reply[6]};
@@ -98,7 +96,7 @@ BOOL CDialogDeviceRecognition::FindHidDevicePair() {
 
 int CDialogDeviceRecognition::ReadHidHardwareVariant() {
     HANDLE* device = &GetMainDlg()->m_hHidDevice;
-    BYTE request[kHidRequestLength] = {0x01, kCommandReadItem, kHardwareVariantItem};
+    BYTE request[kHidRequestLength] = {0x01, kHidCommandReadItem, kHidItemHardwareVariant};
     BYTE reply[kHidReplyLength] = {};
     if (!HidTransact(device, request, reply) && !HidTransact(device, request, reply)) return 0;
     SwapReplyWords(reply);

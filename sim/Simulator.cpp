@@ -21,6 +21,13 @@ HidReply BuiltInAnswer(Device& device, const DeviceSpec& setup, const HidRequest
     case 0x01:
         reply.data.assign(setup.versionReply.begin(), setup.versionReply.end());
         break;
+    case 0x02: {
+        if (!setup.deviceInformation) return HidReply{kFailedStatus, {}};
+        const DeviceInformation& info = *setup.deviceInformation;
+        reply.data = {static_cast<uint8_t>(info.fmRadio ? 1 : 0), info.languageVariant, info.information3,
+                      info.information4, 0, 0};
+        break;
+    }
     case 0x03: {
         uint8_t item = isShort ? b[3] : b[2];
         auto words = device.Item(item);

@@ -49,6 +49,16 @@ struct HidReply {
 class Device;
 using CommandHandler = std::function<HidReply(Device&, const HidRequest&)>;
 
+// What a HID device tells of itself when asked for its device information
+// (command 0x02; six data bytes: radio fitted, language variant, information
+// 3, information 4, two unused).
+struct DeviceInformation {
+    bool fmRadio = true;
+    uint8_t languageVariant = 0;
+    uint8_t information3 = 0;
+    uint8_t information4 = 0;
+};
+
 struct DeviceSpec {
     std::wstring name;  // names the device in faults and logs
     uint16_t vendorId = 0x092B;
@@ -61,6 +71,7 @@ struct DeviceSpec {
     std::map<uint8_t, std::vector<uint16_t>> hidItems;  // item number -> words, host order
     std::array<uint8_t, 5> versionReply = {1, 0, 0, 0, 0};  // data of command 0x01
     uint8_t stateReply = 0;                                 // data of command 0x12
+    std::optional<DeviceInformation> deviceInformation;     // none: command 0x02 fails
     int shortChunkSize = 60;  // bytes per input report of the 62-byte form
     int serialPort = 0;       // COM number of a USB-serial bridge; 0 none
     DWORD restartMs = 3000;   // how long a DFU manifest keeps the device away

@@ -1,16 +1,21 @@
 // The demo: the real program, started with a simulated device of a chosen
 // model and the local firmware server, so the whole road can be tried on a
 // machine with no device.
-//   DeviceManagerDemo [--model 0x6120] [--version 1.0] [--usb-pid 0x6120]
+//   DeviceManagerDemo [--model 0x6120] [--version 1.0[.0[.0]]] [--usb-pid 0x6120]
+//                     [--hw-variant 0] [--caps 3,5,0] [--language-variant 0]
 //                     [--server-folder <folder>] [--speed 1]
-// The server folder (default "demo-server" beside the program) holds the
-// files the program fetches: "Firmware", "Revisions", images and so on.
+// Any model code of the catalogue may be given; the unit is built as that
+// model is (see sim/ModelUnits.h). The server folder (default "demo-server"
+// beside the program) holds the files the program fetches: "Firmware",
+// "Revisions", images and so on.
 #include <windows.h>
 #include <shellapi.h>
+#include <array>
 #include <cwchar>
 #include <string>
 #include "sim/Binding.h"
 #include "sim/FirmwareServer.h"
+#include "sim/ModelUnits.h"
 #include "sim/Simulator.h"
 
 // The program's own entry, under another name.
@@ -21,9 +26,7 @@
 namespace {
 
 struct DemoOptions {
-    uint16_t model = 0x6120;
-    int versionMajor = 1, versionMinor = 0;
-    uint16_t usbProductId = 0;  // 0: the model's own id when it is one of the USB ids, else 0x6120
+    sim::UnitOptions unit;
     std::wstring serverFolder;
     unsigned speed = 1;
 };
@@ -35,6 +38,20 @@ std::wstring ProgramFolder() {
     return folder.substr(0, folder.rfind(L'\\') + 1);
 }
 
+// Up to `count` numbers separated by `separator`; the ones not given keep their values.
+template <typename Number, size_t Count>
+void ParseNumbers(const std::wstring& text, wchar_t separator, std::array<Number, Count>* numbers) {
+    const wchar_t* at = text.c_str();
+    for (size_t i = 0; i < Count && *at; ++i) {
+        wchar_t* end = nullptr;
+        (*numbers)[i] = static_cast<Number>(wcstoul(at, &end, 0));
+        if (end == at || (*end && *end != separator)) return;
+        at = *end ? end + 1 : end;
+    }
+}
+
+uint16_t ParseCode(const std::wstring& text) { return static_cast<uint16_t>(wcstoul(text.c_str(), nullptr, 0)); }
+
 DemoOptions ParseOptions() {
     DemoOptions options;
     options.serverFolder = ProgramFolder() + L"demo-server";
@@ -42,15 +59,17 @@ DemoOptions ParseOptions() {
     wchar_t** args = CommandLineToArgvW(GetCommandLineW(), &count);
     for (int i = 1; i + 1 < count; i += 2) {
         std::wstring name = args[i], value = args[i + 1];
-        if (name == L"--model") options.model = static_cast<uint16_t>(wcstoul(value.c_str(), nullptr, 0));
-        else if (name == L"--usb-pid") options.usbProductId = static_cast<uint16_t>(wcstoul(value.c_str(), nullptr, 0));
-        else if (name == L"--version") swscanf(value.c_str(), L"%d.%d", &options.versionMajor, &options.versionMinor);
+        sim::UnitOptions& unit = options.unit;
+        if (name == L"--model") unit.model = ParseCode(value);
+        else if (name == L"--usb-pid") unit.usbProductId = ParseCode(value);
+        else if (name == L"--version") ParseNumbers(value, L'.', &unit.version);
+        else if (name == L"--hw-variant") unit.hardwareVariant = static_cast<uint8_t>(ParseCode(value));
+        else if (name == L"--caps") ParseNumbers(value, L',', &unit.capabilities);
+        else if (name == L"--language-variant") unit.languageVariant = static_cast<uint8_t>(ParseCode(value));
         else if (name == L"--server-folder") options.serverFolder = value;
         else if (name == L"--speed") options.speed = static_cast<unsigned>(_wtoi(value.c_str()));
     }
     LocalFree(args);
-    if (!options.usbProductId)
-        options.usbProductId = (options.model == 0x6120 || options.model == 0x6121) ? options.model : 0x6120;
     return options;
 }
 
@@ -63,8 +82,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, 
     SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", server.BaseUrl().c_str());
 
     sim::Simulator simulator(options.speed);
-    uint8_t packedVersion = static_cast<uint8_t>(options.versionMajor * 10 + options.versionMinor);
-    simulator.Add(sim::DfuHeadset(L"demo", options.usbProductId, options.model, packedVersion));
+    sim::AddModelUnit(simulator, L"demo", options.unit, ProgramFolder() + L"demo-card");
     sim::ScopedBinding binding(simulator);
     return DeviceManagerMain(instance, previous, commandLine, show);
 }

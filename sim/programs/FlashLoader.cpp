@@ -1,7 +1,8 @@
 // Stand-in for the serial flash loader: checks the command line the update
 // passes, records it beside itself, and prints what a successful flash prints.
 // DEVMGR_FLASH_LOADER_MODE=fail makes it fail, =hang makes it never finish,
-// =noisy makes it interleave many progress lines on standard output and error.
+// =noisy makes it interleave many progress lines on standard output and error,
+// =flood makes it write without pause and never finish.
 #include <windows.h>
 #include <shellapi.h>
 #include <cstdio>
@@ -44,6 +45,17 @@ const std::vector<std::wstring> kExpected = {
     L"-c", L"--pn", L"<port>", L"--br", L"115200", L"-i", L"STM32F1_Med-density_128K",
     L"-e", L"--all", L"-d", L"--a", L"8000000", L"--fn", L"<file>"};
 
+// Several writers at once keep the pipe from ever running dry.
+[[noreturn]] void Flood() {
+    auto writer = [](void*) -> DWORD {
+        static const std::string block(65536, '#');
+        DWORD written = 0;
+        for (;;) WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), block.data(), static_cast<DWORD>(block.size()), &written, nullptr);
+    };
+    for (int i = 0; i < 3; ++i) CreateThread(nullptr, 0, writer, nullptr, 0, nullptr);
+    writer(nullptr);
+}
+
 }  // namespace
 
 int main() {
@@ -70,6 +82,7 @@ int main() {
     fflush(stdout);
     std::wstring mode = Mode();
     if (mode == L"hang") Sleep(INFINITE);
+    if (mode == L"flood") Flood();
     if (mode == L"noisy") {
         for (int line = 0; line < 4000; ++line) {
             FILE* stream = line % 2 ? stderr : stdout;

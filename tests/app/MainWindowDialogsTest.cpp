@@ -338,6 +338,9 @@ TEST_F(MainWindowDialogs, ContextMenuIsCaptionedInTheUiLanguage) {
     const std::vector<CString> expected = {main.GetAboutText(), GetManagerLanguageText(UI_LANG_FRENCH),
                                            main.GetDiagnosticLogText(), main.GetCloseText()};
     EXPECT_EQ(expected, items);
+    main.m_nLanguage = UI_LANG_FINNISH;
+    EXPECT_EQ(CString(L"Tietoja..."), main.GetAboutText());
+    main.m_nLanguage = UI_LANG_FRENCH;
 
     // Busy: no menu at all.
     bool shown = false;

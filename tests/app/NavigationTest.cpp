@@ -58,8 +58,7 @@ struct NextCase {
 
 TEST_F(Navigation, NextFromFirmwareUpdateFollowsTheModelLists) {
     const NextCase cases[] = {
-        {0x5310, 1, 0, L"NEW DEVICE  >  ", 1},
-        {0x3500, 2, 2, L"NEW DEVICE  >  ", 1},
+        {0x3020, 1, 0, L"NEW DEVICE  >  ", 1},
         {0x4111, 1, 0, L"NEXT        >  ", 7},
         {0x6481, 1, 0, L"NEXT        >  ", 7},
         {0x6481, 1, 1, L"NEXT        >  ", 5},
@@ -75,6 +74,64 @@ TEST_F(Navigation, NextFromFirmwareUpdateFollowsTheModelLists) {
         ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
         EXPECT_EQ(c.pageAfterNext, main.m_nPage) << std::hex << c.model;
         main.ShowWelcomePage();
+    }
+}
+
+// List N, with its version tests, decides whether DEVICE SETTING is entered;
+// a model the catalogue gives no settings tab still enters the basic page,
+// alone, with no tabs.
+struct ListNCase {
+    int model;
+    int major, minor;
+    bool settingButton;  // DEVICE SETTING enabled on page 3
+    int pageAfterNext;   // from page 3; the DEVICE SETTING handler leads to the same page
+};
+
+TEST_F(Navigation, ListNDecidesWhichModelsEnterDeviceSetting) {
+    const ListNCase cases[] = {
+        // List N.
+        {0x5310, 1, 0, false, 1}, {0x5320, 1, 0, false, 1}, {0x5330, 1, 0, false, 1}, {0x3550, 1, 0, false, 1},
+        {0x3010, 1, 0, false, 1}, {0x3020, 1, 0, false, 1}, {0x5345, 1, 0, false, 1}, {0x3560, 1, 0, false, 1},
+        {0x3570, 1, 0, false, 1}, {0x3500, 2, 1, false, 1},
+        // Past the version tests of list N.
+        {0x3560, 1, 1, true, 5}, {0x3570, 1, 1, true, 5}, {0x3500, 2, 2, true, 5},
+        // No page in the model catalogue, yet a basic settings page.
+        {0x3052, 1, 0, true, 5}, {0x3072, 1, 0, true, 5}, {0x3082, 1, 0, true, 5}, {0x3085, 1, 0, true, 5},
+        {0x3400, 1, 0, true, 5}, {0x3540, 1, 0, true, 5}, {0x4023, 1, 0, true, 5}, {0x4050, 1, 0, true, 5},
+        {0x5564, 1, 0, true, 5}, {0x5630, 1, 0, true, 5}, {0x5632, 1, 0, true, 5}, {0x6310, 1, 0, true, 5},
+        {0x6320, 1, 0, true, 5}, {0x6330, 1, 0, true, 5}, {0x6335, 1, 0, true, 5}, {0x6340, 1, 0, true, 5},
+        {0x6460, 2, 1, true, 5}, {0x6480, 1, 1, true, 5}, {0x6490, 1, 1, true, 5}, {0x6841, 1, 0, true, 5},
+        {0x6A03, 1, 0, true, 5}, {0x3126, 1, 0, true, 5}, {0x3144, 1, 0, true, 5}, {0x6805, 1, 0, true, 5},
+        {0x6815, 1, 0, true, 5}, {0x6817, 1, 0, true, 5}, {0x6822, 1, 0, true, 5}, {0x6801, 2, 0, true, 5},
+        {0x6807, 1, 0, true, 5},
+        // List S below its versions; list D keeps the button disabled on page 3.
+        {0x6460, 2, 0, true, 7}, {0x6480, 1, 0, true, 7}, {0x6490, 1, 0, true, 7},
+        {0x6A01, 1, 0, false, 5}, {0x6A02, 1, 0, false, 5}, {0x6A04, 1, 0, false, 5}, {0x6816, 1, 0, false, 5},
+    };
+    for (const ListNCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.model << std::dec << " v" << c.major << "." << c.minor);
+        for (bool byButton : {false, true}) {
+            Recognise(c.model, c.major, c.minor);
+            main.ShowFirmwareUpdatePage(TRUE);
+            ASSERT_EQ(3, main.m_nPage);
+            EXPECT_EQ(c.settingButton, IsEnabled(Main(), IDC_BTN_DEVICE_SETTING));
+            EXPECT_EQ(CString(c.pageAfterNext == 1 ? L"NEW DEVICE  >  " : L"NEXT        >  "), Text(Main(), IDC_BTN_NEXT));
+            if (byButton) {
+                main.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_BTN_DEVICE_SETTING, BN_CLICKED),
+                                 reinterpret_cast<LPARAM>(ui::Control(Main(), IDC_BTN_DEVICE_SETTING)));
+                EXPECT_EQ(c.pageAfterNext == 1 ? 3 : c.pageAfterNext, main.m_nPage) << "DEVICE SETTING";
+            } else {
+                ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
+                EXPECT_EQ(c.pageAfterNext, main.m_nPage) << "NEXT";
+            }
+            if (main.m_nPage == 5 && main.m_nSettingsPages == 0) {
+                EXPECT_TRUE(::IsWindowVisible(main.m_pageDeviceSetting.m_hWnd));
+                EXPECT_FALSE(IsVisible(Main(), IDC_BTN_TAB1));
+                EXPECT_FALSE(IsVisible(Main(), IDC_BTN_TAB2));
+                EXPECT_EQ(-1, main.m_nSettingsPageIndex);
+            }
+            main.ShowWelcomePage();
+        }
     }
 }
 

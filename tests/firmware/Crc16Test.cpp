@@ -27,6 +27,27 @@ TEST(Crc16, ContinuingOverPiecesEqualsTheWhole) {
     }
 }
 
+// Bit by bit, as the polynomial is defined: the reference for every length
+// and alignment around the eight-byte steps.
+WORD BitwiseCrc(WORD crc, const BYTE* data, int length) {
+    for (int i = 0; i < length; ++i) {
+        crc ^= static_cast<WORD>(data[i] << 8);
+        for (int bit = 0; bit < 8; ++bit) crc = static_cast<WORD>(crc & 0x8000 ? (crc << 1) ^ 0x1021 : crc << 1);
+    }
+    return crc;
+}
+
+TEST(Crc16, EveryLengthAndAlignmentMatchesTheBitwiseDefinition) {
+    std::vector<BYTE> data(64);
+    for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<BYTE>(i * 89 + 201);
+    for (int start = 0; start < 8; ++start)
+        for (int length = 0; length <= 40; ++length)
+            for (WORD seed : {0x0000, 0xB7A1}) {
+                ASSERT_EQ(BitwiseCrc(seed, data.data() + start, length), Crc16Update(seed, data.data() + start, length))
+                    << "start " << start << " length " << length << " seed " << seed;
+            }
+}
+
 TEST(Crc16, NegativeLengthGivesZero) {
     const BYTE data[] = {1, 2, 3};
     EXPECT_EQ(0, Crc16(data, -1));

@@ -63,12 +63,24 @@ TEST_F(ProcessRunner, CapturesLongOutputOfBothStreamsInOrder) {
 
 TEST_F(ProcessRunner, AProgramThatNeverEndsIsEndedAfterTheBound) {
     SetEnvironmentVariableW(L"DEVMGR_FLASH_LOADER_MODE", L"hang");
-    sim::Simulator machine(1000);  // ten minutes of program time pass in well under a second
+    sim::Simulator machine(200);  // ten minutes of program time pass in three seconds
     sim::ScopedBinding binding(machine);
     DWORD start = GetTickCount();
     std::wstring output = Text(CaptureProcessOutput(LoaderCommand(), 10 * 60 * 1000));
     EXPECT_LT(GetTickCount() - start, 20000u);
     EXPECT_EQ(L"[SUCCESS]\r\nOpening port COM5 at 115200 baud\r\n", output);
+}
+
+// The bound holds also while bytes keep coming.
+TEST_F(ProcessRunner, AProgramThatNeverStopsWritingIsEndedAfterTheBound) {
+    SetEnvironmentVariableW(L"DEVMGR_FLASH_LOADER_MODE", L"flood");
+    sim::Simulator machine(200);
+    sim::ScopedBinding binding(machine);
+    std::wstring output = Text(CaptureProcessOutput(LoaderCommand(), 10 * 60 * 1000));
+    const std::wstring opening = L"[SUCCESS]\r\nOpening port COM5 at 115200 baud\r\n";
+    ASSERT_EQ(opening, output.substr(0, opening.size()));
+    EXPECT_EQ(std::wstring::npos, output.find(L"DOWNLOADING"));
+    EXPECT_EQ(std::wstring::npos, output.find_first_not_of(L'#', opening.size()));
 }
 
 }  // namespace

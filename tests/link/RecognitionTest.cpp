@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "link/PersistentStoreKeys.h"
 #include "link/TextFill.h"
 #include "platform/Win32.h"
+#include "device/ModelCatalogue.h"
 #include "sim/Binding.h"
+#include "sim/ModelUnits.h"
 #include "tests/support/MainWindowFixture.h"
 
 namespace {
@@ -388,7 +391,6 @@ TEST_F(Recognition, HidUnitWithSettingWordsThroughNext) {
     sim::Device& unit = AddHidUnit(L"u", 0x3052, sim::ReportForm::Long, {2, 3, 1, 4, 5});
     unit.SetItem(0x36, {0x0009, 0x1234, 0x0005, 0x0001, 0x0007});
     unit.SetItem(0x17, {0x0003});
-    unit.SetItem(0x05, {0x0002});
     PressNextOnPage2();
     const CDeviceRecord& r = main.m_deviceRecord;
     EXPECT_EQ(0x3052, main.m_nTargetModel);
@@ -404,10 +406,78 @@ TEST_F(Recognition, HidUnitWithSettingWordsThroughNext) {
     EXPECT_EQ(1, r.m_bVoxPhone);   // feature word bit 0
     EXPECT_EQ(1, r.m_bVoicePrompt);  // bit 3
     EXPECT_EQ(3u, r.m_voxSensitivity[0]);
-    EXPECT_EQ((std::vector<int>{4, 5, 7, 2}),
-              (std::vector<int>{main.m_nHidCapA, main.m_nHidCapB, main.m_nHidCapC, main.m_nHidHardwareVariant}));
     EXPECT_NE(nullptr, main.m_hHidDevice);
     EXPECT_EQ(nullptr, main.m_hHidDevice2);
+}
+
+// Each capability field comes from the reply that means it: A from the
+// radio byte of the device information, B from the settings item's length,
+// C from the speaker type in B5, the hardware variant from item 5; the
+// language variant reaches the device record. Silence keeps the start values.
+struct CapabilityCase {
+    const char* scenario;
+    std::optional<sim::DeviceInformation> information;
+    std::vector<uint16_t> settings;  // item 0x36; empty: not answered
+    std::vector<uint16_t> variantItem;  // item 5; empty: not answered
+    std::vector<int> fields;  // A, B, C, hardware variant, language variant
+    std::vector<int> pageKinds;
+};
+
+TEST_F(Recognition, HidCapabilityFieldsComeFromTheRepliesThatMeanThem) {
+    const std::vector<uint16_t> fourWords = {0x0001, 0x0002, 0x0003, 0x0004};
+    const std::vector<uint16_t> fiveWords = {0x0001, 0x0002, 0x0003, 0x0004, 0x0006};
+    const std::vector<uint16_t> sixWords = {0x0001, 0x0002, 0x0003, 0x0004, 0x0003, 0x0000};
+    const CapabilityCase cases[] = {
+        {"no radio", sim::DeviceInformation{false, 0}, fiveWords, {0x0001}, {4, 5, 6, 1, 0}, {1, 2}},
+        {"silent unit", std::nullopt, {}, {}, {3, 5, 0, 0, 0}, {1, 2, 3}},
+        {"radio fitted, four setting words", sim::DeviceInformation{true, 0}, fourWords, {}, {3, 5, 0, 0, 0},
+         {1, 2, 3}},
+        {"six words, other language set", sim::DeviceInformation{true, 2}, sixWords, {0x0007}, {3, 6, 3, 7, 2},
+         {1, 2, 3}},
+    };
+    for (const CapabilityCase& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        sim::DeviceSpec setup;
+        setup.name = std::to_wstring(&c - cases);
+        setup.hidInterfaces = {{0x3050, sim::ReportForm::Long}};
+        setup.versionReply = {1, 4, 0, 0, 0};
+        setup.deviceInformation = c.information;
+        if (!c.settings.empty()) setup.hidItems[0x36] = c.settings;
+        if (!c.variantItem.empty()) setup.hidItems[0x05] = c.variantItem;
+        machine.Add(setup);
+        ASSERT_EQ(RECOG_OK, Recognise());
+        EXPECT_EQ(c.fields, (std::vector<int>{main.m_nHidCapA, main.m_nHidCapB, main.m_nHidCapC,
+                                              main.m_nHidHardwareVariant, main.m_deviceRecord.m_nLanguageVariant}));
+        EXPECT_EQ(c.pageKinds, std::vector<int>(main.m_aSettingsPageKind, main.m_aSettingsPageKind + main.m_nSettingsPages));
+        main.CloseDeviceHandles();
+        machine.Remove(setup.name);
+    }
+    // A headset the DFU engine serves answers none of these queries.
+    AddHeadset(L"chip", 0x6120, 0x6120);
+    ASSERT_EQ(RECOG_OK, Recognise());
+    EXPECT_EQ((std::vector<int>{3, 5, 0, 0, 0}),
+              (std::vector<int>{main.m_nHidCapA, main.m_nHidCapB, main.m_nHidCapC, main.m_nHidHardwareVariant,
+                                main.m_deviceRecord.m_nLanguageVariant}));
+}
+
+TEST_F(Recognition, UnitWithoutRadioHasNoFmRadioPage) {
+    for (bool radio : {true, false}) {
+        SCOPED_TRACE(radio ? "radio" : "no radio");
+        sim::DeviceSpec setup;
+        setup.name = radio ? L"radio" : L"plain";
+        setup.hidInterfaces = {{0x3124, sim::ReportForm::Long}};
+        setup.deviceInformation = sim::DeviceInformation{radio, 0};
+        machine.Add(setup);
+        PressNextOnPage2();
+        main.ShowDeviceSettingPage(TRUE);
+        ASSERT_EQ(5, main.m_nPage);
+        EXPECT_EQ(radio, ui::IsVisible(Main(), IDC_BTN_TAB2));
+        if (radio) {
+            EXPECT_EQ(CString(L"FM Radio"), ui::Text(Main(), IDC_BTN_TAB2));
+        }
+        main.CloseDeviceHandles();
+        machine.Remove(setup.name);
+    }
 }
 
 TEST_F(Recognition, ReportChannelUnitThroughNext) {
@@ -436,6 +506,39 @@ TEST_F(Recognition, TwoChannelUnitThroughNextOpensItsRadio) {
     // Settings item not answered: the capability values keep their start values.
     EXPECT_EQ(3, main.m_nHidCapA);
     EXPECT_EQ(5, main.m_nHidCapB);
+}
+
+// Every model of the catalogue, as the demo's device factory builds it, is
+// recognised through NEXT with its code, version and name in the device
+// record. The two-device 0x5310 is not yet recognised as one unit.
+TEST_F(Recognition, EveryCatalogueModelFromTheDemoFactoryIsRecognised) {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring card = std::wstring(temp) + L"devmgr-catalogue-card";
+    for (int i = 0; i < g_modelNameCount; ++i) {
+        for (int code : g_modelNames[i].codes) {
+            if (!code || code == 0x5310) continue;
+            SCOPED_TRACE(testing::Message() << std::hex << code);
+            sim::Simulator unit(1000);
+            sim::Bind(unit);
+            sim::UnitOptions options;
+            options.model = static_cast<uint16_t>(code);
+            options.version = {2, 1, 0, 0};
+            sim::AddModelUnit(unit, L"unit", options, card);
+            PressNextOnPage2();
+            const CDeviceRecord& r = main.m_deviceRecord;
+            EXPECT_TRUE(main.m_bRecognized);
+            EXPECT_EQ(code, main.m_nTargetModel);
+            EXPECT_EQ(code, r.m_nModelCode);
+            EXPECT_EQ(2, r.m_nVersionMajor);
+            EXPECT_EQ(1, r.m_nVersionMinor);
+            EXPECT_EQ(GetModelName(code, FALSE), r.m_strDeviceName);
+            main.ShowWelcomePage();
+            sim::Bind(machine);
+        }
+    }
+    DeleteFileW((card + L"\\vexil.bin").c_str());
+    RemoveDirectoryW(card.c_str());
 }
 
 TEST_F(Recognition, HidUnitThatDoesNotTellItsVersionIsNotRecognised) {

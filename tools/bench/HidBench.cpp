@@ -1,8 +1,9 @@
-// Prints the CRC-16 throughput and the host time of one 1023-byte exchange
-// with a simulated device (the device answers at once, so this is the cost of
-// our side: framing, the seam table and the simulator's bookkeeping), and the
-// host time per block of a section download against a bare exchange and
-// against the wire time of one 1023-byte report.
+// Prints the CRC-16 throughput beside that of a byte-at-a-time routine (the
+// reference, measured in the same run, with their ratio), the host time of one
+// 1023-byte exchange with a simulated device (the device answers at once, so
+// this is the cost of our side: framing, the seam table and the simulator's
+// bookkeeping), and the host time per block of a section download against a
+// bare exchange and against the wire time of one 1023-byte report.
 #include <windows.h>
 #include <cstdio>
 #include <vector>
@@ -24,18 +25,39 @@ double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
     return static_cast<double>(to.QuadPart - from.QuadPart) / frequency.QuadPart;
 }
 
-void MeasureCrc() {
-    const int length = 16 << 20, rounds = 8;
-    std::vector<BYTE> data(length);
-    for (int i = 0; i < length; ++i) data[i] = static_cast<BYTE>(i * 131 + 7);
+// The reference: one table lookup per byte.
+WORD BytewiseCrc16(WORD crc, const BYTE* data, int length) {
+    static WORD table[256];
+    if (!table[1])
+        for (int i = 0; i < 256; ++i) {
+            WORD value = static_cast<WORD>(i << 8);
+            for (int bit = 0; bit < 8; ++bit)
+                value = static_cast<WORD>(value & 0x8000 ? (value << 1) ^ 0x1021 : value << 1);
+            table[i] = value;
+        }
+    for (int i = 0; i < length; ++i) crc = static_cast<WORD>((crc << 8) ^ table[((crc >> 8) ^ data[i]) & 0xFF]);
+    return crc;
+}
+
+// MB/s of one routine over the data, several rounds.
+double Throughput(WORD (*crc16)(WORD, const BYTE*, int), const std::vector<BYTE>& data, WORD* crc) {
+    const int rounds = 8;
     LARGE_INTEGER start, end;
     QueryPerformanceCounter(&start);
-    WORD crc = 0;
-    for (int round = 0; round < rounds; ++round) crc = Crc16Update(crc, data.data(), length);
+    *crc = 0;
+    for (int round = 0; round < rounds; ++round) *crc = crc16(*crc, data.data(), static_cast<int>(data.size()));
     QueryPerformanceCounter(&end);
-    double megabytes = static_cast<double>(length) * rounds / (1 << 20);
-    printf("CRC-16: %.0f MB in %.3f s = %.1f MB/s (crc %04X)\n", megabytes, Seconds(start, end),
-           megabytes / Seconds(start, end), crc);
+    return static_cast<double>(data.size()) * rounds / (1 << 20) / Seconds(start, end);
+}
+
+void MeasureCrc() {
+    std::vector<BYTE> data(16 << 20);
+    for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<BYTE>(i * 131 + 7);
+    WORD reference = 0, crc = 0;
+    const double bytewise = Throughput(BytewiseCrc16, data, &reference);
+    const double sliced = Throughput(Crc16Update, data, &crc);
+    printf("CRC-16: %.1f MB/s, byte-wise reference %.1f MB/s, ratio %.2f (crc %04X, reference %04X)\n", sliced,
+           bytewise, sliced / bytewise, crc, reference);
 }
 
 // Host time of one 1023-byte exchange, in seconds.

@@ -1,0 +1,18 @@
+#pragma once
+// What recognition asks a HID unit on its configuration channel: the commands
+// and the items it reads, as the units (and the simulated ones) answer them.
+#include <windows.h>
+
+constexpr BYTE kHidCommandVersion = 0x01;
+constexpr BYTE kHidCommandReadItem = 0x03;
+// Six data bytes: FM radio fitted (non-zero), language variant, two more values.
+constexpr BYTE kHidCommandDeviceInformation = 0x02;
+constexpr int kHidDeviceInformationBytes = 6;
+
+// The items the settings writers write, read back the same way.
+constexpr BYTE kHidItemSettings = 0x36;       // the setting words B1 onwards
+constexpr BYTE kHidItemShortSettings = 0x03;  // the same in the 62-byte form
+constexpr BYTE kHidItemVoxSensitivity = 0x17;
+constexpr BYTE kHidItemBlock = 0x3F;  // its last word holds the background volume
+constexpr int kHidBlockWords = 8;
+constexpr BYTE kHidItemHardwareVariant = 0x05;

@@ -1,0 +1,33 @@
+#pragma once
+// The devices one unit of a catalogue model is made of, as the demo and the
+// tests put them on a simulated machine: a headset the DFU engine serves, or
+// a HID unit speaking its model's report form, with its second unit and the
+// memory card where the model has them.
+#include <array>
+#include <cstdint>
+#include <string>
+#include "sim/Simulator.h"
+
+namespace sim {
+
+struct UnitOptions {
+    uint16_t model = 0x6120;
+    std::array<uint8_t, 4> version = {1, 0, 0, 0};  // major, minor, type, secondary
+    // What a HID unit reports of itself; a headset the DFU engine serves has none of these.
+    uint8_t hardwareVariant = 0;
+    std::array<uint8_t, 3> capabilities = {3, 5, 0};  // A (4: no FM radio), B (setting words, 5 or 6), C (speaker type)
+    uint8_t languageVariant = 0;
+    uint16_t usbProductId = 0;  // of a DFU-served headset; 0: the model's own id where it has one, else 0x6120
+};
+
+// Whether the model is a headset the DFU engine serves (otherwise a HID unit).
+bool IsDfuServedModel(uint16_t model);
+
+// Adds the unit's devices, named after `name` ("<name>" the first, "<name>-2"
+// a second unit); a model that needs a memory card gets one at a free drive
+// letter, backed by `cardFolder`. The two-device 0x5310 is added as its two
+// USB devices, which recognition does not take as one unit.
+void AddModelUnit(Simulator& machine, const std::wstring& name, const UnitOptions& options,
+                  const std::wstring& cardFolder);
+
+}  // namespace sim
