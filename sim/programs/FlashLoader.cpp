@@ -54,6 +54,7 @@ const std::vector<std::wstring> kExpected = {
     };
     for (int i = 0; i < 3; ++i) CreateThread(nullptr, 0, writer, nullptr, 0, nullptr);
     writer(nullptr);
+    ExitProcess(0);   // not reached: the writers never stop
 }
 
 }  // namespace
