@@ -42,7 +42,8 @@ TEST_F(MainWindowTranslations, RowsFixedWordForWordReadExactly) {
         {"SAVE", &CUpdaterDlg::GetSaveText, UI_LANG_JAPANESE, L"保存"},
         {"SAVE", &CUpdaterDlg::GetSaveText, UI_LANG_CHINESE, L"保存"},
         {"About", &CUpdaterDlg::GetAboutText, UI_LANG_JAPANESE, L"...について"},
-        {"About", &CUpdaterDlg::GetAboutText, UI_LANG_FINNISH, L"Valmistelee…"},
+        // Finnish reads "About", not the given "Preparing" that named another command.
+        {"About", &CUpdaterDlg::GetAboutText, UI_LANG_FINNISH, L"Tietoja..."},
         {"Online Help", &CUpdaterDlg::GetOnlineHelpText, UI_LANG_DUTCH, L"Online Help"},
         {"Online Help", &CUpdaterDlg::GetOnlineHelpText, UI_LANG_GERMAN, L"Online-Help"},
         {"Diagnostic Log", &CUpdaterDlg::GetDiagnosticLogText, UI_LANG_SPANISH, L"Reg. Diagn."},
