@@ -249,6 +249,15 @@ const Scenario kScenarios[] = {
          EXPECT_EQ((std::vector<Reaction>{{0, 2, -1}}), host.m_reactions);
      },
      {{L"Level", settings::GridCellKind::List, L"A\nB\nC", -1}}},
+    {"a choice outside the items is refused and closes the list without a reaction",
+     [](GridHostDialog& host) {
+         OpenListOf(host, 3);
+         host.m_grid.SendMessage(WM_CELL_NOTIFY, CELLN_SELECT, 99);
+         EXPECT_FALSE(host.m_bCellPopupOpen);
+         EXPECT_EQ(nullptr, host.OpenList());
+         EXPECT_STREQ(L"Low", host.ItemText(3, 2));
+         EXPECT_EQ(1u, host.m_reactions.size());
+     }},
     {"the drop button shows pressed while the button is held on it",
      [](GridHostDialog& host) {
          ui::MoveMouseTo(host.CellPoint(3, 2, 0.97));
