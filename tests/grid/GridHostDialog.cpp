@@ -2,6 +2,7 @@
 #include "grid/CellDropDown.h"
 #include "grid/CellPopupPressFilter.h"
 #include "settings/SettingsGridFiller.h"
+#include "text/CommonTexts.h"
 #include "tests/support/UiDriver.h"
 
 BEGIN_MESSAGE_MAP(GridHostDialog, CDialog)
@@ -63,8 +64,8 @@ void GridHostDialog::AddColumns() {
     }
 }
 
-void GridHostDialog::Fill(const settings::ResolvedGridRows& rows) {
-    settings::FillSettingsGrid(m_grid, rows, L"Enable", L"Disable");
+void GridHostDialog::Fill(const settings::ResolvedGridRows& rows, int uiLanguage) {
+    settings::FillSettingsGrid(m_grid, rows, GetEnableText(uiLanguage), GetDisableText(uiLanguage));
 }
 
 BOOL GridHostDialog::PreTranslateMessage(MSG* msg) {

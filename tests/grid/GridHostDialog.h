@@ -24,7 +24,8 @@ public:
     // Creates the dialog with its top-left corner at `origin` on the screen,
     // fills the grid with `rows` and shows it.
     bool Open(POINT origin, const settings::ResolvedGridRows& rows);
-    void Fill(const settings::ResolvedGridRows& rows);
+    // With the captions of a UI language (English unless told).
+    void Fill(const settings::ResolvedGridRows& rows, int uiLanguage = 0);
 
     // Screen points of a cell: its centre, and a point at a fraction of its width.
     POINT CellCentre(int row, int column) const;

@@ -283,13 +283,18 @@ TEST(GridInput, ScenariosWithRealMouseAndKeys) {
     }
 }
 
-TEST(GridInput, ScreenshotOfTheHost) {
-    GridHostDialog host;
-    ASSERT_TRUE(host.Open(POINT{60, 60}, FixtureRows()));
-    ui::ClickAt(host.CellCentre(4, 2));
-    ui::MoveMouseTo(ListRowPoint(host, 1));
-    ASSERT_TRUE(ui::SaveScreenshot(host.m_hWnd, L"grid-host.bmp"));
-    host.DestroyWindow();
+// For people to look at: the host with a list open, in English and in Japanese.
+TEST(GridInput, ScreenshotsOfTheHost) {
+    struct Shot { int uiLanguage; const wchar_t* file; };
+    for (const Shot& shot : {Shot{0, L"grid-host.bmp"}, Shot{4, L"grid-host-ja.bmp"}}) {
+        GridHostDialog host;
+        ASSERT_TRUE(host.Open(POINT{60, 60}, FixtureRows()));
+        host.Fill(FixtureRows(), shot.uiLanguage);
+        ui::ClickAt(host.CellCentre(4, 2));
+        ui::MoveMouseTo(ListRowPoint(host, 1));
+        EXPECT_TRUE(ui::SaveScreenshot(host.m_hWnd, shot.file));
+        host.DestroyWindow();
+    }
 }
 
 }  // namespace
