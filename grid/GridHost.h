@@ -7,6 +7,8 @@
 // last: the host may rebuild the whole grid inside the call.
 class IGridReaction {
 public:
+    // Every press on a row, greyed cells and cells without a control included;
+    // the host reads the cell to learn what the press did.
     virtual void OnGridPress(int row, int column) = 0;
     // Only for a choice of an item of the list; a cancel is not told.
     virtual void OnGridListChoice(int row, int column, int index) = 0;

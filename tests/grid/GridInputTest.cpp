@@ -69,6 +69,7 @@ const Scenario kScenarios[] = {
          ui::ClickAt(host.CellPoint(2, 2, 0.75));
          EXPECT_STREQ(L"0", host.ItemText(2, 2));
          EXPECT_EQ(nullptr, host.m_grid.GetActiveCell());
+         EXPECT_EQ((std::vector<Reaction>{{2, 2, -1}}), host.m_reactions);   // the host decides
      }},
     {"a press on a help picture runs no list selection, one on a name does",
      [](GridHostDialog& host) {

@@ -159,6 +159,15 @@ TEST_F(GridFixture, GreyingChangesOnlyTheDisabledBit) {
     EXPECT_EQ(nullptr, Cell(0, 1));
 }
 
+TEST_F(GridFixture, CellsOfADisabledGridDrawGreyedUntilItIsEnabledAgain) {
+    auto* list = dynamic_cast<CCellDropDown*>(Cell(3, 2));
+    ASSERT_TRUE(list);
+    host.m_grid.EnableWindow(FALSE);
+    EXPECT_EQ(static_cast<UINT>(DFCS_INACTIVE), list->DropButtonState());
+    host.m_grid.EnableWindow(TRUE);
+    EXPECT_EQ(0u, list->DropButtonState());
+}
+
 TEST_F(GridFixture, ListTextsGiveItemsAndSelection) {
     struct Case { const wchar_t* text; std::vector<CString> items; int selected; const wchar_t* shown; };
     const Case cases[] = {
