@@ -259,13 +259,22 @@ const Scenario kScenarios[] = {
          EXPECT_STREQ(L"Low", host.ItemText(3, 2));
          EXPECT_EQ(1u, host.m_reactions.size());
      }},
-    {"the drop button shows pressed while the button is held on it",
+    {"the drop button shows pressed while the button is held on it, not for a press beside it",
      [](GridHostDialog& host) {
-         ui::MoveMouseTo(host.CellPoint(3, 2, 0.97));
+         // Held on the text: once the follow-up has looked, the button is not pressed.
+         ui::MoveMouseTo(host.CellPoint(3, 2, 0.3));
          ui::PressMouse();
          auto* cell = dynamic_cast<CCellDropDown*>(host.m_grid.GetActiveCell());
          ASSERT_NE(nullptr, cell);
-         ui::PumpFor(400);   // past the follow-up
+         EXPECT_TRUE(ui::PumpUntil([cell] { return cell->DropButtonState() == 0; }, 3000));
+         ui::ReleaseMouse();
+         CRect button;
+         host.m_button.GetWindowRect(&button);
+         ui::ClickAt(button.CenterPoint());   // closes the list
+         // Held on the drop button: it stays pressed past the follow-up.
+         ui::MoveMouseTo(host.CellPoint(3, 2, 0.97));
+         ui::PressMouse();
+         ui::PumpFor(400);
          EXPECT_EQ(static_cast<UINT>(DFCS_FLAT), cell->DropButtonState());
          ui::ReleaseMouse();
          EXPECT_EQ(0u, cell->DropButtonState());
