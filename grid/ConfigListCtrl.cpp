@@ -423,11 +423,8 @@ BOOL CConfigListCtrl::PreTranslateMessage(MSG* msg) {
         return CListCtrl::PreTranslateMessage(msg);
     }
     if (msg->message != WM_KEYDOWN || msg->wParam != VK_TAB) return CListCtrl::PreTranslateMessage(msg);
-    if (!m_bKeyReleased) {
-        // A held Tab repeats without key-ups: it moves on from the active cell.
-        m_bKeyReleased = TRUE;
-        m_bTabCycling = TRUE;
-    }
+    // A held Tab repeats without key-ups: it moves on from the active cell.
+    if (!m_bKeyReleased) m_bTabCycling = TRUE;
     m_bKeyReleased = FALSE;
     if (m_setKeys.empty() || !HandleTab(::GetKeyState(VK_SHIFT) < 0)) return CListCtrl::PreTranslateMessage(msg);
     return TRUE;
