@@ -84,3 +84,9 @@
 #define IDC_BTN_MODEL_FIRST             1033
 #define IDT_UPDATE_CHECK                101
 #define IDT_UPDATE_DOWNLOAD             102
+
+// Settings grid: the help picture, the option-button pictures, and the timer
+// that follows the drop button's pressed look on the grid window
+#define IDB_HELP_QUESTION               188
+#define IDB_OPTION_BUTTONS              303
+#define IDT_DROP_BUTTON_FOLLOW_UP       0x6104

@@ -3,13 +3,15 @@
 
 Everything is drawn from signed distances, so edges come out smooth without
 any imaging library. Run from anywhere; it rewrites res/artwork/ and
-res/artwork.rc. The sizes follow the dialog units of the templates at the
+res/artwork.rc. Given resource ids (`make-artwork.py 188 303`), it redraws
+only those bitmaps and leaves the others as they are. The sizes follow the dialog units of the templates at the
 dialog font (Arial 10 pt as its metric twin renders it: 2 pixels across and
 1.875 down per unit).
 """
 import math
 import os
 import struct
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, 'res', 'artwork')
@@ -389,6 +391,44 @@ FLAGS = {
     393: lambda: flag([(1, WHITE), (1, (220, 20, 60))]),
 }
 
+def help_picture():
+    """The 16 x 16 help button: a question mark on a blue disc, on white (transparent)."""
+    c = Canvas(16, 16)
+    c.paint(circle(8, 8, 7.4), BLUE)
+    mark = (250, 250, 250)
+    c.paint(strokes([arc(8, 6.2, 2.6, 2.4, 200, 360, 12) + arc(8, 8.6, 1.2, 1.2, -90, -180, 6)[:1] +
+                     [(8, 9.8)]], 1.7), mark)
+    c.paint(circle(8, 12.3, 1.05), mark)
+    return c
+
+
+def option_button(c, x0, selected, greyed):
+    ring_colour, dot = ((150, 150, 150), (150, 150, 150)) if greyed else ((90, 96, 108), (20, 20, 20))
+    face = (236, 236, 236) if greyed else WHITE
+    cx, cy = x0 + 10, 10
+    c.paint(circle(cx, cy, 6.8), ring_colour)
+    c.paint(circle(cx, cy, 5.6), face)
+    if selected:
+        c.paint(circle(cx, cy, 2.8), dot)
+
+
+def option_buttons():
+    """Four 20 x 20 round option buttons: off, on, off greyed, on greyed, on
+    magenta (transparent); the edges are smoothed against the white cells."""
+    c = Canvas(80, 20, WHITE, alpha=0.0)
+    for index, (selected, greyed) in enumerate(((False, False), (True, False), (False, True), (True, True))):
+        option_button(c, index * 20, selected, greyed)
+    return c
+
+
+def with_transparent_key(canvas, key):
+    """Pixels the drawing never touched take the transparent colour."""
+    smoothed = canvas.pixels(WHITE)
+    keyed = Canvas(canvas.width, canvas.height, key)
+    keyed.rgb = [list(key) if a < 0.02 else list(p) for p, a in zip(smoothed, canvas.alpha)]
+    return keyed
+
+
 MODEL_PICTURE_IDS = sorted(set(
     [177, 178, 179, 180, 181, 192, 193, 195, 199, 200, 211, 215, 216, 219, 222, 223, 224, 230,
      284, 286, 288, 289, 294, 295, 296, 297, 304, 312, 313, 314, 318, 319, 320, 322, 329, 331, 332, 333, 342, 345,
@@ -445,22 +485,26 @@ def write_icon(path, sizes=(16, 32, 48)):
         f.write(out + b''.join(images))
 
 
-def main():
+def main(only):
     os.makedirs(OUT, exist_ok=True)
-    named = [(340, 'background', background()), (218, 'frame', frame()), (184, 'warning', warning_picture()),
-             (186, 'logo', logo_picture()), (176, 'no-device', no_device_picture()),
-             (341, 'welcome', welcome_picture())]
-    named += [(i, 'flag-%d' % i, make()) for i, make in sorted(FLAGS.items())]
-    named += [(i, 'model-%d' % i, model_picture(i)) for i in MODEL_PICTURE_IDS]
+    named = [(340, 'background', background), (218, 'frame', frame), (184, 'warning', warning_picture),
+             (186, 'logo', logo_picture), (176, 'no-device', no_device_picture),
+             (341, 'welcome', welcome_picture)]
+    named += [(i, 'flag-%d' % i, make) for i, make in sorted(FLAGS.items())]
+    named += [(i, 'model-%d' % i, lambda i=i: model_picture(i)) for i in MODEL_PICTURE_IDS]
+    named += [(188, 'help', help_picture),
+              (303, 'option-buttons', lambda: with_transparent_key(option_buttons(), (255, 0, 255)))]
     lines = ['// The program\'s bitmaps and icon, drawn by tools/make-artwork.py.']
-    for resource_id, name, canvas in named:
-        write_bmp(os.path.join(OUT, name + '.bmp'), canvas)
+    for resource_id, name, draw in named:
+        if not only or resource_id in only:
+            write_bmp(os.path.join(OUT, name + '.bmp'), draw())
         lines.append('%d BITMAP "res/artwork/%s.bmp"' % (resource_id, name))
-    write_icon(os.path.join(OUT, 'app.ico'))
+    if not only:
+        write_icon(os.path.join(OUT, 'app.ico'))
     lines.append('IDR_MAINFRAME ICON "res/artwork/app.ico"')
     with open(os.path.join(ROOT, 'res', 'artwork.rc'), 'w') as f:
         f.write('\n'.join(lines) + '\n')
 
 
 if __name__ == '__main__':
-    main()
+    main({int(arg) for arg in sys.argv[1:]})

@@ -143,6 +143,82 @@ void PressKey(HWND window, UINT virtualKey) {
     PumpOnce();
 }
 
+namespace {
+
+// Pumps until the input sent has left the queue and been handled.
+void HandleInput() {
+    PumpUntil([] { return HIWORD(::GetQueueStatus(QS_ALLINPUT)) == 0; }, 2000);
+    PumpOnce();
+}
+
+void Send(INPUT input) {
+    ::SendInput(1, &input, sizeof(INPUT));
+    HandleInput();
+}
+
+INPUT MouseInput(DWORD flags, LONG dx = 0, LONG dy = 0, DWORD data = 0) {
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = dx;
+    input.mi.dy = dy;
+    input.mi.mouseData = data;
+    input.mi.dwFlags = flags;
+    return input;
+}
+
+INPUT KeyInput(UINT virtualKey, DWORD flags) {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = static_cast<WORD>(virtualKey);
+    input.ki.wScan = static_cast<WORD>(::MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = flags;
+    return input;
+}
+
+// Absolute mouse positions are in 1/65536ths of the primary screen.
+LONG Normalised(LONG pixel, int screenSize) {
+    return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + screenSize - 1) / screenSize);
+}
+
+}  // namespace
+
+bool BringToFront(HWND window) {
+    ::ShowWindow(window, SW_SHOW);
+    ::SetForegroundWindow(window);
+    ::SetActiveWindow(window);
+    PumpUntil([window] { return ::GetForegroundWindow() == window; }, 2000);
+    return ::GetForegroundWindow() == window;
+}
+
+void MoveMouseTo(POINT screen) {
+    Send(MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, Normalised(screen.x, ::GetSystemMetrics(SM_CXSCREEN)),
+                    Normalised(screen.y, ::GetSystemMetrics(SM_CYSCREEN))));
+}
+
+void PressMouse() { Send(MouseInput(MOUSEEVENTF_LEFTDOWN)); }
+void ReleaseMouse() { Send(MouseInput(MOUSEEVENTF_LEFTUP)); }
+
+void ClickAt(POINT screen) {
+    MoveMouseTo(screen);
+    PressMouse();
+    ReleaseMouse();
+}
+
+void TurnWheelAt(POINT screen, int notches) {
+    MoveMouseTo(screen);
+    Send(MouseInput(MOUSEEVENTF_WHEEL, 0, 0, static_cast<DWORD>(notches * WHEEL_DELTA)));
+}
+
+void HoldKey(UINT virtualKey) { Send(KeyInput(virtualKey, 0)); }
+void ReleaseKey(UINT virtualKey) { Send(KeyInput(virtualKey, KEYEVENTF_KEYUP)); }
+
+void TypeKey(UINT virtualKey, bool withShift) {
+    if (withShift) HoldKey(VK_SHIFT);
+    HoldKey(virtualKey);
+    ReleaseKey(virtualKey);
+    if (withShift) ReleaseKey(VK_SHIFT);
+}
+
 bool SaveScreenshot(HWND window, const wchar_t* path) {
     RECT rect;
     if (!::GetWindowRect(window, &rect)) return false;

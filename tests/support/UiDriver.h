@@ -31,6 +31,22 @@ std::vector<CString> Rows(HWND parent, int id);
 // Presses a key on the focused window, through the message queue.
 void PressKey(HWND window, UINT virtualKey);
 
+// Real input, as a user's mouse and keyboard give it (SendInput): it reaches
+// the window under the pointer or with the focus, through the same queue and
+// pre-translation as the program's own. Each call pumps until the input has
+// been handled. Bring the window to the front first.
+bool BringToFront(HWND window);
+void MoveMouseTo(POINT screen);
+void PressMouse();
+void ReleaseMouse();
+void ClickAt(POINT screen);
+// Positive notches turn the wheel away from the user.
+void TurnWheelAt(POINT screen, int notches);
+void HoldKey(UINT virtualKey);
+void ReleaseKey(UINT virtualKey);
+// Down and up, with Shift held around it when asked.
+void TypeKey(UINT virtualKey, bool withShift = false);
+
 // Saves what the window shows on screen as a 24-bit BMP file.
 bool SaveScreenshot(HWND window, const wchar_t* path);
 

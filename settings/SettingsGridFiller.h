@@ -1,0 +1,16 @@
+#pragma once
+// Puts resolved settings rows on the basic settings page's grid.
+#include "grid/ConfigListCtrl.h"
+#include "settings/ResolvedGridRow.h"
+
+namespace settings {
+
+// Empties the grid, then builds it in three passes: every row with its help
+// cell; names, value cells and greying row by row; the Enable/Disable
+// captions of the check rows. A check cell's text is chosen before the cell
+// is attached (attaching copies it into the item), a list's selection is set
+// after, and greying comes last, once the cell exists.
+void FillSettingsGrid(CConfigListCtrl& grid, const ResolvedGridRows& rows, const CString& enableCaption,
+                      const CString& disableCaption);
+
+}  // namespace settings
