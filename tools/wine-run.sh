@@ -18,6 +18,6 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 # Fonts for every UI language, also for a prefix made before they were set.
 if [ ! -f "$WINEPREFIX/.fonts-linked" ]; then
-  "$DEVMGR_WINE" regedit /S "$(winepath -w "$here/wine-fonts.reg" 2>/dev/null)" >/dev/null 2>&1 && touch "$WINEPREFIX/.fonts-linked"
+  "$DEVMGR_WINE" regedit /S "$("$DEVMGR_WINE" winepath -w "$here/wine-fonts.reg" 2>/dev/null)" >/dev/null 2>&1 && touch "$WINEPREFIX/.fonts-linked"
 fi
 exec "$DEVMGR_WINE" "$@"
