@@ -15,6 +15,7 @@ constexpr FamilyRows (*const kFamilies[])(const GridContext&) = {
     RowsOfOther32xx,
     RowsOf33xx34xx,
     RowsOf35xxTo38xx,
+    RowsOf5410To5420,
 };
 
 }  // namespace

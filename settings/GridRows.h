@@ -25,5 +25,6 @@ FamilyRows RowsOf3211Groups(const GridContext& context);
 FamilyRows RowsOfOther32xx(const GridContext& context);
 FamilyRows RowsOf33xx34xx(const GridContext& context);
 FamilyRows RowsOf35xxTo38xx(const GridContext& context);
+FamilyRows RowsOf5410To5420(const GridContext& context);
 
 }  // namespace settings
