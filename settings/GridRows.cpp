@@ -16,6 +16,7 @@ constexpr FamilyRows (*const kFamilies[])(const GridContext&) = {
     RowsOf33xx34xx,
     RowsOf35xxTo38xx,
     RowsOf5410To5420,
+    RowsOf5424To5451,
 };
 
 }  // namespace

@@ -26,5 +26,6 @@ FamilyRows RowsOfOther32xx(const GridContext& context);
 FamilyRows RowsOf33xx34xx(const GridContext& context);
 FamilyRows RowsOf35xxTo38xx(const GridContext& context);
 FamilyRows RowsOf5410To5420(const GridContext& context);
+FamilyRows RowsOf5424To5451(const GridContext& context);
 
 }  // namespace settings
