@@ -17,6 +17,7 @@ constexpr FamilyRows (*const kFamilies[])(const GridContext&) = {
     RowsOf35xxTo38xx,
     RowsOf5410To5420,
     RowsOf5424To5451,
+    RowsOf5510Camera,
 };
 
 }  // namespace

@@ -27,5 +27,6 @@ FamilyRows RowsOf33xx34xx(const GridContext& context);
 FamilyRows RowsOf35xxTo38xx(const GridContext& context);
 FamilyRows RowsOf5410To5420(const GridContext& context);
 FamilyRows RowsOf5424To5451(const GridContext& context);
+FamilyRows RowsOf5510Camera(const GridContext& context);
 
 }  // namespace settings
