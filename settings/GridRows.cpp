@@ -18,6 +18,7 @@ constexpr FamilyRows (*const kFamilies[])(const GridContext&) = {
     RowsOf5410To5420,
     RowsOf5424To5451,
     RowsOf5510Camera,
+    RowsOf552xTo558x,
 };
 
 }  // namespace

@@ -28,5 +28,6 @@ FamilyRows RowsOf35xxTo38xx(const GridContext& context);
 FamilyRows RowsOf5410To5420(const GridContext& context);
 FamilyRows RowsOf5424To5451(const GridContext& context);
 FamilyRows RowsOf5510Camera(const GridContext& context);
+FamilyRows RowsOf552xTo558x(const GridContext& context);
 
 }  // namespace settings
