@@ -19,6 +19,7 @@ constexpr FamilyRows (*const kFamilies[])(const GridContext&) = {
     RowsOf5424To5451,
     RowsOf5510Camera,
     RowsOf552xTo558x,
+    RowsOf5590To5598,
 };
 
 }  // namespace
