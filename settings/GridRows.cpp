@@ -20,6 +20,7 @@ constexpr FamilyRows (*const kFamilies[])(const GridContext&) = {
     RowsOf5510Camera,
     RowsOf552xTo558x,
     RowsOf5590To5598,
+    RowsOf5600To5920,
 };
 
 }  // namespace
