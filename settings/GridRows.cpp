@@ -21,6 +21,7 @@ constexpr FamilyRows (*const kFamilies[])(const GridContext&) = {
     RowsOf552xTo558x,
     RowsOf5590To5598,
     RowsOf5600To5920,
+    RowsOf60xx,
 };
 
 }  // namespace

@@ -31,5 +31,6 @@ FamilyRows RowsOf5510Camera(const GridContext& context);
 FamilyRows RowsOf552xTo558x(const GridContext& context);
 FamilyRows RowsOf5590To5598(const GridContext& context);
 FamilyRows RowsOf5600To5920(const GridContext& context);
+FamilyRows RowsOf60xx(const GridContext& context);
 
 }  // namespace settings
