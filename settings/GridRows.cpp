@@ -22,6 +22,7 @@ constexpr FamilyRows (*const kFamilies[])(const GridContext&) = {
     RowsOf5590To5598,
     RowsOf5600To5920,
     RowsOf60xx,
+    RowsOf61xxTo65xx,
 };
 
 }  // namespace

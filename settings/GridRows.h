@@ -32,5 +32,6 @@ FamilyRows RowsOf552xTo558x(const GridContext& context);
 FamilyRows RowsOf5590To5598(const GridContext& context);
 FamilyRows RowsOf5600To5920(const GridContext& context);
 FamilyRows RowsOf60xx(const GridContext& context);
+FamilyRows RowsOf61xxTo65xx(const GridContext& context);
 
 }  // namespace settings
