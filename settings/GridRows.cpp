@@ -23,6 +23,7 @@ constexpr FamilyRows (*const kFamilies[])(const GridContext&) = {
     RowsOf5600To5920,
     RowsOf60xx,
     RowsOf61xxTo65xx,
+    RowsOf68xx6Axx,
 };
 
 }  // namespace

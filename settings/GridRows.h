@@ -33,5 +33,6 @@ FamilyRows RowsOf5590To5598(const GridContext& context);
 FamilyRows RowsOf5600To5920(const GridContext& context);
 FamilyRows RowsOf60xx(const GridContext& context);
 FamilyRows RowsOf61xxTo65xx(const GridContext& context);
+FamilyRows RowsOf68xx6Axx(const GridContext& context);
 
 }  // namespace settings
