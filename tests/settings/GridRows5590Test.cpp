@@ -19,10 +19,7 @@ TEST(GridRows5590, CapAFourLeavesTheLastRowOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const settings::ResolvedGridRows rows = BuildRows(c.device);
-        EXPECT_EQ(c.count, rows.size());
-        EXPECT_EQ(c.first, NameAt(rows, 0));
-        EXPECT_EQ(c.last, LastName(rows));
+        ExpectCountFirstAndLast(c.device, c.count, c.first, c.last);
     }
 }
 

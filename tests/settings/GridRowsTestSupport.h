@@ -123,3 +123,12 @@ inline void ExpectCountAndName(const GridDevice& d, size_t count, size_t row, co
     EXPECT_EQ(count, rows.size());
     EXPECT_EQ(name, NameAt(rows, row));
 }
+
+// How many rows the device's grid has, and the names of its first and last rows.
+inline void ExpectCountFirstAndLast(const GridDevice& d, size_t count, const wchar_t* first, const wchar_t* last)
+{
+    const settings::ResolvedGridRows rows = BuildRows(d);
+    EXPECT_EQ(count, rows.size());
+    EXPECT_EQ(first, NameAt(rows, 0));
+    EXPECT_EQ(last, LastName(rows));
+}
