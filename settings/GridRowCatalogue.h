@@ -17,6 +17,7 @@ inline constexpr TextFn kLevels10[] = {Level<0>, Level<1>, Level<2>, Level<3>, L
                                        Level<5>, Level<6>, Level<7>, Level<8>, Level<9>};
 inline constexpr TextFn kLevels5[] = {Level<0>, Level<1>, Level<2>, Level<3>, Level<4>};
 inline constexpr TextFn kDisableLowHigh[] = {GetDisableText, LowMediumHigh<0>, LowMediumHigh<2>};
+inline constexpr TextFn kLowMediumHigh[] = {LowMediumHigh<0>, LowMediumHigh<1>, LowMediumHigh<2>};
 inline constexpr TextFn kDisableLowMediumHigh[] = {GetDisableText, LowMediumHigh<0>, LowMediumHigh<1>, LowMediumHigh<2>};
 inline constexpr TextFn kEqualizer[] = {TableText<g_strOff>, TableText<g_strBalance>, TableText<g_strBassBoost>,
                                         TableText<g_strMidBoost>, TableText<g_strTrebleBoost>};
@@ -143,5 +144,69 @@ inline constexpr RowDescription kVoxSensitivityB2Bits9To11 =
     List(TableText<g_strVoxSensitivity>, Items(kLevels5),
          Accessor<&CDeviceRecord::GetVoxSensitivityB2Bits9To11, &CDeviceRecord::SetVoxSensitivityB2Bits9To11>,
          IndexTransform::ValueMinus1);
+
+// The record's whole-word settings and further plain flags, as the 0x54xx
+// and later families read them.
+inline constexpr SettingAccess kSmartVolumeWord = Accessor<&CDeviceRecord::GetSmartVolumeWord, &CDeviceRecord::SetSmartVolumeWord>;
+inline constexpr SettingAccess kVoxSensitivityWord = Accessor<&CDeviceRecord::GetVoxSensitivityWord, &CDeviceRecord::SetVoxSensitivityWord>;
+inline constexpr RowDescription kSmartVolumeWordRow =
+    List(TableText<g_strSmartVolumeControl>, Items(kDisableLowMediumHigh), kSmartVolumeWord, IndexTransform::Value);
+inline constexpr RowDescription kVoxSensitivityWordRow =
+    List(TableText<g_strVoxSensitivity>, Items(kLevels5), kVoxSensitivityWord, IndexTransform::ValueMinus1);
+inline constexpr RowDescription kAudioBoostFlag =
+    Check(TableText<g_strAudioBoost>, Flag<&CDeviceRecord::m_bAudioBoost>, Sense::EnableWhenClear);
+inline constexpr RowDescription kHighQualityA2dpFlag =
+    Check(TableText<g_strHighQualityA2dp>, Flag<&CDeviceRecord::m_bHqA2dp>, Sense::EnableWhenSet);
+inline constexpr RowDescription kEqualizerB2Bits5To8 =
+    List(TableText<g_strAudioEqualizer>, Items(kEqualizer),
+         Accessor<&CDeviceRecord::GetEqualizerB2Bits5To8, &CDeviceRecord::SetEqualizerB2Bits5To8>, IndexTransform::Value);
+inline constexpr RowDescription kUnitLanguageB2 =
+    List(TableText<g_strUnitLanguage>, Items(kLanguages11), kLanguageB2, IndexTransform::Value);
+
+inline constexpr RowDescription kHdVoiceB1 = Check(TableText<g_strHdVoice>, WordBit<1, 13>, Sense::EnableWhenSet);
+inline constexpr RowDescription kEqualizerB2Bits4To6 =
+    List(TableText<g_strAudioEqualizer>, Items(kEqualizer),
+         Accessor<&CDeviceRecord::GetEqualizerB2Bits4To6, &CDeviceRecord::SetEqualizerB2Bits4To6>, IndexTransform::Value);
+inline constexpr RowDescription kHeadsetLanguageB3 =
+    List(TableText<g_strHeadsetLanguage>, Items(kLanguages11),
+         Accessor<&CDeviceRecord::GetLanguageB3Bits0To3, &CDeviceRecord::SetLanguageB3Bits0To3>, IndexTransform::Value);
+// The sensitivities in B2 bits 7 to 9 and 11 to 13, and the overlay volume
+// management in bit 10, as the 0x5600 and 0x65xx units keep them.
+inline constexpr SettingAccess kSensitivityB2Bits11To13 =
+    Accessor<&CDeviceRecord::GetIntercomOverlaySensitivityB2Bits11To13, &CDeviceRecord::SetIntercomOverlaySensitivityB2Bits11To13>;
+inline constexpr RowDescription kVoxSensitivityB2Bits7To9 =
+    List(TableText<g_strVoxSensitivity>, Items(kLevels5), kOverlaySensitivityB2, IndexTransform::ValueMinus1);
+inline constexpr RowDescription kOverlayVolumeManagementB2Bit10 =
+    Check(TableText<g_strOverlayVolumeManagement>, WordBit<2, 10>, Sense::EnableWhenSet);
+inline constexpr RowDescription kOverlaySensitivityB2Bits11To13 =
+    List(TableText<g_strIntercomOverlaySensitivity>, Items(kLevels5), kSensitivityB2Bits11To13, IndexTransform::ValueMinus1);
+
+// The music-mix headsets' common list, with and without the VOX sensitivity word.
+inline constexpr RowDescription kMusicMixRows[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
+                                                   kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoicePromptFlag, kFmStationGuideFlag,
+                                                   kSidetoneFlag, kNoiseControlFlag};
+inline constexpr RowDescription kMusicMixRowsWithVoxSensitivity[] = {
+    kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
+    kVoxSensitivityWordRow, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag, kNoiseControlFlag};
+
+// The unit languages by the device's language variant.
+inline constexpr TextFn kUnitLanguagesA[] = {DeviceLanguage<0>, DeviceLanguage<1>, DeviceLanguage<2>, DeviceLanguage<3>,
+                                             DeviceLanguage<4>, DeviceLanguage<5>, DeviceLanguage<7>, DeviceLanguage<8>,
+                                             DeviceLanguage<9>, DeviceLanguage<10>, DeviceLanguage<11>};
+inline constexpr TextFn kUnitLanguagesB[] = {DeviceLanguage<0>, DeviceLanguage<13>, DeviceLanguage<14>, DeviceLanguage<15>,
+                                             DeviceLanguage<16>, DeviceLanguage<17>, DeviceLanguage<18>, DeviceLanguage<19>,
+                                             DeviceLanguage<20>, DeviceLanguage<21>};
+inline constexpr TextFn kUnitLanguagesC[] = {DeviceLanguage<6>, DeviceLanguage<13>, DeviceLanguage<14>, DeviceLanguage<15>,
+                                             DeviceLanguage<16>, DeviceLanguage<17>, DeviceLanguage<18>, DeviceLanguage<19>,
+                                             DeviceLanguage<20>, DeviceLanguage<21>};
+
+inline ItemList UnitLanguagesOfVariant(const GridContext& c)
+{
+    switch (c.device.m_nLanguageVariant) {
+    case 0: return Items(kUnitLanguagesA);
+    case 1: return Items(kUnitLanguagesB);
+    }
+    return Items(kUnitLanguagesC);
+}
 
 }  // namespace settings::catalogue

@@ -15,6 +15,15 @@ constexpr FamilyRows (*const kFamilies[])(const GridContext&) = {
     RowsOfOther32xx,
     RowsOf33xx34xx,
     RowsOf35xxTo38xx,
+    RowsOf5410To5420,
+    RowsOf5424To5451,
+    RowsOf5510Camera,
+    RowsOf552xTo558x,
+    RowsOf5590To5598,
+    RowsOf5600To5920,
+    RowsOf60xx,
+    RowsOf61xxTo65xx,
+    RowsOf68xx6Axx,
 };
 
 }  // namespace

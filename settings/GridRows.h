@@ -25,5 +25,14 @@ FamilyRows RowsOf3211Groups(const GridContext& context);
 FamilyRows RowsOfOther32xx(const GridContext& context);
 FamilyRows RowsOf33xx34xx(const GridContext& context);
 FamilyRows RowsOf35xxTo38xx(const GridContext& context);
+FamilyRows RowsOf5410To5420(const GridContext& context);
+FamilyRows RowsOf5424To5451(const GridContext& context);
+FamilyRows RowsOf5510Camera(const GridContext& context);
+FamilyRows RowsOf552xTo558x(const GridContext& context);
+FamilyRows RowsOf5590To5598(const GridContext& context);
+FamilyRows RowsOf5600To5920(const GridContext& context);
+FamilyRows RowsOf60xx(const GridContext& context);
+FamilyRows RowsOf61xxTo65xx(const GridContext& context);
+FamilyRows RowsOf68xx6Axx(const GridContext& context);
 
 }  // namespace settings

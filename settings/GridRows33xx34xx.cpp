@@ -7,47 +7,24 @@ namespace settings {
 namespace {
 
 using namespace catalogue;
-using R = CDeviceRecord;
 
-constexpr TextFn kUnitLanguagesA[] = {DeviceLanguage<0>, DeviceLanguage<1>, DeviceLanguage<2>, DeviceLanguage<3>,
-                                             DeviceLanguage<4>, DeviceLanguage<5>, DeviceLanguage<7>, DeviceLanguage<8>,
-                                             DeviceLanguage<9>, DeviceLanguage<10>, DeviceLanguage<11>};
-constexpr TextFn kUnitLanguagesB[] = {DeviceLanguage<0>, DeviceLanguage<13>, DeviceLanguage<14>, DeviceLanguage<15>,
-                                             DeviceLanguage<16>, DeviceLanguage<17>, DeviceLanguage<18>, DeviceLanguage<19>,
-                                             DeviceLanguage<20>, DeviceLanguage<21>};
-constexpr TextFn kUnitLanguagesC[] = {DeviceLanguage<6>, DeviceLanguage<13>, DeviceLanguage<14>, DeviceLanguage<15>,
-                                             DeviceLanguage<16>, DeviceLanguage<17>, DeviceLanguage<18>, DeviceLanguage<19>,
-                                             DeviceLanguage<20>, DeviceLanguage<21>};
 constexpr TextFn kLanguages14[] = {DeviceLanguage<0>, DeviceLanguage<1>, DeviceLanguage<2>, DeviceLanguage<3>,
                                           DeviceLanguage<4>, DeviceLanguage<5>, DeviceLanguage<6>, DeviceLanguage<7>,
                                           DeviceLanguage<8>, DeviceLanguage<9>, DeviceLanguage<10>, DeviceLanguage<11>,
                                           DeviceLanguage<16>, DeviceLanguage<17>};
 
-// The device's language variant decides which languages the unit speaks.
-ItemList UnitLanguagesOfVariant(const GridContext& c)
-{
-    switch (c.device.m_nLanguageVariant) {
-    case 0: return Items(kUnitLanguagesA);
-    case 1: return Items(kUnitLanguagesB);
-    }
-    return Items(kUnitLanguagesC);
-}
-
 Greying GreyWithoutAccessory(const GridContext& c) { return DisabledWhen(!((c.edit.m_basicSetting[1] >> 13) & 1)); }
 
-constexpr SettingAccess kEqualizerB2 = Accessor<&R::GetEqualizerB2Bits5To8, &R::SetEqualizerB2Bits5To8>;
-constexpr RowDescription kEqualizerOfB2 = List(TableText<g_strAudioEqualizer>, Items(kEqualizer), kEqualizerB2, IndexTransform::Value);
-constexpr RowDescription kEqualizerOfB2ByAccessory = Greyed(kEqualizerOfB2, GreyWithoutAccessory);
+constexpr RowDescription kEqualizerOfB2ByAccessory = Greyed(kEqualizerB2Bits5To8, GreyWithoutAccessory);
 constexpr RowDescription kAccessoryB2 = Check(TableText<g_strHdSpeakerAccessory>, WordBit<2, 13>, Sense::EnableWhenSet);
 constexpr RowDescription kAdvancedB2 = Check(TableText<g_strAdvancedFeatures>, WordBit<2, 12>, Sense::EnableWhenSet);
-constexpr RowDescription kUnitLanguageB2 = List(TableText<g_strUnitLanguage>, Items(kLanguages11), kLanguageB2, IndexTransform::Value);
 constexpr RowDescription kVariantLanguageB4 =
     PickedList(TableText<g_strUnitLanguage>, UnitLanguagesOfVariant, kLanguageB4, IndexTransform::Value);
 constexpr RowDescription kVariantLanguageB2 =
     PickedList(TableText<g_strUnitLanguage>, UnitLanguagesOfVariant, kLanguageB2, IndexTransform::Value);
 constexpr RowDescription kLanguage14 = List(TableText<g_strHeadsetLanguage>, Items(kLanguages14), kLanguageB2, IndexTransform::Value);
 
-constexpr RowDescription k3300[] = {kUnitLanguageB2, kEqualizerOfB2, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
+constexpr RowDescription k3300[] = {kUnitLanguageB2, kEqualizerB2Bits5To8, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
                                     kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoicePromptFlag, kSidetoneFlag, kNoiseControlFlag};
 constexpr RowDescription k3310[] = {kVariantLanguageB4, kAccessoryB2, Greyed(kEqualizerB4, GreyWithoutAccessory), kVoxPhoneB1,
                                     kVoxIntercomB1, kBtIntercomMusicMixB2, kHdIntercomB1, kHdVoiceB4, kVoicePromptB1,
@@ -74,10 +51,10 @@ constexpr RowDescription k3370[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFl
 constexpr RowDescription k3380[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
                                     kHeadsetLanguageB2, kVoicePromptFlag, kSidetoneFlag, kVoxSensitivityB2Bits9To11};
 // 0x3400 greys its HD rows by the music-mix flag it shows no row for.
-constexpr RowDescription k3400[] = {kEqualizerOfB2, kVoxPhoneFlag, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kHeadsetLanguageB2, kVoicePromptFlag};
+constexpr RowDescription k3400[] = {kEqualizerB2Bits5To8, kVoxPhoneFlag, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kHeadsetLanguageB2, kVoicePromptFlag};
 constexpr RowDescription k3410[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
                                     kLanguage14, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag, kVoxSensitivityB2Bits9To11,
-                                    kEqualizerOfB2};
+                                    kEqualizerB2Bits5To8};
 
 }  // namespace
 

@@ -11,7 +11,7 @@ using R = CDeviceRecord;
 
 constexpr RowDescription kChannel = List(TableText<g_strChannelSetting>, Items(kChannels9),
                                          Accessor<&R::GetChannelB4Bits6To9, &R::SetChannelB4Bits6To9>, IndexTransform::ValueMinus1);
-constexpr RowDescription kUnitLanguageB2 = List(TableText<g_strUnitLanguage>, Items(kLanguages11),
+constexpr RowDescription kUnitLanguageB2Bits4To7 = List(TableText<g_strUnitLanguage>, Items(kLanguages11),
                                                 Accessor<&R::GetUnitLanguageB2Bits4To7, &R::SetUnitLanguageB2Bits4To7>,
                                                 IndexTransform::Value);
 constexpr RowDescription kFmRadio = Check(TableText<g_strFmRadio2>, Flag<&R::m_bFmRadio>, Sense::EnableWhenSet);
@@ -22,8 +22,8 @@ constexpr RowDescription k3128NoFm[] = {kChannel, kVoicePromptB1, kSidetoneB1, k
 constexpr RowDescription k3128[] = {kChannel, kVoicePromptB1, kSidetoneB1, kNoiseControlB1, kFmStationGuideB1};
 constexpr RowDescription kLanguageNoFm[] = {kUnitLanguageB4, kVoicePromptB1, kSidetoneB1, kVoiceCommandB2};
 constexpr RowDescription kLanguage[] = {kUnitLanguageB4, kVoicePromptB1, kSidetoneB1, kFmStationGuideB1, kVoiceCommandB2};
-constexpr RowDescription k3150NoFm[] = {kUnitLanguageB2, kVoicePromptB1};
-constexpr RowDescription k3150[] = {kUnitLanguageB2, kVoicePromptB1, kFmStationGuideB1};
+constexpr RowDescription k3150NoFm[] = {kUnitLanguageB2Bits4To7, kVoicePromptB1};
+constexpr RowDescription k3150[] = {kUnitLanguageB2Bits4To7, kVoicePromptB1, kFmStationGuideB1};
 constexpr RowDescription k3136[] = {kUnitLanguageB4, kVoicePromptB1, kSidetoneB1, kFmStationGuideB1,
                                     kOverlayVolumeManagementB2, kOverlaySensitivity, kFmRadio, kSmartphone};
 // This unit stores its volume-management flag the other way round and

@@ -106,3 +106,29 @@ inline std::vector<std::wstring> CellsOf(const settings::ResolvedGridRows& rows)
     for (const auto& row : rows) cells.push_back(CellOf(row));
     return cells;
 }
+
+// The cells of the given rows, in that order.
+inline std::vector<std::wstring> CellsAt(const settings::ResolvedGridRows& rows, const std::vector<size_t>& picks)
+{
+    const std::vector<std::wstring> all = CellsOf(rows);
+    std::vector<std::wstring> picked;
+    for (size_t r : picks) picked.push_back(all.at(r));
+    return picked;
+}
+
+// How many rows the device's grid has, and the name of one of them.
+inline void ExpectCountAndName(const GridDevice& d, size_t count, size_t row, const wchar_t* name)
+{
+    const settings::ResolvedGridRows rows = BuildRows(d);
+    EXPECT_EQ(count, rows.size());
+    EXPECT_EQ(name, NameAt(rows, row));
+}
+
+// How many rows the device's grid has, and the names of its first and last rows.
+inline void ExpectCountFirstAndLast(const GridDevice& d, size_t count, const wchar_t* first, const wchar_t* last)
+{
+    const settings::ResolvedGridRows rows = BuildRows(d);
+    EXPECT_EQ(count, rows.size());
+    EXPECT_EQ(first, NameAt(rows, 0));
+    EXPECT_EQ(last, LastName(rows));
+}
