@@ -248,7 +248,10 @@ LRESULT CDialogFirmwareUpdate::OnEngineEvent(WPARAM, LPARAM) {
     SmartPtr<CCallbackData> record = m_callbacks.Take();
     if (!record.Get()) return 0;
     switch (record->m_nKind) {
-    case DFU_CALLBACK_EVENT: OnDfuProgress(record->m_nArg, record->m_status); break;
+    // An event is handled at once: queued again as progress behind other
+    // records it would be dropped, and a lost state 18 or 19 would leave the
+    // job waiting for ever.
+    case DFU_CALLBACK_EVENT:
     case DFU_CALLBACK_PROGRESS: HandleTransferState(record->m_status); break;
     case DFU_CALLBACK_RESULT: HandleResult(record->m_status); break;
     default: break;
