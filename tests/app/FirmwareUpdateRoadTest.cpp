@@ -44,6 +44,7 @@ protected:
     // check's offer is answered with `answer` (IDOK: YES, IDCANCEL: NO) and
     // a save dialog with `savePath`.
     void OpenFirmwarePage(int answer, const std::wstring& savePath = L"") {
+        answers.reset();  // one answerer at a time
         answers = std::make_unique<DialogAnswers>(answer, savePath);
         main.m_nTargetModel = 0x6120;
         main.ShowRecognitionPage(TRUE, nullptr, 0);
@@ -111,6 +112,53 @@ TEST_F(FirmwareRoad, AcceptedOfferDownloadsAndUpdatesByItselfInJapanese) {
     EXPECT_EQ(GetSucceededText(3, 0x6120, UI_LANG_JAPANESE), main.GetGuideText()) << Utf8(main.GetGuideText());
     EXPECT_EQ(1u, answers->saveDialogsShown);
     EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page3-ja.bmp"));
+}
+
+TEST_F(FirmwareRoad, AnIndexTheServerDoesNotDeliverLeavesNoVersion) {
+    const sim::FirmwareServer::Answer answers[] = {sim::FirmwareServer::Answer::NotFound,
+                                                   sim::FirmwareServer::Answer::ServerError,
+                                                   sim::FirmwareServer::Answer::Truncated};
+    for (sim::FirmwareServer::Answer answer : answers) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        server.Server().SetAnswer("Firmware", answer);
+        main.ShowWelcomePage();
+        OpenFirmwarePage(IDCANCEL);
+        EXPECT_EQ(L"Cannot connect to the server", Text(main.m_pageFirmwareUpdate.m_hWnd, IDC_FIRMWARE_LATEST_VERSION));
+        EXPECT_FALSE(ui::IsEnabled(main.m_pageFirmwareUpdate.m_hWnd, IDC_FIRMWARE_DOWNLOAD));
+    }
+}
+
+TEST_F(FirmwareRoad, AFailedImageDownloadLeavesNoFileAndStartsNothing) {
+    struct Case {
+        const char* name;
+        sim::FirmwareServer::Answer answer;
+        const wchar_t* guide;
+    };
+    const Case cases[] = {
+        {"not found", sim::FirmwareServer::Answer::NotFound,
+         L"Failed to download latest firmware. Cannot connect to the server"},
+        {"server error", sim::FirmwareServer::Answer::ServerError,
+         L"Failed to download latest firmware. Cannot connect to the server"},
+        {"truncated", sim::FirmwareServer::Answer::Truncated,
+         L"Failed to download latest firmware. Cannot connect to the server"},
+    };
+    const std::wstring chosen = scratch.File(L"chosen.img");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Server().ClearAnswers();
+        server.Server().SetAnswer(kImageName, c.answer);
+        main.ShowWelcomePage();
+        OpenFirmwarePage(IDOK, chosen);  // YES to the offer: the download would start the update
+        ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy && main.m_pageFirmwareUpdate.m_job.m_nState == 0; }));
+        ui::PumpFor(100);
+        EXPECT_EQ(CString(c.guide), main.GetGuideText());
+        EXPECT_FALSE(main.m_bGuideNormal);
+        EXPECT_FALSE(FileExists(chosen));
+        EXPECT_FALSE(FileExists(chosen + L".download"));
+        EXPECT_FALSE(main.m_pageFirmwareUpdate.m_bNewerFirmware);
+        EXPECT_EQ(-10, main.m_pageFirmwareUpdate.m_job.m_nPercent) << "no update started";
+        EXPECT_TRUE(machine.Get(L"headset").DownloadedImages().empty());
+    }
 }
 
 }  // namespace
