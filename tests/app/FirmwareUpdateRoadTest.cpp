@@ -161,4 +161,32 @@ TEST_F(FirmwareRoad, AFailedImageDownloadLeavesNoFileAndStartsNothing) {
     }
 }
 
+TEST_F(FirmwareRoad, DeviceFaultsDuringTheUpdateEndTheJobAsFailed) {
+    struct Case {
+        const char* name;
+        sim::Fault fault;
+        const wchar_t* savedAs;
+    };
+    const Case cases[] = {
+        {"silence when switching to DFU mode", {L"headset", sim::Channel::DfuStep, 2, sim::FaultKind::Silence},
+         L"silence.img"},
+        {"disconnect in the middle of the download",
+         {L"headset", sim::Channel::DfuStep, 4, sim::FaultKind::Disconnect}, L"disconnect.img"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        machine.Inject(c.fault);
+        main.ShowWelcomePage();
+        // A name of its own: the save dialog would ask before replacing a file.
+        OpenFirmwarePage(IDOK, scratch.File(c.savedAs));
+        ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy && main.m_pageFirmwareUpdate.m_job.m_nState == 0 &&
+                                               main.m_pageFirmwareUpdate.m_job.m_nPercent >= 0; }, 20000))
+            << CStringA(main.GetGuideText()).str();
+        EXPECT_EQ(L"Failed to update firmware. Cannot update firmware", main.GetGuideText());
+        EXPECT_FALSE(main.m_bGuideNormal);
+        EXPECT_EQ(3, main.m_nPage);
+        EXPECT_EQ(10, machine.Get(L"headset").Ps(0x02A4).value()[0]) << "the old firmware stays";
+    }
+}
+
 }  // namespace
