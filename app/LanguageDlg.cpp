@@ -101,4 +101,5 @@ void CUpdaterDlg::ApplyLanguage(const CDialogLanguageManager& chooser) {
     ShowStoredGuideText();
     if (m_nPage == PAGE_WELCOME) m_pageSelection.ShowModelButtons();
     else if (m_nPage == PAGE_RECOGNITION) m_pageRecognition.ShowInstructions();
+    else if (m_nPage == PAGE_FIRMWARE_UPDATE) m_pageFirmwareUpdate.ApplyLanguage();
 }

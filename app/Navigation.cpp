@@ -447,7 +447,8 @@ void CUpdaterDlg::OnBnClickedBack() {
 
 void CUpdaterDlg::OnBnClickedAction() {
     if (NavigationRefused()) return;
-    if (CSettingsPage* page = SettingsPageOf(m_nPage)) page->WriteSettingsToDevice();
+    if (m_nPage == PAGE_FIRMWARE_UPDATE) m_pageFirmwareUpdate.StartUpdate();
+    else if (CSettingsPage* page = SettingsPageOf(m_nPage)) page->WriteSettingsToDevice();
 }
 
 void CUpdaterDlg::OnBnClickedWelcome() {

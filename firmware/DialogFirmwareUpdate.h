@@ -1,12 +1,107 @@
 #pragma once
+// The FIRMWARE UPDATE page: the server's latest firmware for the recognised
+// model, the image to flash, the start of a firmware job and its timers.
 #include "app/PageDialog.h"
+#include "firmware/DfuCallbackQueue.h"
+#include "firmware/FirmwareJob.h"
+#include "firmware/UpdateProgress.h"
+#include "framework/Controls.h"
+#include "framework/Gdi.h"
+#include "platform/dfu/DFUEngine.h"
 #include "res/resource.h"
 
-// The FIRMWARE UPDATE page.
-class CDialogFirmwareUpdate : public CPageDialog {
+class CDialogFirmwareUpdate : public CPageDialog, public DFUEngine::Callback {
+    DECLARE_MESSAGE_MAP()
 public:
     enum { IDD = IDD_FIRMWARE_UPDATE };
-    explicit CDialogFirmwareUpdate(CWnd* parent = nullptr) : CPageDialog(IDD, parent) {}
+    explicit CDialogFirmwareUpdate(CWnd* parent = nullptr);
 
     void EnterPage();
+    void UpdateVersionLabels();
+    void StartUpdate();
+    void StartFirmwareJob();
+    // The job of the page the user is on: this page's on page 3, the restore page's otherwise.
+    CFirmwareJob& CurrentJob();
+    BOOL WriteSettingsArchive(CUpdaterDlg* main);
+    BOOL IsImageForDevice();
+    void StartDfuSequence();
+    BOOL ReopenDeviceAfterUpdate();
+    BOOL IsNewerFirmwareOnServer();
+    // After a UI-language change on this page.
+    void ApplyLanguage();
+
+    // Engine callbacks, on the engine's thread.
+    void OnDfuEvent(int arg, const DFUEngine::Status& status) override;
+    void OnDfuProgress(int arg, const DFUEngine::Status& status) override;
+    void OnDfuResult(int arg, const DFUEngine::Status& status) override;
+
+    CDfuCallbackQueue m_callbacks;
+    int m_nActiveEngine = 0;
+    DFUEngine m_engine1;
+    BOOL m_bEngine1Created = FALSE;
+    DFUEngine m_engine2;
+    BOOL m_bEngine2Created = FALSE;
+    CFirmwareJob m_job;
+    BOOL m_bNewerFirmware = FALSE;
+    int m_nDfuProgressEvents = 0;
+    BOOL m_bNoDfuProgressYet = TRUE;
+    CStatic m_staticFirmwareToUpdate;
+    CEdit m_editPath;
+    CButton m_btnBrowse;
+    CStatic m_staticLatestVersion;
+    CButton m_btnDownload;
+    CComboBox m_comboVoicePrompt;
+    CStatic m_staticVoicePrompt;
+    UINT_PTR m_nRunningTimer = 0;
+    int m_nSettleTicks = 0;
+    BOOL m_bManifestReached = FALSE;
+    CString m_strProcessOutput;
+    CStatic m_staticSteps;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
+    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+    void OnBnClickedBrowse();
+    void OnBnClickedDownload();
+    void OnTimer(UINT_PTR id);
+    LRESULT OnEngineEvent(WPARAM, LPARAM);
+
+private:
+    // Timers.
+    void CheckFirmwareIndex();
+    void AdvanceProgress();
+    void FinishAfterRestart();
+    void DownloadImage();
+    void ArmFinishTimer();
+    void ReportJobEnd(CFirmwareJob& job);
+    void MoveJobTextsToGuide(CFirmwareJob& job);
+
+    // The DFU road.
+    bool CountsRecognisedDevice();
+    bool IsRecognisedChipDevice(CFirmwareJob& job);
+    bool CheckImage(CFirmwareJob& job);
+    void NextDfuStep(const DFUEngine::Status& status);
+    void HandleTransferState(const DFUEngine::Status& status);
+    void HandleResult(const DFUEngine::Status& status);
+    void ReleaseEngines();
+
+    // Notices and texts.
+    void ShowHoldBox(CFirmwareJob& job, const CString& text);
+    void CloseJobBox(CFirmwareJob& job);
+    bool IsNoHoldModel() const;
+    void FailJob(CFirmwareJob& job, int warning, const wchar_t* format, CString (*reason)(int uiLanguage));
+    CString ProgramImgFolder() const;
+    void FillVoiceList(int selected);
+    CString VersionLabel() const;
+    void ShowPathInEdit(const CString& path);
+
+    void FetchVoicePromptPackage();
+
+    CFont m_fontBold;
+    // Ticks timer 205 has looked for the device in vain.
+    int m_nFinishTicks = 0;
+    // Progress ticks skipped before counting (two camera models).
+    int m_nDfuSkipTicks = 0;
 };

@@ -4,6 +4,7 @@
 #include "link/PersistentStoreRecognition.h"
 #include "link/ModelFamilies.h"
 #include "link/PersistentStoreKeys.h"
+#include "link/ChipIdentity.h"
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
@@ -224,20 +225,17 @@ int CDialogDeviceRecognition::ReadPersistentStore(PersistentStore& store, const 
     if (store.Read(PSKEY_DEVICE_NAME, name, kNameLength)) reading.name = CString(name);
     else GetModelName(&reading.name, 0x4D10, FALSE);
 
-    BYTE version[kVersionLength];
-    const bool versionRead = store.Read(PSKEY_FIRMWARE_VERSION, version, sizeof version);
-    int packed = 10;
-    if (versionRead && version[0] != 0) {
-        packed = version[0];
-        reading.type = version[3];
-        reading.secondary = version[2];
-    }
-    reading.major = packed / 10;
-    reading.minor = packed % 10;
+    const ChipFirmwareVersion version = ReadChipFirmwareVersion(store);
+    reading.major = version.major;
+    reading.minor = version.minor;
+    reading.type = version.type;
+    reading.secondary = version.secondary;
     if (IsListed(code, {0x4D10, 0x4D30, 0x4D40})) {
         BYTE fallback[kVersionLength];
         const bool fallbackRead = store.Read(PSKEY_FALLBACK_VERSION, fallback, sizeof fallback);
-        if (fallbackRead && fallback[0] >= 4 && fallback[0] <= 31 && !(versionRead && version[0] == kRepairedVersion)) {
+        // The version key of a repaired device holds the repair mark as its packed version.
+        const bool repaired = version.major * 10 + version.minor == kRepairedVersion;
+        if (fallbackRead && fallback[0] >= 4 && fallback[0] <= 31 && !repaired) {
             const BYTE cleared[kVersionLength] = {};
             store.Write(PSKEY_FIRMWARE_VERSION, cleared, sizeof cleared);
         }

@@ -49,8 +49,33 @@
 #define IDC_MESSAGE_TEXT                1026
 
 // Controls of the firmware update page
+#define IDC_FIRMWARE_TO_UPDATE          1027
 #define IDC_FIRMWARE_FILE_PATH          1028
+#define IDC_FIRMWARE_BROWSE             1029
+#define IDC_FIRMWARE_LATEST_VERSION     1030
+#define IDC_FIRMWARE_DOWNLOAD           1031
+#define IDC_FIRMWARE_VOICE_LIST         1032
+#define IDC_FIRMWARE_VOICE_LABEL        1035
 #define IDC_FIRMWARE_INSTRUCTION        1207
+// Timers of the firmware update page
+#define IDT_FW_CHECK                    201
+#define IDT_FW_PROGRESS                 203
+#define IDT_FW_FINISH                   205
+#define IDT_FW_DOWNLOAD                 206
+// One queued DFU engine callback waits for the page (WM_USER+1 is DM_SETDEFID)
+#define WM_USER_CALLBACK                (WM_APP + 1)
+
+// The new-firmware question
+#define IDD_NEW_UPDATE_FOUND            188
+#define IDB_LOGO                        186
+#define IDC_NEW_UPDATE_PICTURE          1025
+#define IDC_NEW_UPDATE_QUESTION         1026
+#define IDC_NEW_UPDATE_CURRENT_LABEL    1027
+#define IDC_NEW_UPDATE_NEW_LABEL        1028
+#define IDC_NEW_UPDATE_CURRENT_VERSION  1029
+#define IDC_NEW_UPDATE_NEW_VERSION      1030
+#define IDC_NEW_UPDATE_VOICE_LIST       1032
+#define IDC_NEW_UPDATE_VOICE_LABEL      1168
 
 // Controls of the device recognition page (recognition)
 #define IDC_RECOGNITION_INSTRUCTIONS    1024

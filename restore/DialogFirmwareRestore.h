@@ -1,5 +1,6 @@
 #pragma once
 #include "app/PageDialog.h"
+#include "firmware/FirmwareJob.h"
 #include "res/resource.h"
 
 // The FIRMWARE RESTORE page.
@@ -14,6 +15,8 @@ public:
     int m_nArchivedPages = 0;
     int m_aArchivedPageKind[3] = {0, 0, 0};
     int m_nArchivedPageIndex = 0;
+    // The job of a restore, run by the firmware update page.
+    CFirmwareJob m_job;
     // A restore may be started.
     BOOL m_bCanRestore = FALSE;
 };

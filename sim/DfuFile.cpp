@@ -1,6 +1,7 @@
 #include "sim/DfuFile.h"
 #include <windows.h>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include "platform/dfu/DFUFile.h"
 #include "sim/FileBytes.h"
@@ -29,6 +30,37 @@ std::vector<uint8_t> MakeDfuFile(const std::string& tag, const std::vector<uint8
 
 bool WriteDfuFile(const std::wstring& path, const std::string& tag, const std::vector<uint8_t>& image) {
     return WriteFileBytes(path, MakeDfuFile(tag, image));
+}
+
+}  // namespace sim
+
+namespace sim {
+
+std::string ImageTag(const std::string& compactName, uint16_t code) {
+    char digits[8];
+    snprintf(digits, sizeof digits, "#%04X", code);
+    return compactName + digits;
+}
+
+std::vector<uint8_t> ChipFirmwareImage(uint8_t packedVersion) {
+    std::vector<uint8_t> image(kMinimumImageFileLength, 0);
+    image[0] = packedVersion;
+    for (size_t i = kChipVersionValueLength; i < image.size(); ++i) image[i] = static_cast<uint8_t>(i * 7);
+    return image;
+}
+
+std::vector<uint8_t> ChipFirmwareFile(const std::string& compactName, uint16_t code, uint8_t packedVersion) {
+    return MakeDfuFile(ImageTag(compactName, code), ChipFirmwareImage(packedVersion));
+}
+
+std::string FirmwareIndexLine(const std::string& compactName, int major, int minor, const std::string& file) {
+    return compactName + ":v" + std::to_string(major) + "." + std::to_string(minor) + ":" + file + "\n";
+}
+
+std::string FirmwareIndexVariantLine(const std::string& compactName, int major, int minor,
+                                     const std::string& language, const std::string& file) {
+    return compactName + ":v" + std::to_string(major) + "." + std::to_string(minor) + ":" + language + ":" + file +
+           "\n";
 }
 
 }  // namespace sim

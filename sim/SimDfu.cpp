@@ -2,6 +2,7 @@
 #include <cstring>
 #include "platform/dfu/DFUBackend.h"
 #include "platform/dfu/DFUEngine.h"
+#include "sim/DfuFile.h"
 #include "sim/SimulatorInternal.h"
 
 namespace sim {
@@ -11,6 +12,8 @@ namespace {
 constexpr DWORD kEngineTimeoutMs = 5000;
 constexpr int kDownloadSteps = 10;
 constexpr DWORD kDownloadStepMs = 200;
+// A device switching into DFU mode comes back on the bus after this long.
+constexpr DWORD kReconfigureMs = 2000;
 
 class SimDfuBackend : public dfu::Backend {
 public:
@@ -97,10 +100,12 @@ public:
     }
 
     int Reconfigure(const std::wstring& name) override {
-        return BeginStep(name, DFUEngine::activity_reconfigure, [](SimulatorAccess& access, Device& device) {
+        const int code = BeginStep(name, DFUEngine::activity_reconfigure, [](SimulatorAccess& access, Device& device) {
             access.Setup(device).firmwareMode = true;
             access.Setup(device).dfuConnectable = false;
         });
+        if (code == DFUEngine::success) Sim().Sleep(kReconfigureMs);
+        return code;
     }
 
     int Download(const std::wstring& name, const std::vector<uint8_t>& image,
@@ -134,6 +139,7 @@ public:
         DWORD restartMs = 0;
         int code = BeginStep(name, DFUEngine::activity_manifest, [&](SimulatorAccess& access, Device& device) {
             restartMs = access.Setup(device).restartMs;
+            ApplyLastImage(access, device);
             access.Leave(device, access.Setup(device).hidInterfaces, restartMs, true);
         });
         if (code == DFUEngine::success) Sim().Sleep(restartMs);
@@ -142,6 +148,14 @@ public:
 
 private:
     static Simulator& Sim() { return *BoundSimulator(); }
+
+    // The new firmware carries its version key's value in its first bytes.
+    static void ApplyLastImage(SimulatorAccess& access, Device& device) {
+        const auto& images = access.Images(device);
+        if (images.empty() || images.back().size() < kChipVersionValueLength) return;
+        device.SetPs(kChipVersionKey, LittleEndianWords(images.back().data(), kChipVersionValueLength,
+                                                        kChipVersionValueLength / 2));
+    }
 
     static Device* Find(SimulatorAccess& access, const std::wstring& name) {
         access.ApplyDueChanges();

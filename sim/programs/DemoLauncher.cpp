@@ -13,7 +13,13 @@
 #include <array>
 #include <cwchar>
 #include <string>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include "device/ModelCatalogue.h"
 #include "sim/Binding.h"
+#include "sim/DfuFile.h"
 #include "sim/FirmwareServer.h"
 #include "sim/ModelUnits.h"
 #include "sim/Simulator.h"
@@ -73,11 +79,37 @@ DemoOptions ParseOptions() {
     return options;
 }
 
+// The server offers the demo's model a firmware one minor version newer than
+// the device's, so the update road runs to its end: an index line and the
+// image are written into the server folder when they are missing.
+void OfferNewerFirmware(const DemoOptions& options) {
+    const std::string name(CStringA(GetModelName(options.model, TRUE)).str());
+    std::string fileBase;
+    for (char c : name) fileBase += isalnum(static_cast<unsigned char>(c)) ? c : '-';
+    const int major = options.versionMajor + (options.versionMinor + 1) / 10;
+    const int minor = (options.versionMinor + 1) % 10;
+    const std::string file = fileBase + "-v" + std::to_string(major) + "." + std::to_string(minor) + ".img";
+
+    const std::filesystem::path indexPath = options.serverFolder + L"\\Firmware";
+    std::stringstream index;
+    index << std::ifstream(indexPath, std::ios::binary).rdbuf();
+    if (index.str().find(name + ":") == std::string::npos)
+        std::ofstream(indexPath, std::ios::binary | std::ios::app) << sim::FirmwareIndexLine(name, major, minor, file);
+
+    const std::filesystem::path imagePath = options.serverFolder + L"\\" + std::wstring(file.begin(), file.end());
+    if (!std::filesystem::exists(imagePath)) {
+        const std::vector<uint8_t> image =
+            sim::ChipFirmwareFile(name, options.model, static_cast<uint8_t>(major * 10 + minor));
+        std::ofstream(imagePath, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), image.size());
+    }
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int show) {
     DemoOptions options = ParseOptions();
     CreateDirectoryW(options.serverFolder.c_str(), nullptr);
+    OfferNewerFirmware(options);
     sim::FirmwareServer server(options.serverFolder);
     SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", server.BaseUrl().c_str());
 

@@ -68,6 +68,8 @@ TEST_F(Navigation, NextFromFirmwareUpdateFollowsTheModelLists) {
         Recognise(c.model, c.major, c.minor);
         main.ShowFirmwareUpdatePage(TRUE);
         ASSERT_EQ(3, main.m_nPage);
+        // The page is busy while it reads the server's firmware index.
+        ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy; }));
         EXPECT_EQ(CString(c.nextCaption), Text(Main(), IDC_BTN_NEXT)) << std::hex << c.model;
         EXPECT_EQ(CString(L"UPDATE"), Text(Main(), IDC_BTN_ACTION));
         EXPECT_FALSE(IsEnabled(Main(), IDC_BTN_ACTION)) << "no firmware file chosen";

@@ -93,7 +93,8 @@ protected:
     void ExpectRecognitionThen(int nextPage) {
         EXPECT_TRUE(m_recognitionStart.has_value()) << "no recognition after the write";
         EXPECT_EQ(nextPage, main.m_pageRecognition.m_nNextPage);
-        EXPECT_FALSE(main.m_bBusy);
+        // The firmware page, when gone on to, first reads the server's index.
+        EXPECT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy; }));
     }
 
     // The failure ending, as the user sees it in English.

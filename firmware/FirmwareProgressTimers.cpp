@@ -1,0 +1,139 @@
+// The firmware update page's progress timer (what the user sees of a running
+// job, and its report at the end) and its finish timer (the device found
+// again after its restart).
+#include "firmware/DialogFirmwareUpdate.h"
+#include "app/MessageBox.h"
+#include "app/UpdaterDlg.h"
+#include "device/CodeList.h"
+#include "firmware/FirmwareRoutes.h"
+#include "text/CommonTexts.h"
+#include "text/FirmwareMessages.h"
+#include "text/FirmwareUpdateTexts.h"
+#include "text/StatusTexts.h"
+
+namespace {
+
+constexpr int kBackupBoxWidth = 500, kBackupBoxHeight = 180;
+constexpr int kAdviceBoxWidth = 530, kAdviceBoxHeight = 160;
+constexpr int kMismatchBoxWidth = 400, kMismatchBoxHeight = 165;
+// Timer 205 gives up after 180 s of 500 ms ticks.
+constexpr int kFinishTicksBeforeGivingUp = 360;
+constexpr int kWarningIcon = 1;
+
+// Models whose phone should forget the old pairing after the update.
+constexpr int kPairingAdviceModels[] = {0x4D10, 0x4D30, 0x4D40, 0x5010, 0x5011, 0x5020, 0x5060, 0x5061, 0x5070};
+
+void ShowModalNotice(CUpdaterDlg* main, const CString& text, int width, int height) {
+    const CString ok = GetOkText(main->m_nLanguage);
+    const SIZE size = {width, height};
+    CDialogMessageBox box(main);
+    box.Setup(text, kWarningIcon, nullptr, &ok, &size);
+    box.DoModal();
+}
+
+}  // namespace
+
+void CDialogFirmwareUpdate::AdvanceProgress() {
+    CUpdaterDlg* main = GetMainDlg();
+    CFirmwareJob& job = CurrentJob();
+    if (job.m_bDone) return ReportJobEnd(job);
+    if (job.m_nPercent >= 0) {
+        ProgressCounters counters{m_nSettleTicks, m_nDfuSkipTicks, m_bNoDfuProgressYet != FALSE,
+                                  job.m_pMessageBox != nullptr};
+        switch (AdvanceDfuProgress(job, main->m_nTargetModel, counters)) {
+        case PROGRESS_SHOW_BACKUP_BOX: {
+            const CString ok = GetOkText(main->m_nLanguage);
+            const SIZE size = {kBackupBoxWidth, kBackupBoxHeight};
+            job.m_pMessageBox = new CDialogMessageBox(nullptr);
+            job.m_pMessageBox->Setup(main->GetBackupFailedMessage(), kWarningIcon, nullptr, &ok, &size);
+            job.m_pMessageBox->Create(IDD_MESSAGE_BOX, main);
+            job.m_pMessageBox->ShowWindow(SW_SHOW);
+            break;
+        }
+        case PROGRESS_CLOSE_BOX: CloseJobBox(job); break;
+        case PROGRESS_SUCCEEDED:
+            if (m_nRunningTimer) {
+                KillTimer(m_nRunningTimer);
+                m_nRunningTimer = 0;
+            }
+            m_bManifestReached = FALSE;
+            CloseJobBox(job);
+            job.Succeed();
+            main->m_nProgress = 100;
+            main->RefreshPage();
+            break;
+        case PROGRESS_KEEP: break;
+        }
+        if (!job.m_bDone) main->m_nProgress = ProgressBarValue(main->m_nTargetModel, job.m_nPercent, m_nActiveEngine);
+    }
+    MoveJobTextsToGuide(job);
+}
+
+void CDialogFirmwareUpdate::MoveJobTextsToGuide(CFirmwareJob& job) {
+    CUpdaterDlg* main = GetMainDlg();
+    CString texts[UI_LANG_COUNT];
+    job.TakeTexts(texts);
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+        if (!texts[language].IsEmpty()) main->SetGuideText(texts[language], language);
+    main->ShowGuideText(main->GetGuideText(), job.m_nWarning != FW_WARNING_NONE);
+    main->RefreshPage();
+}
+
+void CDialogFirmwareUpdate::ReportJobEnd(CFirmwareJob& job) {
+    CUpdaterDlg* main = GetMainDlg();
+    const int page = main->m_nPage;
+    m_bNewerFirmware = FALSE;
+    KillTimer(IDT_FW_PROGRESS);
+    ReleaseEngines();
+    job.m_nState = FW_STATE_IDLE;
+    main->m_bBusy = FALSE;
+    main->RefreshPage();
+    if (page == PAGE_FIRMWARE_UPDATE) UpdateVersionLabels();
+    job.m_nBoxTicks = 0;
+    job.m_nPhaseTicks = 0;
+    if (job.m_nPercent != 100) {
+        if (job.m_nWarning == FW_WARNING_OTHER_DEVICE) {
+            MoveJobTextsToGuide(job);
+            ShowModalNotice(main, GetDeviceMismatchText(main->m_nLanguage), kMismatchBoxWidth, kMismatchBoxHeight);
+            main->ShowWelcomePage();
+            return;
+        }
+        return MoveJobTextsToGuide(job);
+    }
+    job.SetTexts([&](int language) { return GetSucceededText(page, main->m_nUsbProductId, language); });
+    main->m_nProgress = 100;
+    const int model = main->m_nTargetModel;
+    if (IsListed(model, kPairingAdviceModels))
+        ShowModalNotice(main, FirmwareUpdatePageText::GetClearPairingAdviceText(main->m_nLanguage), kAdviceBoxWidth,
+                        kAdviceBoxHeight);
+    // The success stays in the guide after the device is recognised again.
+    CString texts[UI_LANG_COUNT];
+    job.TakeTexts(texts);
+    main->ShowRecognitionPage(FALSE, nullptr, page);
+    for (int language = 0; language < UI_LANG_COUNT; ++language) main->SetGuideText(texts[language], language);
+    main->ShowGuideText(main->GetGuideText(), FALSE);
+    main->RefreshPage();
+}
+
+// The device is back when it shows its application product id again; a
+// device that never comes back ends the job after three minutes.
+void CDialogFirmwareUpdate::FinishAfterRestart() {
+    CUpdaterDlg* main = GetMainDlg();
+    CFirmwareJob& job = CurrentJob();
+    if (!ReopenDeviceAfterUpdate()) {
+        if (++m_nFinishTicks < kFinishTicksBeforeGivingUp) return;
+        KillTimer(IDT_FW_FINISH);
+        m_nRunningTimer = 0;
+        m_bManifestReached = FALSE;
+        CloseJobBox(job);
+        FailJob(job, FW_WARNING_FAILED, L"%s. %s", GetCannotGetDeviceText);
+        return;
+    }
+    KillTimer(IDT_FW_FINISH);
+    m_nRunningTimer = 0;
+    m_bManifestReached = FALSE;
+    CloseJobBox(job);
+    job.Succeed();
+    main->m_nProgress = job.m_nPercent;
+    main->RefreshPage();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Which road a firmware job takes, by model code: a family worker thread, or
+// the DFU engine's reconfigure, download and manifest on the page itself.
+#include <windows.h>
+#include <initializer_list>
+#include <vector>
+
+// How many seconds the progress bar gives each phase of a job.
+struct PhaseDurations {
+    int preparation;
+    int transfer;
+    int finishing;
+};
+
+// A family worker thread's routine; its one argument is the update page.
+using FirmwareWorkerRoutine = DWORD(WINAPI*)(LPVOID page);
+
+// One row of the routing table: the worker, its phase durations and its
+// models. Each model code stands in one row only.
+struct FirmwareRoute {
+    FirmwareWorkerRoutine worker;
+    PhaseDurations durations;
+    std::vector<int> models;
+};
+
+// The worker row of the model; NULL: the job takes the DFU road.
+const FirmwareRoute* FindWorkerRoute(int model);
+
+// The phase durations of the model's road.
+PhaseDurations GetPhaseDurations(int model);
+
+class CUpdaterDlg;
+class CFirmwareJob;
+
+// The main window and the job of the current run, for a worker thread:
+// written by the dispatcher just before it starts the thread.
+extern CUpdaterDlg* g_pFirmwareMainDlg;
+extern CFirmwareJob* g_pFirmwareJob;
+// The voice-prompt package fetched at the start (NULL when none) and its
+// length in bytes; freed at the next start.
+extern void* g_pVoicePromptPackage;
+extern int g_nVoicePromptPackageLength;

@@ -1,0 +1,85 @@
+#include "firmware/UpdateProgress.h"
+#include <algorithm>
+#include "firmware/FirmwareJob.h"
+#include "firmware/FirmwareRoutes.h"
+
+namespace {
+
+bool SkipsTicks(int model) { return model == 0x3010 || model == 0x3020; }
+
+// Counts one more tick of a phase, at most `limit`.
+int CountTick(CFirmwareJob& job, int limit) {
+    const int ticks = std::min(job.m_nPhaseTicks + 1, limit);
+    job.m_nPhaseTicks = ticks;
+    return ticks;
+}
+
+ProgressOutcome Transfer(CFirmwareJob& job, int model, const PhaseDurations& d, ProgressCounters& c) {
+    if (!c.boxShown && c.noDfuProgressYet) {
+        if (SkipsTicks(model) && c.skipTicks < 1) {
+            ++c.skipTicks;
+            return PROGRESS_KEEP;
+        }
+        const int ticks = CountTick(job, d.transfer);
+        job.m_nPercent = std::min(15 + 100 * ticks / (d.transfer + d.finishing), 90);
+        return PROGRESS_KEEP;
+    }
+    job.m_nBoxTicks = job.m_nBoxTicks + 1;
+    return c.boxShown && job.m_nBoxTicks > 3 * d.transfer / 2 ? PROGRESS_CLOSE_BOX : PROGRESS_KEEP;
+}
+
+ProgressOutcome Restart(CFirmwareJob& job, int model, const PhaseDurations& d, ProgressCounters& c) {
+    if (c.boxShown) {
+        job.m_nBoxTicks = job.m_nBoxTicks + 1;
+        if (job.m_nBoxTicks <= 3 * d.finishing / 2) return PROGRESS_KEEP;
+        c.settleTicks = 0;
+        return PROGRESS_CLOSE_BOX;
+    }
+    if (SkipsTicks(model) && c.skipTicks < 3) {
+        ++c.skipTicks;
+        return PROGRESS_KEEP;
+    }
+    const int ticks = CountTick(job, d.finishing);
+    int percent = 90 + 100 * ticks / d.finishing;
+    if (percent > 98) {
+        percent = 98;
+        ++c.settleTicks;
+    }
+    job.m_nPercent = percent;
+    return c.settleTicks > 10 ? PROGRESS_SUCCEEDED : PROGRESS_KEEP;
+}
+
+}  // namespace
+
+ProgressOutcome AdvanceDfuProgress(CFirmwareJob& job, int model, ProgressCounters counters) {
+    const PhaseDurations d = GetPhaseDurations(model);
+    switch (job.m_nState) {
+    case FW_STATE_IDLE:
+    case FW_STATE_INDEX_CHECK:
+    case FW_STATE_DOWNLOADING:
+    case FW_STATE_START_REQUESTED:
+    case FW_STATE_IMAGE_VALID:
+        job.m_nPercent = 1;
+        return PROGRESS_KEEP;
+    case FW_STATE_IMAGE_ACCEPTED:
+        job.m_nPercent = 5;
+        job.m_nBoxTicks = 0;
+        return PROGRESS_KEEP;
+    case FW_STATE_DFU_RECONFIGURE:
+        counters.skipTicks = 0;
+        if (!counters.boxShown) {
+            const int ticks = CountTick(job, d.preparation);
+            job.m_nPercent = std::min(5 + 100 * ticks / (d.preparation + d.transfer + d.finishing), 15);
+        }
+        return PROGRESS_KEEP;
+    case FW_STATE_BACKUP_FAILED: return counters.boxShown ? PROGRESS_KEEP : PROGRESS_SHOW_BACKUP_BOX;
+    case FW_STATE_TRANSFER: return Transfer(job, model, d, counters);
+    case FW_STATE_RESTARTING: return Restart(job, model, d, counters);
+    default: return PROGRESS_KEEP;
+    }
+}
+
+int ProgressBarValue(int model, int percent, int activeEngine) {
+    if (model != 0x5310) return percent;
+    return activeEngine == 2 ? percent / 2 + 50 : percent / 2;
+}

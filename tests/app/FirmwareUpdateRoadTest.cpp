@@ -1,0 +1,192 @@
+// The firmware update road as a user walks it on page 3: the server's latest
+// version, the download, UPDATE, the progress, the success and the device
+// recognised again with its new firmware.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include "app/TextFileWriter.h"
+#include "sim/Binding.h"
+#include "sim/DfuFile.h"
+#include "tests/app/DialogAnswers.h"
+#include "tests/app/ServerFolder.h"
+#include "tests/support/MainWindowFixture.h"
+#include "text/StatusTexts.h"
+
+namespace {
+
+using ui::Text;
+
+// Fast enough for a short test, slow enough for the pump to see the bar move.
+constexpr unsigned kTimeSpeed = 10;
+constexpr const char* kImageName = "Pavelo120-v1.1.img";
+
+std::string Utf8(const CString& text) {
+    char buffer[1024] = {};
+    ::WideCharToMultiByte(CP_UTF8, 0, text, -1, buffer, sizeof buffer - 1, nullptr, nullptr);
+    return buffer;
+}
+
+std::string Bytes(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+class FirmwareRoad : public MainWindowFixture {
+protected:
+    FirmwareRoad() : server(L"fw-road"), scratch(L"fw-road-save"), machine(kTimeSpeed), binding(machine) {}
+
+    void SetUp() override {
+        server.Put(L"Firmware", sim::FirmwareIndexLine("Pavelo120", 1, 1, kImageName));
+        server.Put(L"Pavelo120-v1.1.img", Bytes(sim::ChipFirmwareFile("Pavelo120", 0x6120, 11)));
+        server.UseForProgram();
+        machine.Add(sim::DfuHeadset(L"headset", 0x6120, 0x6120, 10));
+        MainWindowFixture::SetUp();
+        ::DeleteFileW(GetProgramFolder() + L"IMG\\Pavelo120.plixoarch");
+    }
+
+    // The user recognises the headset, which leads on to FIRMWARE UPDATE; the index
+    // check's offer is answered with `answer` (IDOK: YES, IDCANCEL: NO) and
+    // a save dialog with `savePath`.
+    void OpenFirmwarePage(int answer, const std::wstring& savePath = L"") {
+        answers.reset();  // one answerer at a time
+        answers = std::make_unique<DialogAnswers>(answer, savePath);
+        main.m_nTargetModel = 0x6120;
+        main.ShowRecognitionPage(TRUE, nullptr, 0);
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
+        ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == 3 && !main.m_bBusy; }, 10000));
+    }
+
+    // Pumps until the device is recognised again at its new version, keeping
+    // the highest percent the bar showed before the end.
+    bool Updated() {
+        const bool done = ui::PumpUntil(
+            [&] {
+                if (main.m_nProgress < 100) highestRunningPercent = std::max(highestRunningPercent, main.m_nProgress);
+                return main.m_nPage == 3 && !main.m_bBusy && main.m_deviceRecord.m_nVersionMinor == 1;
+            },
+            30000);
+        if (!done) ADD_FAILURE() << "page " << main.m_nPage << " busy " << main.m_bBusy << " state "
+                                 << main.m_pageFirmwareUpdate.m_job.m_nState << " percent "
+                                 << main.m_pageFirmwareUpdate.m_job.m_nPercent << " guide "
+                                 << CStringA(main.GetGuideText()).str();
+        return done;
+    }
+
+    ServerFolder server;
+    ScratchFolder scratch;
+    sim::Simulator machine;
+    sim::ScopedBinding binding;
+    std::unique_ptr<DialogAnswers> answers;
+    int highestRunningPercent = -1;
+};
+
+TEST_F(FirmwareRoad, DownloadThenUpdateReachesSuccessAndTheNewVersion) {
+    OpenFirmwarePage(IDCANCEL);
+    const HWND page = main.m_pageFirmwareUpdate.m_hWnd;
+    ASSERT_FALSE(answers->messageBoxTexts.empty());
+    EXPECT_EQ(L"New firmware is now available.\nWould you like to download it from the server and update onto it?",
+              answers->messageBoxTexts.back());
+    EXPECT_EQ(L"Latest Version: v1.1 (Pavelo120-v1.1.img)", Text(page, IDC_FIRMWARE_LATEST_VERSION));
+    EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page3-en.bmp"));
+
+    const std::wstring saved = scratch.File(L"Pavelo120-v1.1.img");
+    answers.reset();  // one answerer at a time
+    answers = std::make_unique<DialogAnswers>(IDOK, saved);
+    ASSERT_TRUE(ui::Click(page, IDC_FIRMWARE_DOWNLOAD));
+    ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy && FileExists(saved); }, 10000));
+    EXPECT_EQ(CString(saved.c_str()), Text(page, IDC_FIRMWARE_FILE_PATH));
+    EXPECT_EQ(Bytes(sim::ChipFirmwareFile("Pavelo120", 0x6120, 11)), ReadWholeFile(saved));
+    answers.reset();
+
+    ASSERT_TRUE(ui::Click(Main(), IDC_BTN_ACTION));
+    ASSERT_TRUE(Updated());
+    EXPECT_GE(highestRunningPercent, 5) << "the bar rises while the job runs";
+    EXPECT_EQ(L"Firmware updated successfully", main.GetGuideText());
+    EXPECT_TRUE(main.m_bGuideNormal);
+    EXPECT_EQ(L"v1.1", Text(Main(), IDC_STATIC_DEVICE_VERSION).Right(4));
+    EXPECT_EQ(std::vector<uint16_t>({11, 0}), machine.Get(L"headset").Ps(0x02A4).value());
+    const std::string archive = ReadWholeFile(std::wstring(GetProgramFolder()) + L"IMG\\Pavelo120.plixoarch");
+    EXPECT_NE(std::string::npos, archive.find("keyDeviceRecognized=24864\r\nkeyDeviceName=Headset\r\n"));
+}
+
+TEST_F(FirmwareRoad, AcceptedOfferDownloadsAndUpdatesByItselfInJapanese) {
+    main.m_nLanguage = UI_LANG_JAPANESE;
+    OpenFirmwarePage(IDOK, scratch.File(L"offer.img"));
+    ASSERT_TRUE(Updated());
+    EXPECT_EQ(GetSucceededText(3, 0x6120, UI_LANG_JAPANESE), main.GetGuideText()) << Utf8(main.GetGuideText());
+    EXPECT_EQ(1u, answers->saveDialogsShown);
+    EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page3-ja.bmp"));
+}
+
+TEST_F(FirmwareRoad, AnIndexTheServerDoesNotDeliverLeavesNoVersion) {
+    const sim::FirmwareServer::Answer answers[] = {sim::FirmwareServer::Answer::NotFound,
+                                                   sim::FirmwareServer::Answer::ServerError,
+                                                   sim::FirmwareServer::Answer::Truncated};
+    for (sim::FirmwareServer::Answer answer : answers) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        server.Server().SetAnswer("Firmware", answer);
+        main.ShowWelcomePage();
+        OpenFirmwarePage(IDCANCEL);
+        EXPECT_EQ(L"Cannot connect to the server", Text(main.m_pageFirmwareUpdate.m_hWnd, IDC_FIRMWARE_LATEST_VERSION));
+        EXPECT_FALSE(ui::IsEnabled(main.m_pageFirmwareUpdate.m_hWnd, IDC_FIRMWARE_DOWNLOAD));
+    }
+}
+
+TEST_F(FirmwareRoad, AFailedImageDownloadLeavesNoFileAndStartsNothing) {
+    struct Case {
+        const char* name;
+        sim::FirmwareServer::Answer answer;
+        const wchar_t* guide;
+    };
+    const Case cases[] = {
+        {"not found", sim::FirmwareServer::Answer::NotFound,
+         L"Failed to download latest firmware. Cannot connect to the server"},
+        {"server error", sim::FirmwareServer::Answer::ServerError,
+         L"Failed to download latest firmware. Cannot connect to the server"},
+        {"truncated", sim::FirmwareServer::Answer::Truncated,
+         L"Failed to download latest firmware. Cannot connect to the server"},
+    };
+    const std::wstring chosen = scratch.File(L"chosen.img");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Server().ClearAnswers();
+        server.Server().SetAnswer(kImageName, c.answer);
+        main.ShowWelcomePage();
+        OpenFirmwarePage(IDOK, chosen);  // YES to the offer: the download would start the update
+        ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy && main.m_pageFirmwareUpdate.m_job.m_nState == 0; }));
+        ui::PumpFor(100);
+        EXPECT_EQ(CString(c.guide), main.GetGuideText());
+        EXPECT_FALSE(main.m_bGuideNormal);
+        EXPECT_FALSE(FileExists(chosen));
+        EXPECT_FALSE(FileExists(chosen + L".download"));
+        EXPECT_FALSE(main.m_pageFirmwareUpdate.m_bNewerFirmware);
+        EXPECT_EQ(-10, main.m_pageFirmwareUpdate.m_job.m_nPercent) << "no update started";
+        EXPECT_TRUE(machine.Get(L"headset").DownloadedImages().empty());
+    }
+}
+
+TEST_F(FirmwareRoad, DeviceFaultsDuringTheUpdateEndTheJobAsFailed) {
+    struct Case {
+        const char* name;
+        sim::Fault fault;
+        const wchar_t* savedAs;
+    };
+    const Case cases[] = {
+        {"silence when switching to DFU mode", {L"headset", sim::Channel::DfuStep, 2, sim::FaultKind::Silence},
+         L"silence.img"},
+        {"disconnect in the middle of the download",
+         {L"headset", sim::Channel::DfuStep, 4, sim::FaultKind::Disconnect}, L"disconnect.img"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        machine.Inject(c.fault);
+        main.ShowWelcomePage();
+        // A name of its own: the save dialog would ask before replacing a file.
+        OpenFirmwarePage(IDOK, scratch.File(c.savedAs));
+        ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy && main.m_pageFirmwareUpdate.m_job.m_nState == 0 &&
+                                               main.m_pageFirmwareUpdate.m_job.m_nPercent >= 0; }, 20000))
+            << CStringA(main.GetGuideText()).str();
+        EXPECT_EQ(L"Failed to update firmware. Cannot update firmware", main.GetGuideText());
+        EXPECT_FALSE(main.m_bGuideNormal);
+        EXPECT_EQ(3, main.m_nPage);
+        EXPECT_EQ(10, machine.Get(L"headset").Ps(0x02A4).value()[0]) << "the old firmware stays";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+#include "firmware/FirmwareJob.h"
+#include "firmware/UpdateProgress.h"
+
+namespace {
+
+struct Tick {
+    int state;
+    int percentAfter;
+    ProgressOutcome outcome;
+};
+
+struct Case {
+    const char* name;
+    int model;
+    bool boxShown;
+    std::vector<Tick> ticks;
+};
+
+std::vector<Tick> Repeat(size_t count, Tick tick, Tick last) {
+    std::vector<Tick> ticks(count - 1, tick);
+    ticks.push_back(last);
+    return ticks;
+}
+
+constexpr int kAny = -1;
+
+// The job starts at 0 percent with its tick counters cleared.
+const Case kCases[] = {
+    {"0x5210 preparing: 5 + 100c/110", 0x5210, false,
+     {{6, 5, PROGRESS_KEEP}, {6, 6, PROGRESS_KEEP}, {6, 7, PROGRESS_KEEP}}},
+    {"preparation counts at most its 20 s", 0x6120, false,
+     Repeat(25, {6, kAny, PROGRESS_KEEP}, {6, 9, PROGRESS_KEEP})},
+    {"transfer: 15 + 100c/440", 0x6120, false,
+     {{7, 15, PROGRESS_KEEP}, {7, 15, PROGRESS_KEEP}, {7, 15, PROGRESS_KEEP}, {7, 15, PROGRESS_KEEP},
+      {7, 16, PROGRESS_KEEP}}},
+    {"transfer stops at 90", 0x5210, false, Repeat(200, {7, kAny, PROGRESS_KEEP}, {7, 90, PROGRESS_KEEP})},
+    {"restart: 95, then 98, the job succeeds on the twelfth tick", 0x6120, false,
+     [] {
+         std::vector<Tick> ticks = Repeat(12, {9, 98, PROGRESS_KEEP}, {9, 98, PROGRESS_SUCCEEDED});
+         ticks[0].percentAfter = 95;
+         return ticks;
+     }()},
+    {"a notice stops the bar until it has been up for 3 x 15 / 2 ticks", 0x5210, true,
+     Repeat(23, {9, 0, PROGRESS_KEEP}, {9, 0, PROGRESS_CLOSE_BOX})},
+    {"a failed settings archive asks for its notice", 0x6120, false, {{11, 0, PROGRESS_SHOW_BACKUP_BOX}}},
+    {"start states show 1 percent", 0x6120, false, {{3, 1, PROGRESS_KEEP}, {4, 1, PROGRESS_KEEP}}},
+};
+
+TEST(UpdateProgress, PercentPerTickOfTheDfuRoad) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        CFirmwareJob job;
+        job.m_nPercent = 0;
+        int settleTicks = 0, skipTicks = 0;
+        for (size_t i = 0; i < c.ticks.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            job.m_nState = c.ticks[i].state;
+            const ProgressOutcome outcome =
+                AdvanceDfuProgress(job, c.model, ProgressCounters{settleTicks, skipTicks, true, c.boxShown});
+            EXPECT_EQ(c.ticks[i].outcome, outcome);
+            if (c.ticks[i].percentAfter != kAny) EXPECT_EQ(c.ticks[i].percentAfter, job.m_nPercent);
+        }
+    }
+}
+
+TEST(UpdateProgress, TheTwoEnginesOf5310ShareTheBar) {
+    EXPECT_EQ(40, ProgressBarValue(0x5310, 80, 1));
+    EXPECT_EQ(90, ProgressBarValue(0x5310, 80, 2));
+    EXPECT_EQ(80, ProgressBarValue(0x6120, 80, 2));
+}
+
+}  // namespace
