@@ -83,11 +83,11 @@ DemoOptions ParseOptions() {
 // the device's, so the update road runs to its end: an index line and the
 // image are written into the server folder when they are missing.
 void OfferNewerFirmware(const DemoOptions& options) {
-    const std::string name(CStringA(GetModelName(options.model, TRUE)).str());
+    const std::string name(CStringA(GetModelName(options.unit.model, TRUE)).str());
     std::string fileBase;
     for (char c : name) fileBase += isalnum(static_cast<unsigned char>(c)) ? c : '-';
-    const int major = options.versionMajor + (options.versionMinor + 1) / 10;
-    const int minor = (options.versionMinor + 1) % 10;
+    const int major = options.unit.version[0] + (options.unit.version[1] + 1) / 10;
+    const int minor = (options.unit.version[1] + 1) % 10;
     const std::string file = fileBase + "-v" + std::to_string(major) + "." + std::to_string(minor) + ".img";
 
     const std::filesystem::path indexPath = options.serverFolder + L"\\Firmware";
@@ -99,7 +99,7 @@ void OfferNewerFirmware(const DemoOptions& options) {
     const std::filesystem::path imagePath = options.serverFolder + L"\\" + std::wstring(file.begin(), file.end());
     if (!std::filesystem::exists(imagePath)) {
         const std::vector<uint8_t> image =
-            sim::ChipFirmwareFile(name, options.model, static_cast<uint8_t>(major * 10 + minor));
+            sim::ChipFirmwareFile(name, options.unit.model, static_cast<uint8_t>(major * 10 + minor));
         std::ofstream(imagePath, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), image.size());
     }
 }

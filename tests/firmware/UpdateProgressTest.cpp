@@ -59,7 +59,9 @@ TEST(UpdateProgress, PercentPerTickOfTheDfuRoad) {
             const ProgressOutcome outcome =
                 AdvanceDfuProgress(job, c.model, ProgressCounters{settleTicks, skipTicks, true, c.boxShown});
             EXPECT_EQ(c.ticks[i].outcome, outcome);
-            if (c.ticks[i].percentAfter != kAny) EXPECT_EQ(c.ticks[i].percentAfter, job.m_nPercent);
+            if (c.ticks[i].percentAfter != kAny) {
+                EXPECT_EQ(c.ticks[i].percentAfter, job.m_nPercent);
+            }
         }
     }
 }
