@@ -116,6 +116,7 @@ TEST_F(Navigation, ListNDecidesWhichModelsEnterDeviceSetting) {
             Recognise(c.model, c.major, c.minor);
             main.ShowFirmwareUpdatePage(TRUE);
             ASSERT_EQ(3, main.m_nPage);
+            ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy; }));
             EXPECT_EQ(c.settingButton, IsEnabled(Main(), IDC_BTN_DEVICE_SETTING));
             EXPECT_EQ(CString(c.pageAfterNext == 1 ? L"NEW DEVICE  >  " : L"NEXT        >  "), Text(Main(), IDC_BTN_NEXT));
             if (byButton) {

@@ -48,6 +48,8 @@ protected:
         for (int page = PAGE_WELCOME; page <= PAGE_SPEED_DIAL; ++page) {
             if (page == PAGE_FIRMWARE_UPDATE) Recognise(kModel, 4, 3);
             main.GoToPage(page);
+            // Page 3 is busy while it reads the server's firmware index.
+            EXPECT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy; }));
             Draw();
             EXPECT_EQ(page, main.m_nPage);
             if (page != PAGE_DEVICE_SETTING) continue;

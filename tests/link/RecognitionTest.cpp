@@ -70,6 +70,8 @@ protected:
         main.ShowRecognitionPage(TRUE, nullptr, 0);
         ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
         ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == 3; }, 3000));
+        // The page is busy while it reads the server's firmware index.
+        ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy; }));
     }
 
     CString Guide() { return ui::Text(Main(), IDC_STATIC_GUIDE_TEXT); }
