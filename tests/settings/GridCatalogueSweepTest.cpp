@@ -1,7 +1,6 @@
 // Every model of the catalogue, built at every firmware boundary and device
 // variant the row tables test, with the factory defaults of that model and
 // version: the grid a user could meet is never broken.
-#include <map>
 #include <set>
 #include <string>
 #include <utility>
