@@ -2,6 +2,7 @@
 // to save changed settings, and the refresh of every main-window button.
 #include "app/UpdaterDlg.h"
 #include "app/MessageBox.h"
+#include "app/ModelListN.h"
 #include "device/CodeList.h"
 #include "device/ModelCatalogue.h"
 #include "device/SettingConversions.h"
@@ -20,13 +21,14 @@ CString PageKindTitle(int kind, int language) {
 
 // Models without a settings page. The model catalogue's page lists decide
 // only the tabs of the settings pages, not whether they are entered.
-bool CUpdaterDlg::InModelListN() const {
-    const int model = m_nTargetModel;
+bool IsInModelListN(int model, const CDeviceRecord& device) {
     if (IsListed(model, {0x5310, 0x5320, 0x5330, 0x3550, 0x3010, 0x3020, 0x5345})) return true;
-    if (IsListed(model, {0x3560, 0x3570})) return m_deviceRecord.CompareVersion(1, 1) < 0;
-    if (model == 0x3500) return m_deviceRecord.CompareVersion(2, 2) < 0;
+    if (IsListed(model, {0x3560, 0x3570})) return device.CompareVersion(1, 1) < 0;
+    if (model == 0x3500) return device.CompareVersion(2, 2) < 0;
     return false;
 }
+
+bool CUpdaterDlg::InModelListN() const { return IsInModelListN(m_nTargetModel, m_deviceRecord); }
 
 // Models whose first settings page is the speed-dial page.
 bool CUpdaterDlg::InModelListS() const {
