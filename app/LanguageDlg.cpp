@@ -101,4 +101,9 @@ void CUpdaterDlg::ApplyLanguage(const CDialogLanguageManager& chooser) {
     ShowStoredGuideText();
     if (m_nPage == PAGE_WELCOME) m_pageSelection.ShowModelButtons();
     else if (m_nPage == PAGE_RECOGNITION) m_pageRecognition.ShowInstructions();
+    else if (m_nPage == PAGE_DEVICE_SETTING) {
+        m_pageDeviceSetting.CreateLabelFonts();
+        m_pageDeviceSetting.ApplyTexts();
+        m_pageDeviceSetting.LayoutControls();
+    }
 }

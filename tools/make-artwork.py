@@ -321,6 +321,15 @@ def warning_picture():
     return c
 
 
+def help_picture():
+    """The small round "?" of the settings rows' help buttons."""
+    c = Canvas(14, 14)
+    c.paint(circle(7, 7, 6.5), ORANGE)
+    c.paint(strokes([arc(7, 5.2, 2.4, 2.2, 180, 360 + 60, 12) + [(7, 8.6)]], 1.5), WHITE)
+    c.paint(circle(7, 11, 1.0), WHITE)
+    return c
+
+
 def flag(bands=None, vertical=False, extra=None, field=WHITE):
     w, h = FLAG
     c = Canvas(w, h, field)
@@ -449,7 +458,7 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     named = [(340, 'background', background()), (218, 'frame', frame()), (184, 'warning', warning_picture()),
              (186, 'logo', logo_picture()), (176, 'no-device', no_device_picture()),
-             (341, 'welcome', welcome_picture())]
+             (341, 'welcome', welcome_picture()), (188, 'help', help_picture())]
     named += [(i, 'flag-%d' % i, make()) for i, make in sorted(FLAGS.items())]
     named += [(i, 'model-%d' % i, model_picture(i)) for i in MODEL_PICTURE_IDS]
     lines = ['// The program\'s bitmaps and icon, drawn by tools/make-artwork.py.']
