@@ -74,11 +74,9 @@ bool ReadVersion(HANDLE* device, bool shortReports, int version[5]) {
     return true;
 }
 
-// The HID feature word also carries the two VOX flags and automatic gain control.
+// The HID feature word also carries automatic gain control.
 void ApplyFeatureWord(CDeviceRecord& record, WORD bits) {
     ApplyFeatureMaskFlags(record, bits);
-    record.m_bVoxPhone = bits & 1;
-    record.m_bVoxIntercom = (bits >> 1) & 1;
     record.m_bAutoGainControl = (bits >> 10) & 1;
 }
 

@@ -283,6 +283,10 @@ void CDialogDeviceRecognition::ReadSettings(PersistentStore& store, StoreReading
 
 void ApplyFeatureMaskFlags(CDeviceRecord& record, WORD bits) {
     auto flag = [bits](int bit) { return static_cast<BOOL>((bits >> bit) & 1); };
+    // The writers keep the VOX switches in the mask too; without reading them
+    // back a saved VOX change would be gone after the next recognition.
+    record.m_bVoxPhone = flag(0);
+    record.m_bVoxIntercom = flag(1);
     record.m_bEdr = flag(2);
     record.m_bVoicePrompt = flag(3);
     record.m_bPlc = flag(4);
