@@ -108,10 +108,10 @@ BOOL WriteFmBlock(CUpdaterDlg& main, const CDeviceRecord& edit) {
         return TRUE;
     case FmPath::Chip:
         return WriteThroughChipPath(main, ChipFallbackPackedVersion, [&](DFUTransportCOM& transport) {
-            if (!HasFmBlockKey(model)) return;
+            if (!HasFmBlockKey(model)) return TRUE;
             BYTE bytes[2 * kFmBlockWords];
             PackWordsLowFirst(words, BuildFmBlock(words, edit, kFmMarkerWritten, 10), bytes);
-            WritePsKey(transport, PSKEY_FM_BLOCK, bytes, sizeof bytes);
+            return WritePsKey(transport, PSKEY_FM_BLOCK, bytes, sizeof bytes);
         });
     }
     return FALSE;

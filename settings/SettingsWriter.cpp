@@ -126,7 +126,7 @@ int ChipFallbackPackedVersion(int productCode) {
 }
 
 BOOL WriteThroughChipPath(CUpdaterDlg& main, PackedVersionTable fallbackVersion,
-                          const std::function<void(DFUTransportCOM&)>& writeKeys) {
+                          const std::function<BOOL(DFUTransportCOM&)>& writeKeys) {
     // Model 0x5310 is a pair of devices on USB; every other model is one.
     const int wanted = main.m_nTargetModel == 0x5310 ? 2 : 1;
     if (!UsbDevicesMatch(main, wanted)) return FALSE;
@@ -136,7 +136,7 @@ BOOL WriteThroughChipPath(CUpdaterDlg& main, PackedVersionTable fallbackVersion,
     DFUTransportUSB::init();
     DFURequestsUSB::EnumerateDevices(names);
     BOOL ok = TRUE;
-    int accepted = 0;
+    int accepted = 0, written = 0;
     for (POSITION position = names.GetHeadPosition(); position;) {
         const CStringX path = DFUTransportUSB::PathInternal(names.GetNext(position));
         if (!AcceptedDfuProductId(path)) continue;
@@ -146,10 +146,15 @@ BOOL WriteThroughChipPath(CUpdaterDlg& main, PackedVersionTable fallbackVersion,
             ok = FALSE;
             break;
         }
-        writeKeys(transport);
+        if (!writeKeys(transport)) {
+            ok = FALSE;
+            break;
+        }
+        ++written;
     }
     DFUTransportUSB::deinit();
-    return ok;
+    // A save that reached fewer devices than the model has did not happen.
+    return ok && written == wanted;
 }
 
 void PackWordsLowFirst(const WORD* words, int count, BYTE* bytes) {
@@ -159,10 +164,10 @@ void PackWordsLowFirst(const WORD* words, int count, BYTE* bytes) {
     }
 }
 
-void WritePsKey(DFUTransportCOM& transport, WORD key, const BYTE* bytes, int length) {
+BOOL WritePsKey(DFUTransportCOM& transport, WORD key, const BYTE* bytes, int length) {
     BYTE buffer[kPsWriteBufferSize] = {};
     std::memcpy(buffer, bytes, static_cast<size_t>(length));
-    transport.BCCMDSetPS(key, buffer, static_cast<uint16_t>(length));
+    return transport.BCCMDSetPS(key, buffer, static_cast<uint16_t>(length)) ? TRUE : FALSE;
 }
 
 // ---- HID models ----

@@ -75,14 +75,15 @@ CHidShortRequest NumberReport(BYTE item, const CString& number) {
                             text.GetLength() + 1);
 }
 
-void WriteNumberKeys(DFUTransportCOM& transport, const CDeviceRecord& edit) {
+BOOL WriteNumberKeys(DFUTransportCOM& transport, const CDeviceRecord& edit) {
     for (int i = 0; i < kNumberCount; ++i) {
         WORD words[PS_NAME_WORDS];
         NameToPsWords(words, edit.m_strSpeedDial[i]);
         BYTE bytes[2 * PS_NAME_WORDS];
         PackWordsLowFirst(words, PS_NAME_WORDS, bytes);
-        WritePsKey(transport, PSKEY_SPEED_DIAL[i], bytes, sizeof bytes);
+        if (!WritePsKey(transport, PSKEY_SPEED_DIAL[i], bytes, sizeof bytes)) return FALSE;
     }
+    return TRUE;
 }
 
 BOOL WriteSpeedDialNumbers(CUpdaterDlg& main, const CDeviceRecord& edit) {
@@ -115,7 +116,7 @@ BOOL WriteSpeedDialNumbers(CUpdaterDlg& main, const CDeviceRecord& edit) {
         return TRUE;
     case SpeedDialPath::Chip:
         return WriteThroughChipPath(main, ChipFallbackPackedVersion,
-                                    [&](DFUTransportCOM& transport) { WriteNumberKeys(transport, edit); });
+                                    [&](DFUTransportCOM& transport) { return WriteNumberKeys(transport, edit); });
     }
     return FALSE;
 }

@@ -159,16 +159,31 @@ TEST_F(BasicWriter, OnlyTheFirstAcceptedDeviceIsWrittenButBothOf0x5310) {
     ExpectRecognitionThen(5);
 }
 
-TEST_F(BasicWriter, ADeviceThatCannotBeConnectedIsPassedOver) {
+// Nothing reached a device, so the save did not happen.
+TEST_F(BasicWriter, ADeviceThatCannotBeConnectedEndsInTheFailure) {
     AddHeadset(0x4D10, 3, 0).SetDfuConnectable(false);
     const std::wstring second = AddHeadset(0x4D10, 3, 0).Name();
     CSettingsPage& page = EnterPage(5, 0x4D10, 3, 0);
     page.m_editRecord.m_bEdr = !main.m_deviceRecord.m_bEdr;
 
-    EXPECT_FALSE(SaveFails(page));
+    EXPECT_TRUE(SaveFails(page));
     EXPECT_TRUE(machine.Log(sim::LogKind::PsWrite).empty());
     EXPECT_TRUE(machine.Log(sim::LogKind::DfuConnect, second).empty());
-    ExpectRecognitionThen(5);
+    ExpectFailureEnding();
+}
+
+// A key the device refused means the settings are not what the page shows.
+TEST_F(BasicWriter, ARefusedKeyWriteEndsInTheFailure) {
+    const std::wstring headset = AddHeadset(0x5210, 1, 0).Name();
+    CSettingsPage& page = EnterPage(5, 0x5210, 1, 0);
+    page.m_editRecord.m_nRadioTransmitGain = main.m_deviceRecord.m_nRadioTransmitGain == 17 ? 12 : 17;
+    page.m_editRecord.m_nAudioChannelTimeout = main.m_deviceRecord.m_nAudioChannelTimeout + 1;
+    machine.Inject({headset, sim::Channel::PsWrite, 0x02AC, sim::FaultKind::Failure, 1, 1});
+
+    EXPECT_TRUE(SaveFails(page));
+    EXPECT_TRUE(PsWrites(headset).empty()) << "nothing after the refused key";
+    ExpectFailureEnding();
+    EXPECT_FALSE(page.IsModified());
 }
 
 TEST_F(BasicWriter, IdentityAndVersionRulesOfTheConnectedDevice) {
