@@ -1,6 +1,7 @@
 // The persistent-store steps of recognition: product code, memory card,
 // address and radio correction, name, version and its repair, the restore
 // record, and the settings read back by product code.
+#include "link/ChipVersion.h"
 #include "link/PersistentStoreRecognition.h"
 #include "link/ModelFamilies.h"
 #include "link/PersistentStoreKeys.h"
@@ -226,14 +227,11 @@ int CDialogDeviceRecognition::ReadPersistentStore(PersistentStore& store, const 
 
     BYTE version[kVersionLength];
     const bool versionRead = store.Read(PSKEY_FIRMWARE_VERSION, version, sizeof version);
-    int packed = 10;
-    if (versionRead && version[0] != 0) {
-        packed = version[0];
-        reading.type = version[3];
-        reading.secondary = version[2];
-    }
-    reading.major = packed / 10;
-    reading.minor = packed % 10;
+    const ChipVersion recorded = ChipVersionAsRecognised(versionRead, version);
+    reading.major = recorded.major;
+    reading.minor = recorded.minor;
+    reading.type = recorded.type;
+    reading.secondary = recorded.number;
     if (IsListed(code, {0x4D10, 0x4D30, 0x4D40})) {
         BYTE fallback[kVersionLength];
         const bool fallbackRead = store.Read(PSKEY_FALLBACK_VERSION, fallback, sizeof fallback);

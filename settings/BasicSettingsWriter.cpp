@@ -123,11 +123,6 @@ BOOL WriteThroughVendorHid(CUpdaterDlg& main, const CDeviceRecord& edit) {
 
 // ---- Persistent-store road ----
 
-// This writer's table counts 0x4D35 among the 1.2 products.
-int BasicFallbackPackedVersion(int productCode) {
-    return productCode == 0x4D35 ? 12 : ChipFallbackPackedVersion(productCode);
-}
-
 BOOL WriteWordKey(DFUTransportCOM& transport, WORD key, WORD value) {
     const BYTE bytes[2] = {LOBYTE(value), HIBYTE(value)};
     return WritePsKey(transport, key, bytes, 2);
@@ -177,7 +172,7 @@ void CDialogDeviceSetting::WriteSettingsToDevice() {
     } else if (IsPresenceTestModel(model)) {
         writer.Finish(WriteThroughVendorHid(main, m_editRecord));
     } else {
-        writer.Finish(WriteThroughChipPath(main, BasicFallbackPackedVersion, [&](DFUTransportCOM& transport) {
+        writer.Finish(WriteThroughChipPath(main, [&](DFUTransportCOM& transport) {
             return WriteChangedKeys(transport, model, m_editRecord, main.m_deviceRecord);
         }));
     }

@@ -115,7 +115,7 @@ BOOL WriteSpeedDialNumbers(CUpdaterDlg& main, const CDeviceRecord& edit) {
             if (!WriteNumberItem(handle, kStatusFirstItems[i], numbers[i], 1)) return FALSE;
         return TRUE;
     case SpeedDialPath::Chip:
-        return WriteThroughChipPath(main, ChipFallbackPackedVersion,
+        return WriteThroughChipPath(main,
                                     [&](DFUTransportCOM& transport) { return WriteNumberKeys(transport, edit); });
     }
     return FALSE;

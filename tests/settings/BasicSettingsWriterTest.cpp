@@ -199,13 +199,16 @@ TEST_F(BasicWriter, IdentityAndVersionRulesOfTheConnectedDevice) {
         {"unreadable product code is not 0x4D20", 0, {0x002A, 0}, {}, 0x4D20, 4, 2, 0, 0, false},
         {"version byte 0 with type and number", 0x5040, {0x002A, 0x0105}, {}, 0x5040, 4, 2, 1, 5, true},
         {"version type must match", 0x5040, {0x002A, 0x0105}, {}, 0x5040, 4, 2, 0, 0, false},
-        {"byte 0 of 0 takes the table", 0x5040, {0x0000, 0x0105}, {}, 0x5040, 4, 2, 0, 0, true},
-        {"0x4D10 reads its own version key", 0x4D10, {}, {0x001F, 0}, 0x4D10, 3, 1, 0, 0, true},
-        {"0x4D30 without either key is 4.2", 0x4D30, {}, {}, 0x4D30, 4, 2, 0, 0, true},
-        {"0x3020 without a version is 1.0 candidate", 0x3020, {}, {}, 0x3020, 1, 0, 1, 0, true},
-        {"0x4D35 gives 1.2 here", 0x4D35, {}, {}, 0x4D35, 1, 2, 0, 0, true},
-        {"a code the table does not name is 0.0", 0x5320, {}, {}, 0x5320, 1, 0, 0, 0, false},
-        {"and passes when recorded as 0.0", 0x5320, {}, {}, 0x5320, 0, 0, 0, 0, true},
+        // Recognition records 1.0 for these, so the save must pass at 1.0.
+        {"byte 0 of 0 is 1.0", 0x5040, {0x0000, 0x0105}, {}, 0x5040, 1, 0, 0, 0, true},
+        {"and not the old table's 4.2", 0x5040, {0x0000, 0x0105}, {}, 0x5040, 4, 2, 0, 0, false},
+        {"absent version key of 0x4D10 is 1.0 whatever its own key says", 0x4D10, {}, {0x001F, 0}, 0x4D10, 1, 0,
+         0, 0, true},
+        {"0x4D30 without either key is 1.0", 0x4D30, {}, {}, 0x4D30, 1, 0, 0, 0, true},
+        {"0x3020 reads its key as every model does", 0x3020, {0x002A, 0x0105}, {}, 0x3020, 4, 2, 1, 5, true},
+        {"0x4D35 without a version is 1.0", 0x4D35, {}, {}, 0x4D35, 1, 0, 0, 0, true},
+        {"any code without a version is 1.0", 0x5320, {}, {}, 0x5320, 1, 0, 0, 0, true},
+        {"never 0.0", 0x5320, {}, {}, 0x5320, 0, 0, 0, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
