@@ -13,10 +13,17 @@
 
 CSettingsWriter::CSettingsWriter(CSettingsPage& page) : m_page(page), m_main(page.GetMainDlg()) {}
 
+// The basic page greys its rows while the main window is busy and brings
+// them back after; the other pages have no text routine of their own.
+void CSettingsWriter::RefreshPageTexts() {
+    if (CDialogDeviceSetting* basic = dynamic_cast<CDialogDeviceSetting*>(&m_page)) basic->ApplyTexts();
+}
+
 void CSettingsWriter::Start() {
     m_main->ShowGuideText(m_main->BuildInProgressGuide(), FALSE);
     m_main->m_bBusy = TRUE;
     m_main->RefreshPage();
+    RefreshPageTexts();
 }
 
 void CSettingsWriter::Finish(BOOL ok) {
@@ -27,6 +34,7 @@ void CSettingsWriter::Finish(BOOL ok) {
 void CSettingsWriter::Succeed() {
     m_main->m_bBusy = FALSE;
     m_main->RefreshPage();
+    RefreshPageTexts();
     m_main->m_deviceRecord.Assign(m_page.m_editRecord, FALSE);
     // Above 100: the page the user was leaving for; else back to this page.
     const int next = m_page.m_nNextPage != 0 ? m_page.m_nNextPage + 100 : m_main->m_nPage;

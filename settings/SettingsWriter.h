@@ -34,6 +34,8 @@ public:
     void Fail();
 
 private:
+    void RefreshPageTexts();
+
     CSettingsPage& m_page;
     CUpdaterDlg* m_main;
 };
