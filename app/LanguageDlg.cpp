@@ -102,4 +102,9 @@ void CUpdaterDlg::ApplyLanguage(const CDialogLanguageManager& chooser) {
     if (m_nPage == PAGE_WELCOME) m_pageSelection.ShowModelButtons();
     else if (m_nPage == PAGE_RECOGNITION) m_pageRecognition.ShowInstructions();
     else if (m_nPage == PAGE_FIRMWARE_UPDATE) m_pageFirmwareUpdate.ApplyLanguage();
+    else if (m_nPage == PAGE_DEVICE_SETTING) {
+        m_pageDeviceSetting.CreateLabelFonts();
+        m_pageDeviceSetting.ApplyTexts();
+        m_pageDeviceSetting.LayoutControls();
+    }
 }

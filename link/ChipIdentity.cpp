@@ -3,16 +3,10 @@
 #include "link/PersistentStoreKeys.h"
 #include "link/PersistentStoreRecognition.h"
 
-ChipFirmwareVersion ReadChipFirmwareVersion(PersistentStore& store) {
+ChipVersion ReadChipFirmwareVersion(PersistentStore& store) {
     BYTE value[4];
-    ChipFirmwareVersion version;
-    if (store.Read(PSKEY_FIRMWARE_VERSION, value, sizeof value) && value[0] != 0) {
-        version.major = value[0] / 10;
-        version.minor = value[0] % 10;
-        version.type = value[3];
-        version.secondary = value[2];
-    }
-    return version;
+    const bool read = store.Read(PSKEY_FIRMWARE_VERSION, value, sizeof value);
+    return ChipVersionAsRecognised(read, value);
 }
 
 ChipIdentity CheckChipIdentity(DFUTransportCOM& transport, const CDeviceRecord& record) {
@@ -21,8 +15,8 @@ ChipIdentity CheckChipIdentity(DFUTransportCOM& transport, const CDeviceRecord& 
     // Devices of the first generation cannot read their product code back.
     const WORD productCode = store.Read(PSKEY_PRODUCT_CODE, code, sizeof code) ? WORD(code[0] | (code[1] << 8)) : 0x4D10;
     if (productCode != record.m_nModelCode) return CHIP_OTHER_PRODUCT;
-    const ChipFirmwareVersion version = ReadChipFirmwareVersion(store);
-    return record.CompareFullVersion(version.major, version.minor, version.type, version.secondary) == 0
+    const ChipVersion version = ReadChipFirmwareVersion(store);
+    return record.CompareFullVersion(version.major, version.minor, version.type, version.number) == 0
                ? CHIP_SAME_DEVICE
                : CHIP_OTHER_VERSION;
 }

@@ -3,19 +3,14 @@
 // recognition recorded: product code and firmware version, the version
 // derived the one way recognition derives it.
 #include <windows.h>
+#include "link/ChipVersion.h"
 
 class CDeviceRecord;
 class DFUTransportCOM;
 class PersistentStore;
 
-struct ChipFirmwareVersion {
-    int major = 1, minor = 0, type = 0, secondary = 0;
-};
-
-// Key 0x02A4: byte 0 the packed version (10 x major + minor), byte 3 the
-// type, byte 2 the secondary number; 1.0 when the key cannot be read or
-// its byte 0 is 0.
-ChipFirmwareVersion ReadChipFirmwareVersion(PersistentStore& store);
+// Key 0x02A4 read from the device and taken as recognition takes it.
+ChipVersion ReadChipFirmwareVersion(PersistentStore& store);
 
 enum ChipIdentity {
     CHIP_SAME_DEVICE = 0,

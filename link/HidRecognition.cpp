@@ -79,11 +79,9 @@ void ReadDeviceInformation(CUpdaterDlg& main, bool shortReports) {
     main.m_deviceRecord.m_nDeviceInfo4 = data[3];
 }
 
-// The HID feature word also carries the two VOX flags and automatic gain control.
+// The HID feature word also carries automatic gain control.
 void ApplyFeatureWord(CDeviceRecord& record, WORD bits) {
     ApplyFeatureMaskFlags(record, bits);
-    record.m_bVoxPhone = bits & 1;
-    record.m_bVoxIntercom = (bits >> 1) & 1;
     record.m_bAutoGainControl = (bits >> 10) & 1;
 }
 

@@ -225,11 +225,11 @@ int CDialogDeviceRecognition::ReadPersistentStore(PersistentStore& store, const 
     if (store.Read(PSKEY_DEVICE_NAME, name, kNameLength)) reading.name = CString(name);
     else GetModelName(&reading.name, 0x4D10, FALSE);
 
-    const ChipFirmwareVersion version = ReadChipFirmwareVersion(store);
+    const ChipVersion version = ReadChipFirmwareVersion(store);
     reading.major = version.major;
     reading.minor = version.minor;
     reading.type = version.type;
-    reading.secondary = version.secondary;
+    reading.secondary = version.number;
     if (IsListed(code, {0x4D10, 0x4D30, 0x4D40})) {
         BYTE fallback[kVersionLength];
         const bool fallbackRead = store.Read(PSKEY_FALLBACK_VERSION, fallback, sizeof fallback);
@@ -281,6 +281,10 @@ void CDialogDeviceRecognition::ReadSettings(PersistentStore& store, StoreReading
 
 void ApplyFeatureMaskFlags(CDeviceRecord& record, WORD bits) {
     auto flag = [bits](int bit) { return static_cast<BOOL>((bits >> bit) & 1); };
+    // The writers keep the VOX switches in the mask too; without reading them
+    // back a saved VOX change would be gone after the next recognition.
+    record.m_bVoxPhone = flag(0);
+    record.m_bVoxIntercom = flag(1);
     record.m_bEdr = flag(2);
     record.m_bVoicePrompt = flag(3);
     record.m_bPlc = flag(4);

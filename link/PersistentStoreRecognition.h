@@ -27,7 +27,7 @@ private:
     bool m_writable = false;
 };
 
-// The on/off flags that the feature mask's bits carry: EDR, voice prompt,
+// The on/off flags that the feature mask's bits carry: the two VOX switches, EDR, voice prompt,
 // PLC, HQ A2DP, microphone boost, sidetone and noise control.
 void ApplyFeatureMaskFlags(CDeviceRecord& record, WORD bits);
 

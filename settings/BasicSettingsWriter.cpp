@@ -123,46 +123,41 @@ BOOL WriteThroughVendorHid(CUpdaterDlg& main, const CDeviceRecord& edit) {
 
 // ---- Persistent-store road ----
 
-// This writer's table counts 0x4D35 among the 1.2 products.
-int BasicFallbackPackedVersion(int productCode) {
-    return productCode == 0x4D35 ? 12 : ChipFallbackPackedVersion(productCode);
-}
-
-void WriteWordKey(DFUTransportCOM& transport, WORD key, WORD value) {
+BOOL WriteWordKey(DFUTransportCOM& transport, WORD key, WORD value) {
     const BYTE bytes[2] = {LOBYTE(value), HIBYTE(value)};
-    WritePsKey(transport, key, bytes, 2);
+    return WritePsKey(transport, key, bytes, 2);
 }
 
-void WriteUserConfigKey(DFUTransportCOM& transport, const CDeviceRecord& edit, const CDeviceRecord& device) {
+BOOL WriteUserConfigKey(DFUTransportCOM& transport, const CDeviceRecord& edit, const CDeviceRecord& device) {
     const WORD mask = edit.GetFeatureMask();
-    if (mask == device.GetFeatureMask()) return;
+    if (mask == device.GetFeatureMask()) return TRUE;
     const BYTE bytes[4] = {LOBYTE(mask), HIBYTE(mask), 0, 0};
-    WritePsKey(transport, PSKEY_USER_CONFIG, bytes, 4);
+    return WritePsKey(transport, PSKEY_USER_CONFIG, bytes, 4);
 }
 
-// Only the keys whose value the user changed, in the family's order.
-void WriteChangedKeys(DFUTransportCOM& transport, int model, const CDeviceRecord& edit, const CDeviceRecord& device) {
-    if (edit.m_bEdr != device.m_bEdr)
-        WritePsKey(transport, PSKEY_LMP_FEATURES, edit.m_bEdr == 0 ? g_psEdrWordsZero : g_psEdrWordsNonZero, 8);
+// Only the keys whose value the user changed, in the family's order; FALSE
+// as soon as the device refuses one.
+BOOL WriteChangedKeys(DFUTransportCOM& transport, int model, const CDeviceRecord& edit, const CDeviceRecord& device) {
+    if (edit.m_bEdr != device.m_bEdr &&
+        !WritePsKey(transport, PSKEY_LMP_FEATURES, edit.m_bEdr == 0 ? g_psEdrWordsZero : g_psEdrWordsNonZero, 8))
+        return FALSE;
     if (IsVoxKeyFamily(model)) {
         // Firmware 4.0 moved the VOX switches into the user configuration.
-        if (device.CompareVersion(4, 0) < 0) {
-            if (edit.m_bVoxIntercom != device.m_bVoxIntercom)
-                WriteWordKey(transport, PSKEY_VOX_INTERCOM, LOWORD(edit.m_bVoxIntercom));
-            if (edit.m_bVoxPhone != device.m_bVoxPhone)
-                WriteWordKey(transport, PSKEY_VOX_PHONE, LOWORD(edit.m_bVoxPhone));
-        } else {
-            WriteUserConfigKey(transport, edit, device);
-        }
-    } else if (IsFeatureMaskFamily(model)) {
-        WriteUserConfigKey(transport, edit, device);
-    } else if (model == 0x5210) {
-        if (edit.m_nRadioTransmitGain != device.m_nRadioTransmitGain)
-            WriteWordKey(transport, PSKEY_RADIO_TX_GAIN, LOWORD(edit.m_nRadioTransmitGain));
-        // The device counts the timeout in milliseconds.
-        if (edit.m_nAudioChannelTimeout != device.m_nAudioChannelTimeout)
-            WriteWordKey(transport, PSKEY_AUDIO_CHANNEL_TIMEOUT, LOWORD(edit.m_nAudioChannelTimeout * 1000));
+        if (device.CompareVersion(4, 0) >= 0) return WriteUserConfigKey(transport, edit, device);
+        if (edit.m_bVoxIntercom != device.m_bVoxIntercom &&
+            !WriteWordKey(transport, PSKEY_VOX_INTERCOM, LOWORD(edit.m_bVoxIntercom)))
+            return FALSE;
+        return edit.m_bVoxPhone == device.m_bVoxPhone ||
+               WriteWordKey(transport, PSKEY_VOX_PHONE, LOWORD(edit.m_bVoxPhone));
     }
+    if (IsFeatureMaskFamily(model)) return WriteUserConfigKey(transport, edit, device);
+    if (model != 0x5210) return TRUE;
+    if (edit.m_nRadioTransmitGain != device.m_nRadioTransmitGain &&
+        !WriteWordKey(transport, PSKEY_RADIO_TX_GAIN, LOWORD(edit.m_nRadioTransmitGain)))
+        return FALSE;
+    // The device counts the timeout in milliseconds.
+    return edit.m_nAudioChannelTimeout == device.m_nAudioChannelTimeout ||
+           WriteWordKey(transport, PSKEY_AUDIO_CHANNEL_TIMEOUT, LOWORD(edit.m_nAudioChannelTimeout * 1000));
 }
 
 }  // namespace
@@ -177,8 +172,8 @@ void CDialogDeviceSetting::WriteSettingsToDevice() {
     } else if (IsPresenceTestModel(model)) {
         writer.Finish(WriteThroughVendorHid(main, m_editRecord));
     } else {
-        writer.Finish(WriteThroughChipPath(main, BasicFallbackPackedVersion, [&](DFUTransportCOM& transport) {
-            WriteChangedKeys(transport, model, m_editRecord, main.m_deviceRecord);
+        writer.Finish(WriteThroughChipPath(main, [&](DFUTransportCOM& transport) {
+            return WriteChangedKeys(transport, model, m_editRecord, main.m_deviceRecord);
         }));
     }
 }

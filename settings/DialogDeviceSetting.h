@@ -1,20 +1,131 @@
 #pragma once
+#include "framework/Controls.h"
+#include "framework/ListView.h"
+#include "settings/ClassicRows.h"
 #include "settings/SettingsPage.h"
 #include "res/resource.h"
 
-// The basic settings page.
+// The basic settings page: the classic Enable/Disable rows of a chip
+// headset, or the settings grid of the HID models.
 class CDialogDeviceSetting : public CSettingsPage {
+    DECLARE_MESSAGE_MAP()
 public:
     enum { IDD = IDD_DEVICE_SETTING };
     explicit CDialogDeviceSetting(CWnd* parent = nullptr) : CSettingsPage(IDD, parent) {}
 
+    void EnterSettingsPage() override;
     BOOL IsSettingsChanged() override;
     void WriteSettingsToDevice() override;
+    // Places the classic rows for the model and firmware and shows the edit
+    // record's values in them.
+    void LayoutControls();
+    // Every text in the UI language, then which rows (or the grid) are shown.
+    void ApplyTexts();
+    void ShowClassicControls(BOOL bEnable, BOOL bShowToo);
+    void SetGridColumnWidths();
+    // The bold fonts follow the UI language: made again only when it changed.
+    void CreateLabelFonts();
+
     // A drop-down list of the page's settings grid is open.
-    BOOL m_bGridPopupOpen = FALSE;
+    BOOL m_bCellPopupOpen = FALSE;
+    CListCtrl m_listSettings;
+
+    void OnBnClickedDefault();
+    void OnBnClickedCancel() override;
 
 protected:
+    void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     int PageNumber() const override { return 5; }
-    void DeriveDefaults() override { CopyWithFactoryDefaults(&m_defaultsRecord, &m_editRecord); }
+    void DeriveDefaults() override;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
+    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+
+    // Enable/Disable pairs: the row's setting, both marks, the refresh.
+    void OnPairClicked(ClassicRow row, bool on);
+    void OnBnClickedVoxPhoneEnable() { OnPairClicked(ROW_VOX_PHONE, true); }
+    void OnBnClickedVoxPhoneDisable() { OnPairClicked(ROW_VOX_PHONE, false); }
+    void OnBnClickedVoxIntercomEnable() { OnPairClicked(ROW_VOX_INTERCOM, true); }
+    void OnBnClickedVoxIntercomDisable() { OnPairClicked(ROW_VOX_INTERCOM, false); }
+    void OnBnClickedEdrEnable() { OnPairClicked(ROW_EDR, true); }
+    void OnBnClickedEdrDisable() { OnPairClicked(ROW_EDR, false); }
+    void OnBnClickedPlcEnable() { OnPairClicked(ROW_PLC, true); }
+    void OnBnClickedPlcDisable() { OnPairClicked(ROW_PLC, false); }
+    void OnBnClickedHighQualityA2dpEnable() { OnPairClicked(ROW_HQ_A2DP, true); }
+    void OnBnClickedHighQualityA2dpDisable() { OnPairClicked(ROW_HQ_A2DP, false); }
+    void OnBnClickedMicrophoneBoostingEnable() { OnPairClicked(ROW_MIC_BOOST, true); }
+    void OnBnClickedMicrophoneBoostingDisable() { OnPairClicked(ROW_MIC_BOOST, false); }
+    void OnBnClickedSidetoneEnable() { OnPairClicked(ROW_SIDETONE, true); }
+    void OnBnClickedSidetoneDisable() { OnPairClicked(ROW_SIDETONE, false); }
+    void OnBnClickedAudioBoostEnable() { OnPairClicked(ROW_AUDIO_BOOST, true); }
+    void OnBnClickedAudioBoostDisable() { OnPairClicked(ROW_AUDIO_BOOST, false); }
+    void OnBnClickedNoiseControlEnable() { OnPairClicked(ROW_QUIETRA, true); }
+    void OnBnClickedNoiseControlDisable() { OnPairClicked(ROW_QUIETRA, false); }
+    void OnBnClickedAutoGainControlEnable() { OnPairClicked(ROW_AGC, true); }
+    void OnBnClickedAutoGainControlDisable() { OnPairClicked(ROW_AGC, false); }
+    void OnBnClickedIntercomMusicMixEnable() { OnPairClicked(ROW_DUOFLOW, true); }
+    void OnBnClickedIntercomMusicMixDisable() { OnPairClicked(ROW_DUOFLOW, false); }
+    void OnBnClickedNavigationAppSupportEnable() { OnPairClicked(ROW_NAVIGATION, true); }
+    void OnBnClickedNavigationAppSupportDisable() { OnPairClicked(ROW_NAVIGATION, false); }
+    void OnGainClicked(int gain);
+    void OnBnClickedRadioTransmitGainLow() { OnGainClicked(12); }
+    void OnBnClickedRadioTransmitGainMedium() { OnGainClicked(15); }
+    void OnBnClickedRadioTransmitGainHigh() { OnGainClicked(17); }
+    void OnCbnSelchangeMotionSensorSensitivity();
+    void OnCbnSelchangeOverlaySensitivity();
+    void OnEnChangeAudioChannelTimeout();
+
+    // "?" buttons and the note box.
+    void OnBnClickedEdrHelp();
+    void OnBnClickedPlcHelp();
+    void OnBnClickedHighQualityA2dpHelp();
+    void OnBnClickedMicrophoneBoostingHelp();
+    void OnBnClickedSidetoneHelp();
+    void OnBnClickedNoiseControlHelp();
+    void OnBnClickedAutoGainControlHelp();
+    void OnBnClickedRadioTransmitGainHelp();
+    void OnBnClickedAudioChannelTimeoutHelp();
+    void OnBnClickedAudioBoostHelp();
+    void OnBnClickedMotionSensorSensitivityHelp();
+    void OnBnClickedIntercomMusicMixHelp();
+    void OnBnClickedOverlaySensitivityHelp();
+    void OnBnClickedNavigationAppSupportHelp();
+    void OnBnClickedNoteDetails();
+    void EmptyHandler() {}
+
+private:
+    // Busy, or with the settings-page list open, the page takes no click.
+    BOOL ClicksRefused();
+    void SetPairMarks(ClassicRow row, bool on);
+    void ShowValues(const ClassicLayout& layout);
+    void PlaceRow(const RECT& area, const ClassicLayout& layout, const RowPlacement& placement);
+    void ShowRow(ClassicRow row, BOOL show);
+    void ApplyControlTexts(int language);
+    void ApplyModelView(int model);
+    void ShowHelp(const CString& text, SIZE size);
+
+    // The 68 controls of the template, bound in this order.
+    CButton m_btnMoreSettings, m_btnDefault, m_btnCancel;
+    CStatic m_staticLabel[14];
+    CBitmapButton m_btnHelp[10];
+    CButton m_radio[21];
+    CEdit m_editTimeout;
+    CSpinButtonCtrl m_spinTimeout;
+    CStatic m_staticTimeoutRange;
+    CButton m_btnAudioBoostEnable, m_btnAudioBoostDisable, m_btnNoteDetails;
+    CStatic m_staticMotion;
+    CBitmapButton m_btnMotionHelp;
+    CComboBox m_comboMotion;
+    CStatic m_staticDuoflow;
+    CBitmapButton m_btnDuoflowHelp;
+    CButton m_btnDuoflowDisable, m_btnDuoflowEnable;
+    CStatic m_staticOverlay;
+    CBitmapButton m_btnOverlayHelp;
+    CComboBox m_comboOverlay;
+    CStatic m_staticNavigation;
+    CBitmapButton m_btnNavigationHelp;
+    CButton m_btnNavigationDisable, m_btnNavigationEnable;
+
+    CFont m_fontBold, m_fontBoldNote;
+    int m_nFontLanguage = -1;
 };

@@ -13,5 +13,5 @@ public:
 
 protected:
     int PageNumber() const override { return 6; }
-    void DeriveDefaults() override { CopyWithFmDefaults(&m_defaultsRecord, &m_editRecord); }
+    void DeriveDefaults() override { CopyWithFmDefaults(&m_defaultRecord, &m_editRecord); }
 };

@@ -13,5 +13,5 @@ public:
 
 protected:
     int PageNumber() const override { return 7; }
-    void DeriveDefaults() override { CopyWithSpeedDialDefaults(&m_defaultsRecord, &m_editRecord); }
+    void DeriveDefaults() override { CopyWithSpeedDialDefaults(&m_defaultRecord, &m_editRecord); }
 };

@@ -107,11 +107,11 @@ BOOL WriteFmBlock(CUpdaterDlg& main, const CDeviceRecord& edit) {
         WriteItem15(first, words, BuildFmBlock(words, edit, kFmMarkerFactory, 6), true);
         return TRUE;
     case FmPath::Chip:
-        return WriteThroughChipPath(main, ChipFallbackPackedVersion, [&](DFUTransportCOM& transport) {
-            if (!HasFmBlockKey(model)) return;
+        return WriteThroughChipPath(main, [&](DFUTransportCOM& transport) {
+            if (!HasFmBlockKey(model)) return TRUE;
             BYTE bytes[2 * kFmBlockWords];
             PackWordsLowFirst(words, BuildFmBlock(words, edit, kFmMarkerWritten, 10), bytes);
-            WritePsKey(transport, PSKEY_FM_BLOCK, bytes, sizeof bytes);
+            return WritePsKey(transport, PSKEY_FM_BLOCK, bytes, sizeof bytes);
         });
     }
     return FALSE;

@@ -12,7 +12,7 @@ void CSettingsPage::EnterSettingsPage() {
 
 void CSettingsPage::DiscardAndSwitchPage() {
     CUpdaterDlg* main = GetMainDlg();
-    m_editRecord.Assign(main->m_deviceRecord, TRUE);
+    m_editRecord.Assign(main->m_deviceRecord, FALSE);
     main->m_nPage = m_nNextPage;
     main->GoToPage(m_nNextPage > 100 ? m_nNextPage - 100 : m_nNextPage);
 }

@@ -17,12 +17,12 @@ public:
     // Writes the changed settings into the device, then recognises it again.
     virtual void WriteSettingsToDevice() = 0;
     // CANCEL: the edit record takes the device record's values again.
-    void OnBnClickedCancel();
+    virtual void OnBnClickedCancel();
     // Drops the edits and enters the page stored by the save question.
     void DiscardAndSwitchPage();
 
     CDeviceRecord m_editRecord;
-    CDeviceRecord m_defaultsRecord;
+    CDeviceRecord m_defaultRecord;
     int m_nNextPage = 0;
 
 protected:

@@ -4,6 +4,7 @@
 #include "app/MessageBox.h"
 #include "app/UpdaterDlg.h"
 #include "device/FirmwareVersion.h"
+#include "link/ChipVersion.h"
 #include "link/HidDiscovery.h"
 #include "platform/dfu/DFUEngine.h"
 #include "text/CommonTexts.h"
@@ -13,10 +14,17 @@
 
 CSettingsWriter::CSettingsWriter(CSettingsPage& page) : m_page(page), m_main(page.GetMainDlg()) {}
 
+// The basic page greys its rows while the main window is busy and brings
+// them back after; the other pages have no text routine of their own.
+void CSettingsWriter::RefreshPageTexts() {
+    if (CDialogDeviceSetting* basic = dynamic_cast<CDialogDeviceSetting*>(&m_page)) basic->ApplyTexts();
+}
+
 void CSettingsWriter::Start() {
     m_main->ShowGuideText(m_main->BuildInProgressGuide(), FALSE);
     m_main->m_bBusy = TRUE;
     m_main->RefreshPage();
+    RefreshPageTexts();
 }
 
 void CSettingsWriter::Finish(BOOL ok) {
@@ -27,6 +35,7 @@ void CSettingsWriter::Finish(BOOL ok) {
 void CSettingsWriter::Succeed() {
     m_main->m_bBusy = FALSE;
     m_main->RefreshPage();
+    RefreshPageTexts();
     m_main->m_deviceRecord.Assign(m_page.m_editRecord, FALSE);
     // Above 100: the page the user was leaving for; else back to this page.
     const int next = m_page.m_nNextPage != 0 ? m_page.m_nNextPage + 100 : m_main->m_nPage;
@@ -70,64 +79,22 @@ bool UsbDevicesMatch(const CUpdaterDlg& main, int wanted) {
     return true;
 }
 
-// 0x4D10, 0x4D30 and 0x4D40 keep their version in a key of their own.
-int OwnKeyPackedVersion(DFUTransportCOM& transport, WORD productCode, BYTE bytes[4]) {
-    uint16_t wordsRead = 0;
-    if (transport.BCCMDGetPS(PSKEY_FALLBACK_VERSION, bytes, 4, &wordsRead)) return bytes[0];
-    return productCode == 0x4D10 ? 30 : productCode == 0x4D30 ? 42 : 43;
-}
-
-HidVersion ReadChipVersion(DFUTransportCOM& transport, WORD productCode, PackedVersionTable fallbackVersion) {
-    BYTE b[4] = {0, 0, 0, 0};
-    uint16_t wordsRead = 0;
-    const bool read = static_cast<bool>(transport.BCCMDGetPS(PSKEY_FIRMWARE_VERSION, b, 4, &wordsRead));
-    if (productCode == 0x3020) return read ? HidVersion{b[3], b[2], b[1], b[0]} : HidVersion{1, 0, 1, 0};
-    int packed = 0, type = 0, number = 0;
-    if (read && b[0] != 0) {
-        packed = b[0];
-        type = b[3];
-        number = b[2];
-    } else if (productCode == 0x4D10 || productCode == 0x4D30 || productCode == 0x4D40) {
-        packed = OwnKeyPackedVersion(transport, productCode, b);
-    } else {
-        packed = fallbackVersion(productCode);
-    }
-    return {packed / 10, packed % 10, type, number};
-}
-
 // The connected device has the recorded product code and firmware version.
-bool IsRecordedChipDevice(DFUTransportCOM& transport, const CDeviceRecord& record,
-                          PackedVersionTable fallbackVersion) {
+bool IsRecordedChipDevice(DFUTransportCOM& transport, const CDeviceRecord& record) {
     WORD productCode = 0;
     uint16_t wordsRead = 0;
     // Devices of the first generation cannot read their product code back.
     if (!transport.BCCMDGetPS(PSKEY_PRODUCT_CODE, &productCode, 2, &wordsRead)) productCode = 0x4D10;
     if (productCode != record.m_nModelCode) return false;
-    const HidVersion version = ReadChipVersion(transport, productCode, fallbackVersion);
+    BYTE key[4] = {0, 0, 0, 0};
+    const bool read = static_cast<bool>(transport.BCCMDGetPS(PSKEY_FIRMWARE_VERSION, key, 4, &wordsRead));
+    const ChipVersion version = ChipVersionAsRecognised(read, key);
     return record.CompareFullVersion(version.major, version.minor, version.type, version.number) == 0;
 }
 
 }  // namespace
 
-int ChipFallbackPackedVersion(int productCode) {
-    if (IsListed(productCode, {0x2010, 0x2020, 0x2110, 0x2120, 0x2310, 0x3010, 0x4010, 0x4020, 0x4021, 0x4030,
-                                0x4040, 0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x4D05, 0x4D21, 0x4D35, 0x4D75,
-                                0x4D85, 0x5011, 0x5210, 0x5310, 0x6000, 0x6110, 0x6111, 0x6120, 0x6121, 0x6420,
-                                0x6430, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490}))
-        return 10;
-    if (IsListed(productCode, {0x2011, 0x2210, 0x4D15, 0x4D45})) return 12;
-    if (IsListed(productCode, {0x4D55, 0x4D65})) return 20;
-    if (productCode == 0x5010) return 32;
-    if (productCode == 0x5020) return 33;
-    if (productCode == 0x5030) return 41;
-    if (IsListed(productCode, {0x4D20, 0x5040, 0x5050, 0x5060, 0x5070, 0x5080})) return 42;
-    if (productCode == 0x4D50) return 50;
-    if (productCode == 0x5061) return 52;
-    return 0;
-}
-
-BOOL WriteThroughChipPath(CUpdaterDlg& main, PackedVersionTable fallbackVersion,
-                          const std::function<void(DFUTransportCOM&)>& writeKeys) {
+BOOL WriteThroughChipPath(CUpdaterDlg& main, const std::function<BOOL(DFUTransportCOM&)>& writeKeys) {
     // Model 0x5310 is a pair of devices on USB; every other model is one.
     const int wanted = main.m_nTargetModel == 0x5310 ? 2 : 1;
     if (!UsbDevicesMatch(main, wanted)) return FALSE;
@@ -137,20 +104,25 @@ BOOL WriteThroughChipPath(CUpdaterDlg& main, PackedVersionTable fallbackVersion,
     DFUTransportUSB::init();
     DFURequestsUSB::EnumerateDevices(names);
     BOOL ok = TRUE;
-    int accepted = 0;
+    int accepted = 0, written = 0;
     for (POSITION position = names.GetHeadPosition(); position;) {
         const CStringX path = DFUTransportUSB::PathInternal(names.GetNext(position));
         if (!AcceptedDfuProductId(path)) continue;
         if (++accepted > wanted) break;
         if (!DFURequestsUSB::ConnectDevice(path, transport)) continue;
-        if (!IsRecordedChipDevice(transport, main.m_deviceRecord, fallbackVersion)) {
+        if (!IsRecordedChipDevice(transport, main.m_deviceRecord)) {
             ok = FALSE;
             break;
         }
-        writeKeys(transport);
+        if (!writeKeys(transport)) {
+            ok = FALSE;
+            break;
+        }
+        ++written;
     }
     DFUTransportUSB::deinit();
-    return ok;
+    // A save that reached fewer devices than the model has did not happen.
+    return ok && written == wanted;
 }
 
 void PackWordsLowFirst(const WORD* words, int count, BYTE* bytes) {
@@ -160,10 +132,10 @@ void PackWordsLowFirst(const WORD* words, int count, BYTE* bytes) {
     }
 }
 
-void WritePsKey(DFUTransportCOM& transport, WORD key, const BYTE* bytes, int length) {
+BOOL WritePsKey(DFUTransportCOM& transport, WORD key, const BYTE* bytes, int length) {
     BYTE buffer[kPsWriteBufferSize] = {};
     std::memcpy(buffer, bytes, static_cast<size_t>(length));
-    transport.BCCMDSetPS(key, buffer, static_cast<uint16_t>(length));
+    return transport.BCCMDSetPS(key, buffer, static_cast<uint16_t>(length)) ? TRUE : FALSE;
 }
 
 // ---- HID models ----

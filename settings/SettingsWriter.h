@@ -34,6 +34,8 @@ public:
     void Fail();
 
 private:
+    void RefreshPageTexts();
+
     CSettingsPage& m_page;
     CUpdaterDlg* m_main;
 };
@@ -43,25 +45,19 @@ private:
 // The writers fill a zeroed buffer of this size before each key they write.
 constexpr int kPsWriteBufferSize = 512;
 
-// Packed version (10 x major + minor) of a chip product that reports none; 0
-// for a product code this table does not name.
-using PackedVersionTable = int (*)(int productCode);
-int ChipFallbackPackedVersion(int productCode);
-
 // Finds the target device on USB, connects to the first accepted DFU-engine
 // device (the first two for model 0x5310), checks each against the main
 // window's device record and hands it to writeKeys. FALSE when the USB check,
-// a product code or a firmware version does not match; a device that cannot
-// be connected is passed over.
-BOOL WriteThroughChipPath(CUpdaterDlg& main, PackedVersionTable fallbackVersion,
-                          const std::function<void(DFUTransportCOM&)>& writeKeys);
+// a product code or a firmware version does not match, when writeKeys fails,
+// or when fewer devices than wanted could be connected and checked.
+BOOL WriteThroughChipPath(CUpdaterDlg& main, const std::function<BOOL(DFUTransportCOM&)>& writeKeys);
 
 // Words as the persistent store and the 62-byte channel hold them: low byte first.
 void PackWordsLowFirst(const WORD* words, int count, BYTE* bytes);
 
-// Writes `length` bytes of `bytes` into a key from a zeroed buffer; the
-// result is not looked at.
-void WritePsKey(DFUTransportCOM& transport, WORD key, const BYTE* bytes, int length);
+// Writes `length` bytes of `bytes` into a key from a zeroed buffer; FALSE
+// when the device refused it.
+BOOL WritePsKey(DFUTransportCOM& transport, WORD key, const BYTE* bytes, int length);
 
 // ---- HID models ----
 

@@ -75,14 +75,15 @@ CHidShortRequest NumberReport(BYTE item, const CString& number) {
                             text.GetLength() + 1);
 }
 
-void WriteNumberKeys(DFUTransportCOM& transport, const CDeviceRecord& edit) {
+BOOL WriteNumberKeys(DFUTransportCOM& transport, const CDeviceRecord& edit) {
     for (int i = 0; i < kNumberCount; ++i) {
         WORD words[PS_NAME_WORDS];
         NameToPsWords(words, edit.m_strSpeedDial[i]);
         BYTE bytes[2 * PS_NAME_WORDS];
         PackWordsLowFirst(words, PS_NAME_WORDS, bytes);
-        WritePsKey(transport, PSKEY_SPEED_DIAL[i], bytes, sizeof bytes);
+        if (!WritePsKey(transport, PSKEY_SPEED_DIAL[i], bytes, sizeof bytes)) return FALSE;
     }
+    return TRUE;
 }
 
 BOOL WriteSpeedDialNumbers(CUpdaterDlg& main, const CDeviceRecord& edit) {
@@ -114,8 +115,8 @@ BOOL WriteSpeedDialNumbers(CUpdaterDlg& main, const CDeviceRecord& edit) {
             if (!WriteNumberItem(handle, kStatusFirstItems[i], numbers[i], 1)) return FALSE;
         return TRUE;
     case SpeedDialPath::Chip:
-        return WriteThroughChipPath(main, ChipFallbackPackedVersion,
-                                    [&](DFUTransportCOM& transport) { WriteNumberKeys(transport, edit); });
+        return WriteThroughChipPath(main,
+                                    [&](DFUTransportCOM& transport) { return WriteNumberKeys(transport, edit); });
     }
     return FALSE;
 }

@@ -159,16 +159,31 @@ TEST_F(BasicWriter, OnlyTheFirstAcceptedDeviceIsWrittenButBothOf0x5310) {
     ExpectRecognitionThen(5);
 }
 
-TEST_F(BasicWriter, ADeviceThatCannotBeConnectedIsPassedOver) {
+// Nothing reached a device, so the save did not happen.
+TEST_F(BasicWriter, ADeviceThatCannotBeConnectedEndsInTheFailure) {
     AddHeadset(0x4D10, 3, 0).SetDfuConnectable(false);
     const std::wstring second = AddHeadset(0x4D10, 3, 0).Name();
     CSettingsPage& page = EnterPage(5, 0x4D10, 3, 0);
     page.m_editRecord.m_bEdr = !main.m_deviceRecord.m_bEdr;
 
-    EXPECT_FALSE(SaveFails(page));
+    EXPECT_TRUE(SaveFails(page));
     EXPECT_TRUE(machine.Log(sim::LogKind::PsWrite).empty());
     EXPECT_TRUE(machine.Log(sim::LogKind::DfuConnect, second).empty());
-    ExpectRecognitionThen(5);
+    ExpectFailureEnding();
+}
+
+// A key the device refused means the settings are not what the page shows.
+TEST_F(BasicWriter, ARefusedKeyWriteEndsInTheFailure) {
+    const std::wstring headset = AddHeadset(0x5210, 1, 0).Name();
+    CSettingsPage& page = EnterPage(5, 0x5210, 1, 0);
+    page.m_editRecord.m_nRadioTransmitGain = main.m_deviceRecord.m_nRadioTransmitGain == 17 ? 12 : 17;
+    page.m_editRecord.m_nAudioChannelTimeout = main.m_deviceRecord.m_nAudioChannelTimeout + 1;
+    machine.Inject({headset, sim::Channel::PsWrite, 0x02AC, sim::FaultKind::Failure, 1, 1});
+
+    EXPECT_TRUE(SaveFails(page));
+    EXPECT_TRUE(PsWrites(headset).empty()) << "nothing after the refused key";
+    ExpectFailureEnding();
+    EXPECT_FALSE(page.IsModified());
 }
 
 TEST_F(BasicWriter, IdentityAndVersionRulesOfTheConnectedDevice) {
@@ -184,13 +199,16 @@ TEST_F(BasicWriter, IdentityAndVersionRulesOfTheConnectedDevice) {
         {"unreadable product code is not 0x4D20", 0, {0x002A, 0}, {}, 0x4D20, 4, 2, 0, 0, false},
         {"version byte 0 with type and number", 0x5040, {0x002A, 0x0105}, {}, 0x5040, 4, 2, 1, 5, true},
         {"version type must match", 0x5040, {0x002A, 0x0105}, {}, 0x5040, 4, 2, 0, 0, false},
-        {"byte 0 of 0 takes the table", 0x5040, {0x0000, 0x0105}, {}, 0x5040, 4, 2, 0, 0, true},
-        {"0x4D10 reads its own version key", 0x4D10, {}, {0x001F, 0}, 0x4D10, 3, 1, 0, 0, true},
-        {"0x4D30 without either key is 4.2", 0x4D30, {}, {}, 0x4D30, 4, 2, 0, 0, true},
-        {"0x3020 without a version is 1.0 candidate", 0x3020, {}, {}, 0x3020, 1, 0, 1, 0, true},
-        {"0x4D35 gives 1.2 here", 0x4D35, {}, {}, 0x4D35, 1, 2, 0, 0, true},
-        {"a code the table does not name is 0.0", 0x5320, {}, {}, 0x5320, 1, 0, 0, 0, false},
-        {"and passes when recorded as 0.0", 0x5320, {}, {}, 0x5320, 0, 0, 0, 0, true},
+        // Recognition records 1.0 for these, so the save must pass at 1.0.
+        {"byte 0 of 0 is 1.0", 0x5040, {0x0000, 0x0105}, {}, 0x5040, 1, 0, 0, 0, true},
+        {"and not the old table's 4.2", 0x5040, {0x0000, 0x0105}, {}, 0x5040, 4, 2, 0, 0, false},
+        {"absent version key of 0x4D10 is 1.0 whatever its own key says", 0x4D10, {}, {0x001F, 0}, 0x4D10, 1, 0,
+         0, 0, true},
+        {"0x4D30 without either key is 1.0", 0x4D30, {}, {}, 0x4D30, 1, 0, 0, 0, true},
+        {"0x3020 reads its key as every model does", 0x3020, {0x002A, 0x0105}, {}, 0x3020, 4, 2, 1, 5, true},
+        {"0x4D35 without a version is 1.0", 0x4D35, {}, {}, 0x4D35, 1, 0, 0, 0, true},
+        {"any code without a version is 1.0", 0x5320, {}, {}, 0x5320, 1, 0, 0, 0, true},
+        {"never 0.0", 0x5320, {}, {}, 0x5320, 0, 0, 0, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -56,6 +56,12 @@ protected:
         m_recognitionStart.reset();
     }
 
+    // Forgets what was exchanged so far, the recognition that led here included.
+    void ClearExchanges() {
+        machine.ClearLog();
+        m_recognitionStart.reset();
+    }
+
     HANDLE Open(int productId) { return OpenHidDevice(static_cast<WORD>(productId)); }
 
     // As recognition leaves the window for `model` at firmware major.minor,

@@ -1,0 +1,205 @@
+// What the basic settings page shows: where its classic rows stand, their
+// values, texts and fonts, and whether the rows or the grid are seen.
+#include "settings/DialogDeviceSetting.h"
+#include "app/BoldFont.h"
+#include "app/UpdaterDlg.h"
+#include "device/CodeList.h"
+#include "device/SettingConversions.h"
+#include "text/CommonTexts.h"
+#include "text/GlobalTextTables.h"
+#include "text/SettingHelpTexts.h"
+
+void PlaceInRow(const RECT* area, float rows, int margin, float row, CWnd* ctrl) {
+    RECT w;
+    ctrl->GetWindowRect(&w);
+    const int height = w.bottom - w.top;
+    const int top = RowTop(area->top, area->bottom - area->top, rows, margin, row, height);
+    ctrl->MoveWindow(w.left - area->left, top - area->top, w.right - w.left, height, TRUE);
+}
+
+// ---- Layout ----
+
+void CDialogDeviceSetting::PlaceRow(const RECT& area, const ClassicLayout& layout, const RowPlacement& placement) {
+    const ClassicRowControls& controls = ControlsOf(placement.row);
+    for (const std::vector<int>* ids : {&controls.labels, &controls.operable})
+        for (int id : *ids) PlaceInRow(&area, layout.rows, layout.margin, placement.band, GetDlgItem(id));
+}
+
+void CDialogDeviceSetting::ShowValues(const ClassicLayout& layout) {
+    const int model = GetMainDlg()->m_nTargetModel;
+    for (const RowPlacement& placement : layout.placed) {
+        if (IsOnOffRow(placement.row)) SetPairMarks(placement.row, IsPairOn(placement.row, model, m_editRecord));
+        else if (placement.row == ROW_MOTION) m_comboMotion.SetCurSel(m_editRecord.GetBasicSetting4() - 1);
+        else if (placement.row == ROW_OVERLAY) m_comboOverlay.SetCurSel(10 - m_editRecord.GetBasicSetting1());
+    }
+    if (model != 0x5210) return;
+    const int level = RadioTransmitGainToLevel(m_editRecord.m_nRadioTransmitGain);
+    const int gainIds[3] = {IDC_DS_RADIO_GAIN_LOW, IDC_DS_RADIO_GAIN_MEDIUM, IDC_DS_RADIO_GAIN_HIGH};
+    for (int i = 0; i < 3; ++i) ::SendDlgItemMessageW(m_hWnd, gainIds[i], BM_SETCHECK, i == level ? BST_CHECKED : BST_UNCHECKED, 0);
+    CString seconds;
+    seconds.Format(L"%d", m_editRecord.m_nAudioChannelTimeout);
+    m_editTimeout.SetWindowText(seconds);
+    m_spinTimeout.SetPos(m_editRecord.m_nAudioChannelTimeout);
+}
+
+void CDialogDeviceSetting::LayoutControls() {
+    CUpdaterDlg* main = GetMainDlg();
+    RECT area;
+    GetWindowRect(&area);
+    ClassicLayout layout;
+    if (!FindClassicLayout(main->m_nTargetModel, main->m_deviceRecord, &layout)) return;
+    ShowValues(layout);
+    for (const RowPlacement& placement : layout.placed) PlaceRow(area, layout, placement);
+}
+
+// ---- Texts and visibility ----
+
+void CDialogDeviceSetting::CreateLabelFonts() {
+    const int language = GetMainDlg()->m_nLanguage;
+    if (language == m_nFontLanguage && m_fontBold.GetSafeHandle()) return;
+    CFont bold, boldNote;
+    CreateBoldFontOf(*this, bold);
+    const bool japanese = language == UI_LANG_JAPANESE;
+    if (japanese) CreateBoldFontOf(*this, boldNote, -1);
+    std::vector<int> ids = {IDC_DS_SETTINGS_GRID};
+    for (int row = 0; row < ROW_COUNT; ++row) {
+        const ClassicRowControls& controls = ControlsOf(static_cast<ClassicRow>(row));
+        for (const std::vector<int>* list : {&controls.labels, &controls.operable})
+            for (int id : *list)
+                if (!IsListed(id, HelpButtonIds()) && id != IDC_DS_TIMEOUT_SPIN) ids.push_back(id);
+    }
+    for (int id : ids) {
+        const HFONT font = static_cast<HFONT>(japanese && id == IDC_DS_EDR_NOTE ? boldNote.GetSafeHandle() : bold.GetSafeHandle());
+        ::SendDlgItemMessageW(m_hWnd, id, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+    // The controls now use the new fonts: the old ones can go.
+    m_fontBold.DeleteObject();
+    m_fontBold.Attach(bold.Detach());
+    m_fontBoldNote.DeleteObject();
+    m_fontBoldNote.Attach(boldNote.Detach());
+    m_nFontLanguage = language;
+}
+
+void CDialogDeviceSetting::ApplyControlTexts(int language) {
+    using namespace DeviceSettingPageText;
+    const struct {
+        int id;
+        CString text;
+    } texts[] = {
+        {IDC_DS_MORE_SETTINGS, GetMoreSettingsText(language)},
+        {IDC_DS_DEFAULT, GetDefaultText(language)},
+        {IDC_DS_CANCEL, GetCancelText(language)},
+        {IDC_DS_VOX_PHONE_LABEL, g_strVoxPhone[language]},
+        {IDC_DS_VOX_INTERCOM_LABEL, g_strVoxIntercom[language]},
+        {IDC_DS_EDR_LABEL, g_strEnhancedDataRate[language]},
+        {IDC_DS_EDR_NOTE, GetEdrNoteText(language)},
+        {IDC_DS_PLC_LABEL, g_strPacketLossConcealment[language]},
+        {IDC_DS_HQ_A2DP_LABEL, g_strHighQualityA2dp[language]},
+        {IDC_DS_MIC_BOOST_LABEL, g_strMicrophoneBoosting[language]},
+        {IDC_DS_SIDETONE_LABEL, g_strSidetone[language]},
+        {IDC_DS_QUIETRA_LABEL, g_strNoiseControl[language]},
+        {IDC_DS_AGC_LABEL, g_strAutoGainControl[language]},
+        {IDC_DS_RADIO_GAIN_LABEL, g_strRadioTransmitGain[language]},
+        {IDC_DS_TIMEOUT_LABEL, g_strAudioChannelTimeout[language]},
+        {IDC_DS_AUDIO_BOOST_LABEL, g_strAudioBoost[language]},
+        {IDC_DS_RESTART_NOTE, GetRestartNoteText(language)},
+        {IDC_DS_RADIO_GAIN_LOW, g_strLowMediumHigh[language][RadioTransmitGainToLevel(12)]},
+        {IDC_DS_RADIO_GAIN_MEDIUM, g_strLowMediumHigh[language][RadioTransmitGainToLevel(15)]},
+        {IDC_DS_RADIO_GAIN_HIGH, g_strLowMediumHigh[language][RadioTransmitGainToLevel(17)]},
+        {IDC_DS_TIMEOUT_RANGE, GetAudioChannelTimeoutRangeText(language)},
+        {IDC_DS_MOTION_LABEL, g_strMotionSensorSensitivity[language]},
+        {IDC_DS_DUOFLOW_LABEL, g_strIntercomMusicMix[language]},
+        {IDC_DS_OVERLAY_LABEL, g_strIntercomOverlaySensitivity[language]},
+        {IDC_DS_NAVIGATION_LABEL, g_strNavigationAppSupport[language]},
+    };
+    for (const auto& text : texts) ::SetDlgItemTextW(m_hWnd, text.id, text.text);
+    const CString enable = GetEnableText(language), disable = GetDisableText(language);
+    for (int row = 0; row < ROW_COUNT; ++row) {
+        if (!IsOnOffRow(static_cast<ClassicRow>(row))) continue;
+        const std::vector<int>& buttons = ControlsOf(static_cast<ClassicRow>(row)).operable;
+        ::SetDlgItemTextW(m_hWnd, buttons[0], enable);
+        ::SetDlgItemTextW(m_hWnd, buttons[1], disable);
+    }
+    m_comboMotion.ResetContent();
+    m_comboMotion.AddString(disable);
+    m_comboMotion.AddString(g_strLowMediumHigh[language][0]);
+    m_comboMotion.AddString(g_strLowMediumHigh[language][2]);
+    m_comboMotion.SetCurSel(m_editRecord.GetBasicSetting4() - 1);
+}
+
+void CDialogDeviceSetting::ShowRow(ClassicRow row, BOOL show) {
+    const ClassicRowControls& controls = ControlsOf(row);
+    for (int id : controls.labels) GetDlgItem(id)->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    for (int id : controls.operable) {
+        GetDlgItem(id)->ShowWindow(show ? SW_SHOW : SW_HIDE);
+        GetDlgItem(id)->EnableWindow(show);
+    }
+}
+
+void CDialogDeviceSetting::ShowClassicControls(BOOL bEnable, BOOL bShowToo) {
+    const int language = GetMainDlg()->m_nLanguage;
+    // The note's details button serves the languages whose note is cut short.
+    const BOOL noteDetails = language == UI_LANG_FRENCH || language == UI_LANG_DUTCH || language == UI_LANG_RUSSIAN;
+    for (ClassicRow row : SwitchableRows()) {
+        const ClassicRowControls& controls = ControlsOf(row);
+        for (int id : controls.operable) {
+            if (bShowToo) GetDlgItem(id)->ShowWindow(bEnable ? SW_SHOW : SW_HIDE);
+            GetDlgItem(id)->EnableWindow(bEnable);
+        }
+        if (bShowToo)
+            for (int id : controls.labels) GetDlgItem(id)->ShowWindow(bEnable ? SW_SHOW : SW_HIDE);
+    }
+    if (bShowToo) {
+        GetDlgItem(IDC_DS_RESTART_NOTE)->ShowWindow(bEnable ? SW_SHOW : SW_HIDE);
+        GetDlgItem(IDC_DS_NOTE_DETAILS)->ShowWindow(bEnable && noteDetails ? SW_SHOW : SW_HIDE);
+        GetDlgItem(IDC_DS_NOTE_DETAILS)->EnableWindow(bEnable && noteDetails);
+    } else {
+        GetDlgItem(IDC_DS_NOTE_DETAILS)->EnableWindow(bEnable);
+    }
+}
+
+void CDialogDeviceSetting::SetGridColumnWidths() {
+    const CUpdaterDlg* main = GetMainDlg();
+    const bool narrowName = main->m_nTargetModel == 0x5510 && main->m_nLanguage == UI_LANG_RUSSIAN;
+    m_listSettings.SetColumnWidth(0, 30);
+    m_listSettings.SetColumnWidth(1, narrowName ? 280 : 310);
+    m_listSettings.SetColumnWidth(2, narrowName ? 200 : 170);
+}
+
+void CDialogDeviceSetting::ApplyModelView(int model) {
+    switch (ViewOf(model)) {
+    case PageView::Classic: {
+        const unsigned shown = ClassicRowsShown(model, GetMainDlg()->m_deviceRecord);
+        for (ClassicRow row : SwitchableRows())
+            if (!(shown & RowBit(row))) ShowRow(row, FALSE);
+        break;
+    }
+    case PageView::Grid:
+        ShowClassicControls(FALSE, TRUE);
+        SetGridColumnWidths();
+        m_listSettings.ShowWindow(SW_SHOW);
+        m_listSettings.EnableWindow(TRUE);
+        break;
+    case PageView::Nothing: ShowClassicControls(FALSE, TRUE); break;
+    }
+}
+
+void CDialogDeviceSetting::ApplyTexts() {
+    SendMessage(WM_SETREDRAW, FALSE);
+    CUpdaterDlg* main = GetMainDlg();
+    CreateLabelFonts();
+    ApplyControlTexts(main->m_nLanguage);
+    m_btnMoreSettings.EnableWindow(FALSE);
+    m_btnMoreSettings.ShowWindow(SW_HIDE);
+    if (main->m_bBusy || main->m_bPageListShown) {
+        ShowClassicControls(FALSE, FALSE);
+        m_listSettings.EnableWindow(FALSE);
+    } else {
+        ShowClassicControls(TRUE, TRUE);
+        m_listSettings.ShowWindow(SW_HIDE);
+        m_listSettings.EnableWindow(FALSE);
+        ApplyModelView(main->m_nTargetModel);
+    }
+    SendMessage(WM_SETREDRAW, TRUE);
+    ::InvalidateRect(m_hWnd, nullptr, TRUE);
+}
