@@ -1,4 +1,5 @@
 #include "app/UpdaterDlg.h"
+#include "grid/CellPopupPressFilter.h"
 #include "app/SettingsFile.h"
 #include "platform/Win32.h"
 #include "device/ModelCatalogue.h"
@@ -183,6 +184,9 @@ void CUpdaterDlg::OnLButtonDown(UINT flags, CPoint point) {
 
 BOOL CUpdaterDlg::PreTranslateMessage(MSG* msg) {
     if (m_toolTip.m_hWnd) m_toolTip.RelayEvent(msg);
+    // A press outside an open list of the settings grid only closes the list.
+    if (FilterPressWhileCellPopupOpen(msg, m_pageDeviceSetting.m_bCellPopupOpen, m_pageDeviceSetting.m_listSettings))
+        return TRUE;
     if (msg->message == WM_LBUTTONDOWN && m_bPageListShown && msg->hwnd != m_btnTab2.m_hWnd &&
         msg->hwnd != m_listPages.m_hWnd) {
         // A press anywhere else closes the settings-page list and does nothing more.

@@ -1,13 +1,15 @@
 #pragma once
 #include "framework/Controls.h"
 #include "framework/ListView.h"
+#include "grid/ConfigListCtrl.h"
+#include "grid/GridHost.h"
 #include "settings/ClassicRows.h"
 #include "settings/SettingsPage.h"
 #include "res/resource.h"
 
 // The basic settings page: the classic Enable/Disable rows of a chip
 // headset, or the settings grid of the HID models.
-class CDialogDeviceSetting : public CSettingsPage {
+class CDialogDeviceSetting : public CSettingsPage, public ICellPopupHost {
     DECLARE_MESSAGE_MAP()
 public:
     enum { IDD = IDD_DEVICE_SETTING };
@@ -17,8 +19,11 @@ public:
     BOOL IsSettingsChanged() override;
     void WriteSettingsToDevice() override;
     // Places the classic rows for the model and firmware and shows the edit
-    // record's values in them.
+    // record's values in them, then builds the settings grid.
     void LayoutControls();
+    // The grid's rows for the target model, its firmware and the HID fields,
+    // showing the edit record; empty for a model that keeps the classic rows.
+    void BuildSettingsGrid();
     // Every text in the UI language, then which rows (or the grid) are shown.
     void ApplyTexts();
     void ShowClassicControls(BOOL bEnable, BOOL bShowToo);
@@ -28,7 +33,8 @@ public:
 
     // A drop-down list of the page's settings grid is open.
     BOOL m_bCellPopupOpen = FALSE;
-    CListCtrl m_listSettings;
+    CConfigListCtrl m_listSettings;
+    void SetCellPopupOpen(BOOL open) override { m_bCellPopupOpen = open; }
 
     void OnBnClickedDefault();
     void OnBnClickedCancel() override;

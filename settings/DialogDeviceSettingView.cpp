@@ -1,6 +1,8 @@
 // What the basic settings page shows: where its classic rows stand, their
 // values, texts and fonts, and whether the rows or the grid are seen.
 #include "settings/DialogDeviceSetting.h"
+#include "settings/GridRows.h"
+#include "settings/SettingsGridFiller.h"
 #include "app/BoldFont.h"
 #include "app/UpdaterDlg.h"
 #include "device/CodeList.h"
@@ -47,9 +49,20 @@ void CDialogDeviceSetting::LayoutControls() {
     RECT area;
     GetWindowRect(&area);
     ClassicLayout layout;
-    if (!FindClassicLayout(main->m_nTargetModel, main->m_deviceRecord, &layout)) return;
-    ShowValues(layout);
-    for (const RowPlacement& placement : layout.placed) PlaceRow(area, layout, placement);
+    if (FindClassicLayout(main->m_nTargetModel, main->m_deviceRecord, &layout)) {
+        ShowValues(layout);
+        for (const RowPlacement& placement : layout.placed) PlaceRow(area, layout, placement);
+    }
+    BuildSettingsGrid();
+}
+
+void CDialogDeviceSetting::BuildSettingsGrid() {
+    const CUpdaterDlg* main = GetMainDlg();
+    const settings::GridContext context{main->m_nTargetModel, main->m_deviceRecord, m_editRecord,
+                                        main->m_nHidCapA,     main->m_nHidCapB,     main->m_nHidCapC,
+                                        main->m_nHidHardwareVariant, main->m_nLanguage};
+    settings::FillSettingsGrid(m_listSettings, settings::ResolveGridRows(context), GetEnableText(main->m_nLanguage),
+                               GetDisableText(main->m_nLanguage));
 }
 
 // ---- Texts and visibility ----

@@ -6,6 +6,7 @@
 #include "device/ModelCatalogue.h"
 #include "settings/BasicDefaults.h"
 #include "settings/ClassicRows.h"
+#include "settings/GridRows.h"
 #include "text/CommonTexts.h"
 #include "text/GlobalTextTables.h"
 #include "tests/support/MainWindowFixture.h"
@@ -358,6 +359,41 @@ TEST_F(BasicSettingsPage, ScreenshotsInEnglishAndRussian) {
         EXPECT_TRUE(ui::SaveScreenshot(Main(), shot.file));
         main.ShowWelcomePage();
     }
+    SetLanguage(UI_LANG_ENGLISH);
+}
+
+// A HID model's page shows its rows on the grid, names and values as the
+// row builder resolves them, in the UI language; a classic model's grid is
+// emptied.
+TEST_F(BasicSettingsPage, GridShowsTheModelsRowsInTheUiLanguage) {
+    for (int language : {UI_LANG_ENGLISH, UI_LANG_FRENCH}) {
+        SCOPED_TRACE(language);
+        SetLanguage(language);
+        main.m_nHidHardwareVariant = 1;
+        Enter(0x4210, 2, 5);
+        const settings::GridContext context{0x4210, main.m_deviceRecord, page.m_editRecord, main.m_nHidCapA,
+                                            main.m_nHidCapB, main.m_nHidCapC, 1, language};
+        const settings::ResolvedGridRows expected = settings::ResolveGridRows(context);
+        ASSERT_EQ(15u, expected.size());
+        const std::vector<CString> shown = ui::Rows(Page(), IDC_DS_SETTINGS_GRID);
+        ASSERT_EQ(expected.size(), shown.size());
+        for (size_t row = 0; row < shown.size(); ++row) {
+            // A check cell's item text is its mark ("0" Enable, "1" Disable).
+            if (expected[row].kind == settings::GridCellKind::Check)
+                EXPECT_EQ(L"|" + expected[row].name + L"|" + expected[row].cellText, shown[row]) << row;
+            else
+                EXPECT_EQ(0, shown[row].Find(L"|" + expected[row].name + L"|")) << row << ": " << shown[row].str();
+        }
+        EXPECT_TRUE(ui::IsVisible(Page(), IDC_DS_SETTINGS_GRID));
+        if (language == UI_LANG_ENGLISH) {
+            EXPECT_TRUE(ui::SaveScreenshot(Main(), L"page5-grid-en.bmp"));
+        }
+        main.ShowWelcomePage();
+    }
+    Enter(0x4D10, 4, 2);
+    EXPECT_TRUE(ui::Rows(Page(), IDC_DS_SETTINGS_GRID).empty());
+    main.ShowWelcomePage();
+    main.m_nHidHardwareVariant = 0;
     SetLanguage(UI_LANG_ENGLISH);
 }
 
