@@ -161,12 +161,12 @@ TEST_F(FirmwareStart, SettingsOfTheFirstGenerationAreClearedOnlyForAGoodImage) {
     EXPECT_EQ(1u, machine.Get(L"good").DownloadedImages().size());
 }
 
-// The device answers faster than the page takes its callbacks: every step's
-// event must still reach the job, or it never ends.
+// A headset that is already in firmware mode has no settings to read, so it
+// is updated without an archive.
 TEST_F(FirmwareStart, ADeviceAlreadyInDfuModeGetsNoArchive) {
-    sim::DeviceSpec spec = sim::DfuHeadset(L"headset", 0x6120, 0x6120, 10);
-    spec.firmwareMode = true;
-    machine.Add(spec);
+    sim::DeviceSpec headset = sim::DfuHeadset(L"headset", 0x6120, 0x6120, 10);
+    headset.firmwareMode = true;
+    machine.Add(headset);
     OpenPage(0x6120, 1, 0, 0xE120, sim::ChipFirmwareFile("Pavelo120", 0x6120, 11));
     Update();
     EXPECT_FALSE(ArchiveWritten(0x6120));
