@@ -12,7 +12,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const UINT kLogoBitmap = 186;
 
 // The about box always belongs to the main window.
 CUpdaterDlg& MainWindowOf(const CWnd& dialog) {
@@ -45,7 +44,7 @@ BOOL CAboutDlg::OnInitDialog() {
     m_textTitle.SetWindowText(title);
     m_textRights.SetWindowText(GetCopyrightText(language));
     m_btnOk.SetWindowText(GetOkText(language));
-    if (m_bmpLogo.LoadBitmap(kLogoBitmap)) m_picture.SetBitmap(m_bmpLogo);
+    if (m_bmpLogo.LoadBitmap(IDB_LOGO)) m_picture.SetBitmap(m_bmpLogo);
     // The template keeps a help button that this program never offers.
     if (help) {
         help->SetWindowText(main.GetOnlineHelpText());

@@ -13,7 +13,6 @@ END_MESSAGE_MAP()
 
 namespace {
 const UINT kWarningBitmap = 184;
-const UINT kLogoBitmap = 186;
 }
 
 CDialogMessageBox::CDialogMessageBox(CWnd* parent) : CDialog(IDD, parent) {}
@@ -60,7 +59,7 @@ BOOL CDialogMessageBox::OnInitDialog() {
         m_btnThird.SetFont(&m_fontBold);
     }
     m_text.SetWindowText(m_strText);
-    if (m_bmpPicture.LoadBitmap(m_nIconKind ? kWarningBitmap : kLogoBitmap))
+    if (m_bmpPicture.LoadBitmap(m_nIconKind ? kWarningBitmap : IDB_LOGO))
         m_picture.SetBitmap(m_bmpPicture);
 
     struct { CButton& button; BOOL shown; const CString& caption; } buttons[] = {

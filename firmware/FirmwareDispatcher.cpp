@@ -378,6 +378,5 @@ void CDialogFirmwareUpdate::ShowHoldBox(CFirmwareJob& job, const CString& text) 
 
 void CDialogFirmwareUpdate::CloseJobBox(CFirmwareJob& job) {
     if (!job.m_pMessageBox) return;
-    job.m_pMessageBox->PostMessage(WM_CLOSE);
     job.CloseMessageBox();
 }

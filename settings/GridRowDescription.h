@@ -2,7 +2,8 @@
 // How one settings-grid row is described: its name, its cell, the setting
 // behind the cell (read and written through the edit record) and when its
 // cell is greyed. Row lists are constexpr arrays of these, one per model
-// variant; the grid on screen and its clicks both work from the same list.
+// variant; the grid is filled from them, and a row's setting is written back
+// through the same description (WriteCheck, WriteSelection).
 #include <windows.h>
 #include "device/DeviceRecord.h"
 #include "framework/Strings.h"

@@ -4,7 +4,7 @@
 #include "app/MessageBox.h"
 #include "app/UpdaterDlg.h"
 #include "device/FirmwareVersion.h"
-#include "link/ChipVersion.h"
+#include "link/ChipIdentity.h"
 #include "link/HidDiscovery.h"
 #include "platform/dfu/DFUEngine.h"
 #include "text/CommonTexts.h"
@@ -79,19 +79,6 @@ bool UsbDevicesMatch(const CUpdaterDlg& main, int wanted) {
     return true;
 }
 
-// The connected device has the recorded product code and firmware version.
-bool IsRecordedChipDevice(DFUTransportCOM& transport, const CDeviceRecord& record) {
-    WORD productCode = 0;
-    uint16_t wordsRead = 0;
-    // Devices of the first generation cannot read their product code back.
-    if (!transport.BCCMDGetPS(PSKEY_PRODUCT_CODE, &productCode, 2, &wordsRead)) productCode = 0x4D10;
-    if (productCode != record.m_nModelCode) return false;
-    BYTE key[4] = {0, 0, 0, 0};
-    const bool read = static_cast<bool>(transport.BCCMDGetPS(PSKEY_FIRMWARE_VERSION, key, 4, &wordsRead));
-    const ChipVersion version = ChipVersionAsRecognised(read, key);
-    return record.CompareFullVersion(version.major, version.minor, version.type, version.number) == 0;
-}
-
 }  // namespace
 
 BOOL WriteThroughChipPath(CUpdaterDlg& main, const std::function<BOOL(DFUTransportCOM&)>& writeKeys) {
@@ -110,7 +97,7 @@ BOOL WriteThroughChipPath(CUpdaterDlg& main, const std::function<BOOL(DFUTranspo
         if (!AcceptedDfuProductId(path)) continue;
         if (++accepted > wanted) break;
         if (!DFURequestsUSB::ConnectDevice(path, transport)) continue;
-        if (!IsRecordedChipDevice(transport, main.m_deviceRecord)) {
+        if (CheckChipIdentity(transport, main.m_deviceRecord) != CHIP_SAME_DEVICE) {
             ok = FALSE;
             break;
         }

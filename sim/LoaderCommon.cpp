@@ -1,11 +1,11 @@
 #include "sim/LoaderCommon.h"
+#include "sim/DfuFile.h"
 
 namespace sim {
 namespace {
 
 constexpr size_t kLongestBlock = 1019;
 constexpr size_t kBlockAt = 4;
-constexpr uint16_t kPackedVersionKey = 0x02A4;
 
 }  // namespace
 
@@ -20,9 +20,9 @@ void ReportVersion(Device& device, const std::array<uint8_t, 4>& version) {
     device.SetCommandHandler(0x01, [version](Device&, const HidRequest&) {
         return HidReply{0, {version[0], version[1], version[2], version[3], 0}};
     });
-    if (std::optional<std::vector<uint16_t>> packed = device.Ps(kPackedVersionKey)) {
+    if (std::optional<std::vector<uint16_t>> packed = device.Ps(kChipVersionKey)) {
         (*packed)[0] = static_cast<uint16_t>(10 * version[0] + version[1]);
-        device.SetPs(kPackedVersionKey, *packed);
+        device.SetPs(kChipVersionKey, *packed);
     }
 }
 

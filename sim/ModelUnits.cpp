@@ -4,6 +4,7 @@
 #include "device/DeviceRecord.h"
 #include "device/ModelCatalogue.h"
 #include "link/HidItems.h"
+#include "sim/DfuFile.h"
 #include "link/ModelFamilies.h"
 
 namespace sim {
@@ -37,7 +38,7 @@ DeviceSpec DfuServed(const std::wstring& name, const UnitOptions& options) {
     if (!usbId) usbId = (options.model == 0x6120 || options.model == 0x6121) ? options.model : 0x6120;
     const uint8_t packed = static_cast<uint8_t>(options.version[0] * 10 + options.version[1]);
     DeviceSpec setup = DfuHeadset(name, usbId, options.model, packed, NarrowName(options.model));
-    setup.persistentStore[0x02A4] = {packed, static_cast<uint16_t>(options.version[2] << 8 | options.version[3])};
+    setup.persistentStore[kChipVersionKey] = {packed, static_cast<uint16_t>(options.version[2] << 8 | options.version[3])};
     return setup;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <winioctl.h>
 #include <stdexcept>
+#include "sim/DfuFile.h"
 #include "sim/SimulatorInternal.h"
 
 namespace sim {
@@ -141,7 +142,7 @@ DeviceSpec DfuHeadset(const std::wstring& name, uint16_t usbProductId, uint16_t 
         {0x02A3, {productCode}},
         {0x0001, {0x0012, 0x3456, 0x005B, 0x0002}},  // address text "00025B[123456]"
         {0x0108, LittleEndianWords(reinterpret_cast<const uint8_t*>(deviceName.data()), deviceName.size(), 128)},
-        {0x02A4, {packedVersion, 0x0000}},
+        {kChipVersionKey, {packedVersion, 0x0000}},
         {0x028E, {0x0070, 0x0000}},
         {0x2280, std::vector<uint16_t>(20, 0)},
         {0x2281, std::vector<uint16_t>(20, 0)},

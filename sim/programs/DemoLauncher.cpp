@@ -20,6 +20,7 @@
 #include "device/ModelCatalogue.h"
 #include "sim/Binding.h"
 #include "sim/DfuFile.h"
+#include "sim/FileBytes.h"
 #include "sim/FirmwareServer.h"
 #include "sim/ModelUnits.h"
 #include "sim/Simulator.h"
@@ -97,11 +98,9 @@ void OfferNewerFirmware(const DemoOptions& options) {
         std::ofstream(indexPath, std::ios::binary | std::ios::app) << sim::FirmwareIndexLine(name, major, minor, file);
 
     const std::filesystem::path imagePath = options.serverFolder + L"\\" + std::wstring(file.begin(), file.end());
-    if (!std::filesystem::exists(imagePath)) {
-        const std::vector<uint8_t> image =
-            sim::ChipFirmwareFile(name, options.unit.model, static_cast<uint8_t>(major * 10 + minor));
-        std::ofstream(imagePath, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), image.size());
-    }
+    if (!std::filesystem::exists(imagePath))
+        sim::WriteFileBytes(imagePath.wstring(),
+                            sim::ChipFirmwareFile(name, options.unit.model, static_cast<uint8_t>(major * 10 + minor)));
 }
 
 }  // namespace

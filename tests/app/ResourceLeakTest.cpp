@@ -45,9 +45,11 @@ protected:
     // device, so it is recognised again before the pages that need it.
     // Returns the number of page switches made.
     int SwitchThroughPages() {
+        int switches = 0;
         for (int page = PAGE_WELCOME; page <= PAGE_SPEED_DIAL; ++page) {
             if (page == PAGE_FIRMWARE_UPDATE) Recognise(kModel, 4, 3);
             main.GoToPage(page);
+            ++switches;
             // Page 3 is busy while it reads the server's firmware index.
             EXPECT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy; }));
             Draw();
@@ -59,7 +61,7 @@ protected:
             }
             EXPECT_FALSE(main.m_bPageListShown);
         }
-        return PAGE_SPEED_DIAL;
+        return switches;
     }
 
     void ThroughAllLanguagesAndBack() {

@@ -7,11 +7,10 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "res/resource.h"
 
 namespace {
 
-constexpr int kGuideTextId = 1016;
-constexpr int kDeviceRecognitionButtonId = 1008;  // disabled once page 1 is shown
 constexpr int kRuns = 5;
 constexpr DWORD kGiveUpMs = 60000;
 
@@ -34,10 +33,10 @@ BOOL CALLBACK FindPageOne(HWND window, LPARAM lParam) {
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
     if (owner != search.processId || !IsWindowVisible(window)) return TRUE;
-    HWND guide = GetDlgItem(window, kGuideTextId);
+    HWND guide = GetDlgItem(window, IDC_STATIC_GUIDE_TEXT);
     wchar_t text[64] = {};
     if (!guide || !GetWindowTextW(guide, text, 64) || wcscmp(text, L"Press NEXT to proceed.") != 0) return TRUE;
-    HWND recognition = GetDlgItem(window, kDeviceRecognitionButtonId);
+    HWND recognition = GetDlgItem(window, IDC_BTN_DEVICE_RECOGNITION);
     search.shown = !recognition || !IsWindowEnabled(recognition);
     return !search.shown;
 }
