@@ -35,7 +35,7 @@ HDEVINFO WINAPI GetClassDevs(const GUID* classGuid, PCWSTR enumerator, HWND, DWO
     auto set = std::make_unique<DevInfoSet>();
     bool interfaces = (flags & DIGCF_DEVICEINTERFACE) != 0;
     for (Device* device : access.PresentDevices()) {
-        const DeviceSpec& setup = access.Setup(*device);
+        const DeviceSetup& setup = access.Setup(*device);
         wchar_t id[96];
         if (interfaces && classGuid && IsEqualGUID(*classGuid, kHidClass)) {
             for (size_t i = 0; i < setup.hidInterfaces.size(); ++i) set->entries.push_back({access.HidPath(*device, i)});
@@ -275,7 +275,7 @@ HANDLE WINAPI CreateFile(LPCWSTR path, DWORD access_, DWORD share, LPSECURITY_AT
     SimulatorAccess access(*g_sim);
     std::lock_guard<std::recursive_mutex> lock(access.Lock());
     for (Device* device : access.PresentDevices()) {
-        const DeviceSpec& setup = access.Setup(*device);
+        const DeviceSetup& setup = access.Setup(*device);
         for (size_t i = 0; i < setup.hidInterfaces.size(); ++i) {
             if (!SameText(access.HidPath(*device, i), path)) continue;
             // An event object gives the handle a value no real handle can have.

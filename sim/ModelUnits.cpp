@@ -33,25 +33,25 @@ std::vector<uint16_t> SettingWords(const UnitOptions& options) {
     return words;
 }
 
-DeviceSpec DfuServed(const std::wstring& name, const UnitOptions& options) {
+DeviceSetup DfuServed(const std::wstring& name, const UnitOptions& options) {
     uint16_t usbId = options.usbProductId;
     if (!usbId) usbId = (options.model == 0x6120 || options.model == 0x6121) ? options.model : 0x6120;
     const uint8_t packed = static_cast<uint8_t>(options.version[0] * 10 + options.version[1]);
-    DeviceSpec setup = DfuHeadset(name, usbId, options.model, packed, NarrowName(options.model));
+    DeviceSetup setup = DfuHeadset(name, usbId, options.model, packed, NarrowName(options.model));
     setup.persistentStore[kChipVersionKey] = {packed, static_cast<uint16_t>(options.version[2] << 8 | options.version[3])};
     return setup;
 }
 
-DeviceSpec HidUnit(const std::wstring& name, uint16_t productId, const UnitOptions& options) {
-    DeviceSpec setup;
+DeviceSetup HidUnit(const std::wstring& name, uint16_t productId, const UnitOptions& options) {
+    DeviceSetup setup;
     setup.name = name;
     setup.hidInterfaces = {{productId, UsesShortReports(options.model) ? ReportForm::Short : ReportForm::Long}};
     setup.versionReply = {options.version[0], options.version[1], options.version[2], options.version[3], 0};
     return setup;
 }
 
-DeviceSpec MainHidUnit(const std::wstring& name, const UnitOptions& options) {
-    DeviceSpec setup = HidUnit(name, options.model, options);
+DeviceSetup MainHidUnit(const std::wstring& name, const UnitOptions& options) {
+    DeviceSetup setup = HidUnit(name, options.model, options);
     setup.deviceInformation = DeviceInformation{options.capabilities[0] != 4, options.languageVariant, 0, 0};
     const bool shortReports = UsesShortReports(options.model);
     setup.hidItems[shortReports ? kHidItemShortSettings : kHidItemSettings] = SettingWords(options);
@@ -87,7 +87,7 @@ void AddModelUnit(Simulator& machine, const std::wstring& name, const UnitOption
                   const std::wstring& cardFolder) {
     if (options.model == 0x5310) {
         for (uint16_t usbId : {0x5310, 0xD310}) {
-            DeviceSpec unit = DfuServed(usbId == 0x5310 ? name : name + L"-2", options);
+            DeviceSetup unit = DfuServed(usbId == 0x5310 ? name : name + L"-2", options);
             unit.usbProductId = usbId;
             machine.Add(unit);
         }

@@ -14,7 +14,7 @@ constexpr uint8_t kFailedStatus = 2;
 constexpr int kShortChunkLimit = static_cast<int>(ReplyLength(ReportForm::Short)) - 2;
 
 // The device's own commands; loaders add theirs with SetCommandHandler.
-HidReply BuiltInAnswer(Device& device, const DeviceSpec& setup, const HidRequest& request) {
+HidReply BuiltInAnswer(Device& device, const DeviceSetup& setup, const HidRequest& request) {
     const std::vector<uint8_t>& b = request.bytes;
     bool isShort = request.form == ReportForm::Short;
     HidReply reply;
@@ -132,9 +132,9 @@ std::vector<uint16_t> LittleEndianWords(const uint8_t* bytes, size_t length, siz
     return words;
 }
 
-DeviceSpec DfuHeadset(const std::wstring& name, uint16_t usbProductId, uint16_t productCode, uint8_t packedVersion,
+DeviceSetup DfuHeadset(const std::wstring& name, uint16_t usbProductId, uint16_t productCode, uint8_t packedVersion,
                       const std::string& deviceName) {
-    DeviceSpec setup;
+    DeviceSetup setup;
     setup.name = name;
     setup.usbProductId = usbProductId;
     setup.dfuListed = true;
@@ -156,7 +156,7 @@ DeviceSpec DfuHeadset(const std::wstring& name, uint16_t usbProductId, uint16_t 
 
 // ---- Device ----
 
-Device::Device(Simulator& sim, const DeviceSpec& setup, int serial) : m_sim(sim), m_spec(setup), m_serial(serial) {}
+Device::Device(Simulator& sim, const DeviceSetup& setup, int serial) : m_sim(sim), m_setup(setup), m_serial(serial) {}
 
 bool Device::IsPresent() const {
     std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
@@ -167,7 +167,7 @@ bool Device::IsPresent() const {
 uint16_t Device::UsbProductId() const {
     std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
     SimulatorAccess(m_sim).ApplyDueChanges();
-    return m_spec.usbProductId | (m_spec.firmwareMode ? 0x8000 : 0);
+    return m_setup.usbProductId | (m_setup.firmwareMode ? 0x8000 : 0);
 }
 
 void Device::Disconnect() {
@@ -184,58 +184,58 @@ void Device::Reconnect() {
     m_pendingReturn.reset();
 }
 
-void Device::RestartAs(const std::vector<HidInterfaceSpec>& interfaces, DWORD afterMs) {
+void Device::RestartAs(const std::vector<HidInterfaceSetup>& interfaces, DWORD afterMs) {
     std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
     SimulatorAccess(m_sim).Leave(*this, interfaces, afterMs, false);
 }
 
-void Device::RestartAfterReply(const std::vector<HidInterfaceSpec>& interfaces, DWORD afterMs) {
+void Device::RestartAfterReply(const std::vector<HidInterfaceSetup>& interfaces, DWORD afterMs) {
     std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
     m_restartAfterReply = PendingRestart{interfaces, afterMs};
 }
 
-void Device::SetHidInterfaces(const std::vector<HidInterfaceSpec>& interfaces) {
+void Device::SetHidInterfaces(const std::vector<HidInterfaceSetup>& interfaces) {
     std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
-    m_spec.hidInterfaces = interfaces;
+    m_setup.hidInterfaces = interfaces;
 }
 
 void Device::SetFirmwareMode(bool firmwareMode) {
     std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
-    m_spec.firmwareMode = firmwareMode;
+    m_setup.firmwareMode = firmwareMode;
 }
 
 void Device::SetDfuConnectable(bool connectable) {
     std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
-    m_spec.dfuConnectable = connectable;
+    m_setup.dfuConnectable = connectable;
 }
 
 std::optional<std::vector<uint16_t>> Device::Ps(uint16_t key) const {
     std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
-    auto found = m_spec.persistentStore.find(key);
-    if (found == m_spec.persistentStore.end()) return std::nullopt;
+    auto found = m_setup.persistentStore.find(key);
+    if (found == m_setup.persistentStore.end()) return std::nullopt;
     return found->second;
 }
 
 void Device::SetPs(uint16_t key, const std::vector<uint16_t>& words) {
     std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
-    m_spec.persistentStore[key] = words;
+    m_setup.persistentStore[key] = words;
 }
 
 std::optional<std::vector<uint16_t>> Device::Item(uint8_t item) const {
     std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
-    auto found = m_spec.hidItems.find(item);
-    if (found == m_spec.hidItems.end()) return std::nullopt;
+    auto found = m_setup.hidItems.find(item);
+    if (found == m_setup.hidItems.end()) return std::nullopt;
     return found->second;
 }
 
 void Device::SetItem(uint8_t item, const std::vector<uint16_t>& words) {
     std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
-    m_spec.hidItems[item] = words;
+    m_setup.hidItems[item] = words;
 }
 
 void Device::SetStateReply(uint8_t state) {
     std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
-    m_spec.stateReply = state;
+    m_setup.stateReply = state;
 }
 
 void Device::SetCommandHandler(uint8_t command, CommandHandler handler) {
@@ -262,7 +262,7 @@ Simulator::~Simulator() {
     while (!m_impl->drives.empty()) HideDrive(m_impl->drives.begin()->first);
 }
 
-Device& Simulator::Add(const DeviceSpec& setup) {
+Device& Simulator::Add(const DeviceSetup& setup) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     int serial = static_cast<int>(m_impl->devices.size()) + 1;
     m_impl->devices.push_back(std::unique_ptr<Device>(new Device(*this, setup, serial)));
@@ -364,17 +364,17 @@ void SimulatorAccess::ApplyDueChanges() {
     for (auto& device : impl.devices) {
         auto& pending = device->m_pendingReturn;
         if (!pending || static_cast<LONG>(now - pending->dueTick) < 0) continue;
-        device->m_spec.hidInterfaces = pending->interfaces;
+        device->m_setup.hidInterfaces = pending->interfaces;
         if (pending->leaveFirmwareMode) {
-            device->m_spec.firmwareMode = false;
-            device->m_spec.dfuConnectable = true;
+            device->m_setup.firmwareMode = false;
+            device->m_setup.dfuConnectable = true;
         }
         device->m_present = true;
         pending.reset();
     }
 }
 
-void SimulatorAccess::Leave(Device& device, std::vector<HidInterfaceSpec> interfaces, DWORD afterMs,
+void SimulatorAccess::Leave(Device& device, std::vector<HidInterfaceSetup> interfaces, DWORD afterMs,
                             bool leaveFirmwareMode) {
     device.Disconnect();
     device.m_pendingReturn = Device::PendingReturn{sim.Now() + afterMs, std::move(interfaces), leaveFirmwareMode};
@@ -430,7 +430,7 @@ bool SimulatorAccess::Exchange(OpenHid& open, const uint8_t* bytes, size_t lengt
     }
     auto handler = device.m_handlers.find(command);
     HidReply reply = handler != device.m_handlers.end() ? handler->second(device, request)
-                                                        : BuiltInAnswer(device, device.m_spec, request);
+                                                        : BuiltInAnswer(device, device.m_setup, request);
     if (fault == FaultKind::Failure) reply.status = kFailedStatus;
     if (fault == FaultKind::WrongData && open.setup.form != ReportForm::Short)
         for (uint8_t& b : reply.data) b ^= 0xFF;
@@ -449,7 +449,7 @@ bool SimulatorAccess::Exchange(OpenHid& open, const uint8_t* bytes, size_t lengt
             open.pending.push_back(frame);
             continue;
         }
-        size_t chunk = static_cast<size_t>(std::clamp(device.m_spec.shortChunkSize, 1, kShortChunkLimit));
+        size_t chunk = static_cast<size_t>(std::clamp(device.m_setup.shortChunkSize, 1, kShortChunkLimit));
         for (size_t at = 0; at < frame.size(); at += chunk)
             open.pending.emplace_back(frame.begin() + at, frame.begin() + std::min(frame.size(), at + chunk));
     }
@@ -459,17 +459,17 @@ bool SimulatorAccess::Exchange(OpenHid& open, const uint8_t* bytes, size_t lengt
 }
 
 std::wstring SimulatorAccess::HidPath(const Device& device, size_t interfaceIndex) const {
-    const HidInterfaceSpec& setup = device.m_spec.hidInterfaces[interfaceIndex];
+    const HidInterfaceSetup& setup = device.m_setup.hidInterfaces[interfaceIndex];
     wchar_t path[160];
     swprintf(path, 160, L"\\\\?\\hid#vid_%04x&pid_%04x&mi_%02u#8&%04x&0&0000#{4d1e55b2-f16f-11cf-88cb-001111000030}",
-             device.m_spec.vendorId, setup.productId, static_cast<unsigned>(interfaceIndex), device.m_serial);
+             device.m_setup.vendorId, setup.productId, static_cast<unsigned>(interfaceIndex), device.m_serial);
     return path;
 }
 
 std::wstring SimulatorAccess::DfuName(const Device& device) const {
     wchar_t name[160];
     swprintf(name, 160, L"\\\\?\\usb#vid_%04x&pid_%04x#sim%04d#{a5dcbf10-6530-11d2-901f-00c04fb951ed}",
-             device.m_spec.vendorId, device.m_spec.usbProductId | (device.m_spec.firmwareMode ? 0x8000 : 0),
+             device.m_setup.vendorId, device.m_setup.usbProductId | (device.m_setup.firmwareMode ? 0x8000 : 0),
              device.m_serial);
     return name;
 }

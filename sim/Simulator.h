@@ -26,7 +26,7 @@ enum class ReportForm {
     Short,   // 62-byte output reports, replies in chunked input reports of id 2
 };
 
-struct HidInterfaceSpec {
+struct HidInterfaceSetup {
     uint16_t productId = 0;
     ReportForm form = ReportForm::Long;
     uint16_t usagePage = 0xFF00;
@@ -59,7 +59,7 @@ struct DeviceInformation {
     uint8_t information4 = 0;
 };
 
-struct DeviceSpec {
+struct DeviceSetup {
     std::wstring name;  // names the device in faults and logs
     uint16_t vendorId = 0x092B;
     uint16_t usbProductId = 0;  // 0: no USB entry
@@ -67,7 +67,7 @@ struct DeviceSpec {
     bool dfuListed = false;     // the DFU engine lists the device
     bool dfuConnectable = true; // the engine can open its persistent store
     std::map<uint16_t, std::vector<uint16_t>> persistentStore;
-    std::vector<HidInterfaceSpec> hidInterfaces;
+    std::vector<HidInterfaceSetup> hidInterfaces;
     std::map<uint8_t, std::vector<uint16_t>> hidItems;  // item number -> words, host order
     std::array<uint8_t, 5> versionReply = {1, 0, 0, 0, 0};  // data of command 0x01
     uint8_t stateReply = 0;                                 // data of command 0x12
@@ -79,7 +79,7 @@ struct DeviceSpec {
 
 // A headset that the DFU engine serves: product code, packed version
 // (10 x major + minor), Bluetooth address words and name in its store.
-DeviceSpec DfuHeadset(const std::wstring& name, uint16_t usbProductId, uint16_t productCode, uint8_t packedVersion,
+DeviceSetup DfuHeadset(const std::wstring& name, uint16_t usbProductId, uint16_t productCode, uint8_t packedVersion,
                       const std::string& deviceName = "Headset");
 
 enum class Channel {
@@ -125,7 +125,7 @@ struct LogEntry {
 
 class Device {
 public:
-    const std::wstring& Name() const { return m_spec.name; }
+    const std::wstring& Name() const { return m_setup.name; }
     bool IsPresent() const;
     uint16_t UsbProductId() const;  // with 0x8000 in firmware mode
 
@@ -134,12 +134,12 @@ public:
     void Reconnect();
     // Leaves the bus now and comes back after `afterMs` of simulated time with
     // these HID interfaces (new product ids, new paths).
-    void RestartAs(const std::vector<HidInterfaceSpec>& interfaces, DWORD afterMs);
+    void RestartAs(const std::vector<HidInterfaceSetup>& interfaces, DWORD afterMs);
     // As RestartAs, but once the reply to the request being handled has been
     // read, the way a device answers a restart command and then goes;
     // INFINITE: it never comes back.
-    void RestartAfterReply(const std::vector<HidInterfaceSpec>& interfaces, DWORD afterMs);
-    void SetHidInterfaces(const std::vector<HidInterfaceSpec>& interfaces);
+    void RestartAfterReply(const std::vector<HidInterfaceSetup>& interfaces, DWORD afterMs);
+    void SetHidInterfaces(const std::vector<HidInterfaceSetup>& interfaces);
     void SetFirmwareMode(bool firmwareMode);
     void SetDfuConnectable(bool connectable);
 
@@ -156,10 +156,10 @@ public:
 private:
     friend class Simulator;
     friend class SimulatorAccess;
-    Device(Simulator& sim, const DeviceSpec& setup, int serial);
+    Device(Simulator& sim, const DeviceSetup& setup, int serial);
 
     Simulator& m_sim;
-    DeviceSpec m_spec;
+    DeviceSetup m_setup;
     int m_serial;
     bool m_present = true;
     unsigned m_generation = 1;  // grows each time the device leaves the bus
@@ -167,12 +167,12 @@ private:
     std::vector<std::vector<uint8_t>> m_images;
     struct PendingReturn {
         DWORD dueTick;
-        std::vector<HidInterfaceSpec> interfaces;
+        std::vector<HidInterfaceSetup> interfaces;
         bool leaveFirmwareMode;
     };
     std::optional<PendingReturn> m_pendingReturn;
     struct PendingRestart {
-        std::vector<HidInterfaceSpec> interfaces;
+        std::vector<HidInterfaceSetup> interfaces;
         DWORD afterMs;
     };
     std::optional<PendingRestart> m_restartAfterReply;
@@ -186,7 +186,7 @@ public:
     Simulator(const Simulator&) = delete;
     Simulator& operator=(const Simulator&) = delete;
 
-    Device& Add(const DeviceSpec& setup);
+    Device& Add(const DeviceSetup& setup);
     Device& Get(const std::wstring& name);
     void Remove(const std::wstring& name);
 

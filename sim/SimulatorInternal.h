@@ -21,7 +21,7 @@ std::vector<uint16_t> LittleEndianWords(const uint8_t* bytes, size_t length, siz
 struct OpenHid {
     Device* device;
     unsigned generation;
-    HidInterfaceSpec setup;
+    HidInterfaceSetup setup;
     // Long and medium forms: whole replies; short form: input-report chunks.
     std::deque<std::vector<uint8_t>> pending;
     size_t interfaceIndex = 0;
@@ -73,9 +73,9 @@ public:
     std::wstring DfuName(const Device& device) const;
     Device* FindByDfuName(const std::wstring& canonicalName);
     std::vector<Device*> PresentDevices();
-    DeviceSpec& Setup(Device& device) { return device.m_spec; }
+    DeviceSetup& Setup(Device& device) { return device.m_setup; }
     std::vector<std::vector<uint8_t>>& Images(Device& device) { return device.m_images; }
-    void Leave(Device& device, std::vector<HidInterfaceSpec> interfaces, DWORD afterMs, bool leaveFirmwareMode);
+    void Leave(Device& device, std::vector<HidInterfaceSetup> interfaces, DWORD afterMs, bool leaveFirmwareMode);
     // The program has read the last reply queued on `open`.
     void ReplyTaken(OpenHid& open);
 

@@ -30,7 +30,7 @@ TEST(DeviceConfigBits, WritesOnlyTheLowFiveBitsOfTheLanguageByte) {
     for (const ConfigCase& c : kCases) {
         sim::Simulator machine(1000);
         sim::ScopedBinding binding(machine);
-        sim::DeviceSpec setup;
+        sim::DeviceSetup setup;
         setup.name = L"unit";
         setup.hidInterfaces = {{0x6801, sim::ReportForm::Long}};
         setup.hidItems[4] = c.item;
@@ -53,7 +53,7 @@ TEST(DeviceConfigBits, WritesOnlyTheLowFiveBitsOfTheLanguageByte) {
 TEST(DeviceConfigBits, ASilentDeviceIsAFailureWithoutAWrite) {
     sim::Simulator machine(1000);
     sim::ScopedBinding binding(machine);
-    sim::DeviceSpec setup;
+    sim::DeviceSetup setup;
     setup.name = L"unit";
     setup.hidInterfaces = {{0x6801, sim::ReportForm::Long}};
     setup.hidItems[4] = {1, 2, 3, 4};

@@ -164,7 +164,7 @@ TEST_F(FirmwareStart, SettingsOfTheFirstGenerationAreClearedOnlyForAGoodImage) {
 // A headset that is already in firmware mode has no settings to read, so it
 // is updated without an archive.
 TEST_F(FirmwareStart, ADeviceAlreadyInDfuModeGetsNoArchive) {
-    sim::DeviceSpec headset = sim::DfuHeadset(L"headset", 0x6120, 0x6120, 10);
+    sim::DeviceSetup headset = sim::DfuHeadset(L"headset", 0x6120, 0x6120, 10);
     headset.firmwareMode = true;
     machine.Add(headset);
     OpenPage(0x6120, 1, 0, 0xE120, sim::ChipFirmwareFile("Pavelo120", 0x6120, 11));

@@ -38,7 +38,7 @@ std::string Describe(const std::vector<uint8_t>& request) {
 class SectionDownload : public ::testing::Test {
 protected:
     SectionDownload() : machine(1000), binding(machine) {
-        sim::DeviceSpec setup = sim::DfuHeadset(L"headset", kModel, kModel, 10);
+        sim::DeviceSetup setup = sim::DfuHeadset(L"headset", kModel, kModel, 10);
         setup.hidInterfaces = {{kModel, sim::ReportForm::Long}};
         machine.Add(setup);
         main.m_nTargetModel = kModel;

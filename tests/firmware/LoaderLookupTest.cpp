@@ -10,8 +10,8 @@ namespace {
 
 using sim::ReportForm;
 
-sim::DeviceSpec Loader(const wchar_t* name, std::vector<sim::HidInterfaceSpec> interfaces, WORD vendorId = 0x092B) {
-    sim::DeviceSpec setup;
+sim::DeviceSetup Loader(const wchar_t* name, std::vector<sim::HidInterfaceSetup> interfaces, WORD vendorId = 0x092B) {
+    sim::DeviceSetup setup;
     setup.name = name;
     setup.vendorId = vendorId;
     setup.hidInterfaces = std::move(interfaces);

@@ -22,7 +22,7 @@ constexpr WORD kModel = 0x6036;
 class TwoInterfaceUpdate : public ::testing::Test {
 protected:
     TwoInterfaceUpdate() : machine(1000), binding(machine) {
-        sim::DeviceSpec setup = sim::DfuHeadset(L"headset", kModel, kModel, 10);
+        sim::DeviceSetup setup = sim::DfuHeadset(L"headset", kModel, kModel, 10);
         setup.hidInterfaces = {{kModel, sim::ReportForm::Long}, {kModel, sim::ReportForm::Long}};
         machine.Add(setup);
         main.m_nTargetModel = kModel;

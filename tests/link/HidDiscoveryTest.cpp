@@ -14,16 +14,16 @@ namespace {
 
 using sim::ReportForm;
 
-sim::DeviceSpec HidDevice(const wchar_t* name, std::vector<sim::HidInterfaceSpec> interfaces, WORD vendorId = 0x092B) {
-    sim::DeviceSpec setup;
+sim::DeviceSetup HidDevice(const wchar_t* name, std::vector<sim::HidInterfaceSetup> interfaces, WORD vendorId = 0x092B) {
+    sim::DeviceSetup setup;
     setup.name = name;
     setup.vendorId = vendorId;
     setup.hidInterfaces = std::move(interfaces);
     return setup;
 }
 
-sim::DeviceSpec UsbDevice(const wchar_t* name, WORD productId, bool firmwareMode = false, WORD vendorId = 0x092B) {
-    sim::DeviceSpec setup;
+sim::DeviceSetup UsbDevice(const wchar_t* name, WORD productId, bool firmwareMode = false, WORD vendorId = 0x092B) {
+    sim::DeviceSetup setup;
     setup.name = name;
     setup.vendorId = vendorId;
     setup.usbProductId = productId;
@@ -107,7 +107,7 @@ TEST_F(HidDiscovery, VendorDeviceReportsTheFirstConfigurationInterface) {
 TEST(UsbDeviceCount, CountsTheMakersAcceptedProducts) {
     struct Case {
         const char* name;
-        std::vector<sim::DeviceSpec> devices;
+        std::vector<sim::DeviceSetup> devices;
         int count;
         std::vector<DWORD> stored;
     } cases[] = {
@@ -120,7 +120,7 @@ TEST(UsbDeviceCount, CountsTheMakersAcceptedProducts) {
         SCOPED_TRACE(c.name);
         sim::Simulator machine(1000);
         sim::ScopedBinding binding(machine);
-        for (const sim::DeviceSpec& device : c.devices) machine.Add(device);
+        for (const sim::DeviceSetup& device : c.devices) machine.Add(device);
         DWORD stored[2] = {};
         EXPECT_EQ(c.count, CountUsbDevices(stored, 2));
         EXPECT_EQ(c.stored, std::vector<DWORD>(stored, stored + 2));
@@ -138,7 +138,7 @@ protected:
         MainWindowFixture::TearDown();
     }
     void AddUnit(const wchar_t* name, WORD productId) {
-        sim::DeviceSpec setup = HidDevice(name, {{productId, ReportForm::Long}});
+        sim::DeviceSetup setup = HidDevice(name, {{productId, ReportForm::Long}});
         setup.versionReply = {4, 2, 1, 7, 0};
         machine.Add(setup);
     }

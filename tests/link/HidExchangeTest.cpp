@@ -47,8 +47,8 @@ struct GuardedReply {
     }
 };
 
-sim::DeviceSpec Unit(const wchar_t* name, WORD productId, ReportForm form) {
-    sim::DeviceSpec setup;
+sim::DeviceSetup Unit(const wchar_t* name, WORD productId, ReportForm form) {
+    sim::DeviceSetup setup;
     setup.name = name;
     setup.hidInterfaces = {{productId, form}};
     setup.versionReply = {4, 2, 1, 7, 0};
@@ -210,7 +210,7 @@ TEST(HidExchangeShortForm, TableRequestGathersTheReplyInAnySplit) {
         SCOPED_TRACE(chunk);
         sim::Simulator machine(1000);
         sim::ScopedBinding binding(machine);
-        sim::DeviceSpec setup = Unit(L"short", kShortId, ReportForm::Short);
+        sim::DeviceSetup setup = Unit(L"short", kShortId, ReportForm::Short);
         setup.shortChunkSize = chunk;
         machine.Add(setup);
         OpenHandle unit(kShortId);

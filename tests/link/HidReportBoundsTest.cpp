@@ -60,7 +60,7 @@ public:
         Add(L"short", kShortId, ReportForm::Short);
     }
     void Add(const wchar_t* name, WORD productId, ReportForm form) {
-        sim::DeviceSpec setup;
+        sim::DeviceSetup setup;
         setup.name = name;
         setup.hidInterfaces = {{productId, form}};
         machine.Add(setup);

@@ -46,7 +46,7 @@ protected:
     }
     sim::Device& AddHidUnit(const wchar_t* name, uint16_t productId, sim::ReportForm form,
                             std::array<uint8_t, 5> version) {
-        sim::DeviceSpec setup;
+        sim::DeviceSetup setup;
         setup.name = name;
         setup.hidInterfaces = {{productId, form}};
         setup.versionReply = version;
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"two counted, one listed",
                    [](sim::Simulator& m) {
                        Headset(m, L"a", 0x6120, 0x6120);
-                       sim::DeviceSpec unlisted = sim::DfuHeadset(L"b", 0x6120, 0x6120, 0x2B);
+                       sim::DeviceSetup unlisted = sim::DfuHeadset(L"b", 0x6120, 0x6120, 0x2B);
                        unlisted.dfuListed = false;
                        m.Add(unlisted);
                    },
@@ -439,7 +439,7 @@ TEST_F(Recognition, HidCapabilityFieldsComeFromTheRepliesThatMeanThem) {
     };
     for (const CapabilityCase& c : cases) {
         SCOPED_TRACE(c.scenario);
-        sim::DeviceSpec setup;
+        sim::DeviceSetup setup;
         setup.name = std::to_wstring(&c - cases);
         setup.hidInterfaces = {{0x3050, sim::ReportForm::Long}};
         setup.versionReply = {1, 4, 0, 0, 0};
@@ -465,7 +465,7 @@ TEST_F(Recognition, HidCapabilityFieldsComeFromTheRepliesThatMeanThem) {
 TEST_F(Recognition, UnitWithoutRadioHasNoFmRadioPage) {
     for (bool radio : {true, false}) {
         SCOPED_TRACE(radio ? "radio" : "no radio");
-        sim::DeviceSpec setup;
+        sim::DeviceSetup setup;
         setup.name = radio ? L"radio" : L"plain";
         setup.hidInterfaces = {{0x3124, sim::ReportForm::Long}};
         setup.deviceInformation = sim::DeviceInformation{radio, 0};

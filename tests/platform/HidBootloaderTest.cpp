@@ -17,7 +17,7 @@ std::vector<uint8_t> Block(uint8_t command, const std::vector<uint8_t>& data) {
 class Bootloader : public ::testing::Test {
 protected:
     Bootloader() : machine(1000), binding(machine) {
-        sim::DeviceSpec setup = sim::DfuHeadset(L"headset", kProductId, kProductId, 10);
+        sim::DeviceSetup setup = sim::DfuHeadset(L"headset", kProductId, kProductId, 10);
         setup.hidInterfaces = {{kProductId, sim::ReportForm::Long}};
         setup.versionReply = {1, 0, 0, 0, 0};
         record = sim::InstallHidBootloader(machine.Add(setup), {40000, {2, 3, 1, 4}});
@@ -98,7 +98,7 @@ TEST_F(Bootloader, RequestsOutOfOrderAreRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // A fresh bootloader each time.
-        sim::DeviceSpec setup;
+        sim::DeviceSetup setup;
         setup.name = L"unit" + std::to_wstring(productId);
         setup.hidInterfaces = {{++productId, sim::ReportForm::Long}};
         auto fresh = sim::InstallHidBootloader(machine.Add(setup), {});
@@ -125,7 +125,7 @@ TEST_F(Bootloader, FaultsByCommandAndOccurrence) {
 
 TEST_F(Bootloader, ADeviceThatNeverComesBack) {
     sim::Device& other = machine.Add([] {
-        sim::DeviceSpec setup;
+        sim::DeviceSetup setup;
         setup.name = L"lost";
         setup.hidInterfaces = {{0x6043, sim::ReportForm::Long}};
         return setup;

@@ -16,21 +16,21 @@ class SimulatedMachine : public ::testing::Test {
 protected:
     SimulatedMachine() : machine(1000), binding(machine) {
         machine.Add(sim::DfuHeadset(L"headset", 0x6120, 0x6120, 0x2B));
-        sim::DeviceSpec unit;
+        sim::DeviceSetup unit;
         unit.name = L"unit";
         unit.usbProductId = 0x5345;
         unit.hidInterfaces = {{0x5345, ReportForm::Long, 0x000C, 1}, {0x5345, ReportForm::Long}};
         unit.hidItems = {{5, {0x0203, 0x0405}}};
         unit.versionReply = {4, 2, 1, 7, 0};
         machine.Add(unit);
-        sim::DeviceSpec remote;
+        sim::DeviceSetup remote;
         remote.name = L"remote";
         remote.hidInterfaces = {{0x6801, ReportForm::Short}};
         remote.shortChunkSize = 30;
         remote.hidItems = {{3, {0x1234}}};
         remote.serialPort = 7;
         machine.Add(remote);
-        sim::DeviceSpec mouse;
+        sim::DeviceSetup mouse;
         mouse.name = L"mouse";
         mouse.vendorId = 0x046D;
         mouse.usbProductId = 0x6120;

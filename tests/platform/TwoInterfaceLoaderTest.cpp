@@ -15,7 +15,7 @@ std::vector<uint8_t> Block(const std::vector<uint8_t>& data) { return seam::Load
 class TwoInterfaces : public ::testing::Test {
 protected:
     TwoInterfaces() : machine(1000), binding(machine) {
-        sim::DeviceSpec setup = sim::DfuHeadset(L"headset", kProductId, kProductId, 10);
+        sim::DeviceSetup setup = sim::DfuHeadset(L"headset", kProductId, kProductId, 10);
         setup.hidInterfaces = {{kProductId, sim::ReportForm::Long}, {kProductId, sim::ReportForm::Long}};
         record = sim::InstallTwoInterfaceLoader(machine.Add(setup), kProductId, {3, 40000, {2, 1, 0, 0}});
         OpenBoth();

@@ -213,7 +213,7 @@ TEST_F(BasicWriter, IdentityAndVersionRulesOfTheConnectedDevice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::wstring headset = NewName(L"headset");
-        sim::DeviceSpec setup = sim::DfuHeadset(headset, 0x6120, static_cast<uint16_t>(c.deviceCode), 0);
+        sim::DeviceSetup setup = sim::DfuHeadset(headset, 0x6120, static_cast<uint16_t>(c.deviceCode), 0);
         setup.persistentStore.erase(0x02A4);
         if (!c.versionKey.empty()) setup.persistentStore[0x02A4] = c.versionKey;
         if (!c.ownVersionKey.empty()) setup.persistentStore[0x0293] = c.ownVersionKey;

@@ -39,7 +39,7 @@ private:
 
 struct Unit {
     Unit(WORD productId, sim::ReportForm form) : machine(1000), binding(machine) {
-        sim::DeviceSpec setup;
+        sim::DeviceSetup setup;
         setup.name = L"unit";
         setup.hidInterfaces = {{productId, form}};
         machine.Add(setup);

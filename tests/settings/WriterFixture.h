@@ -39,7 +39,7 @@ protected:
     // the version request with `version`.
     sim::Device& AddHidUnit(int productId, sim::ReportForm form = sim::ReportForm::Long,
                             std::array<uint8_t, 5> version = {1, 0, 0, 0, 0}) {
-        sim::DeviceSpec setup;
+        sim::DeviceSetup setup;
         setup.name = NewName(L"unit");
         setup.hidInterfaces = {{static_cast<uint16_t>(productId), form}};
         setup.versionReply = version;

@@ -65,7 +65,7 @@ double MeasureExchange() {
     const int exchanges = 10000;
     sim::Simulator machine(1000);
     sim::ScopedBinding binding(machine);
-    sim::DeviceSpec setup;
+    sim::DeviceSetup setup;
     setup.name = L"unit";
     setup.hidInterfaces = {{0x3400, sim::ReportForm::Long}};
     machine.Add(setup);
@@ -93,7 +93,7 @@ double MeasureExchange() {
 double TimeSection(int blocks) {
     sim::Simulator machine(1000000);
     sim::ScopedBinding binding(machine);
-    sim::DeviceSpec setup;
+    sim::DeviceSetup setup;
     setup.name = L"bootloader";
     setup.hidInterfaces = {{0x6042, sim::ReportForm::Long}};
     sim::InstallHidBootloader(machine.Add(setup), {0, {1, 1, 0, 0}});  // back at once
