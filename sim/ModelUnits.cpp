@@ -54,7 +54,7 @@ DeviceSetup MainHidUnit(const std::wstring& name, const UnitOptions& options) {
     DeviceSetup setup = HidUnit(name, options.model, options);
     setup.deviceInformation = DeviceInformation{options.capabilities[0] != 4, options.languageVariant, 0, 0};
     const bool shortReports = UsesShortReports(options.model);
-    setup.hidItems[shortReports ? kHidItemShortSettings : kHidItemSettings] = SettingWords(options);
+    setup.hidItems[SettingsItemOf(options.model)] = SettingWords(options);
     if (!shortReports) setup.hidItems[kHidItemHardwareVariant] = {options.hardwareVariant};
     if (HasVoxSensitivityItem(options.model)) setup.hidItems[kHidItemVoxSensitivity] = {0};
     if (HasBlockItem(options.model)) setup.hidItems[kHidItemBlock] = std::vector<uint16_t>(kHidBlockWords, 0);
@@ -82,6 +82,8 @@ bool IsDfuServedModel(uint16_t model) {
     return IsVoxKeyFamily(model) || IsFeatureMaskFamily(model)
            || IsListed(model, {0x3010, 0x3020, 0x5210, 0x5310, 0x6020, 0x6022, 0x6024});
 }
+
+uint8_t SettingsItemOf(uint16_t model) { return UsesShortReports(model) ? kHidItemShortSettings : kHidItemSettings; }
 
 void AddModelUnit(Simulator& machine, const std::wstring& name, const UnitOptions& options,
                   const std::wstring& cardFolder) {

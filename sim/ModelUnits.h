@@ -23,6 +23,10 @@ struct UnitOptions {
 // Whether the model is a headset the DFU engine serves (otherwise a HID unit).
 bool IsDfuServedModel(uint16_t model);
 
+// The HID item a unit of the model keeps its setting words in, B1 first; a
+// scenario changes the stored settings through it.
+uint8_t SettingsItemOf(uint16_t model);
+
 // Adds the unit's devices, named after `name` ("<name>" the first, "<name>-2"
 // a second unit); a model that needs a memory card gets one at a free drive
 // letter, backed by `cardFolder`. The two-device 0x5310 is added as its two

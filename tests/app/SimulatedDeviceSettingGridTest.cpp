@@ -1,0 +1,207 @@
+// The settings grid of a simulated unit of every row family, as a user meets
+// it: the unit reports its version, its radio, its setting words, its
+// speaker type, its hardware and language variants; the user presses NEXT
+// on WELCOME, DEVICE RECOGNITION and FIRMWARE UPDATE and sees on DEVICE
+// SETTING the rows the row builder gives for what the unit reported. Its
+// stored settings differ from the factory's: DEFAULT shows the factory
+// settings, CANCEL the stored ones again.
+#include <array>
+#include <string>
+#include "app/LanguageDlg.h"
+#include "grid/CellCheckBox.h"
+#include "grid/CellComboBox.h"
+#include "grid/CellPushButton.h"
+#include "settings/BasicDefaults.h"
+#include "settings/GridRows.h"
+#include "sim/Binding.h"
+#include "sim/ModelUnits.h"
+#include "tests/support/MainWindowFixture.h"
+#include "text/CommonTexts.h"
+
+namespace {
+
+constexpr WORD kHelpColumn = 0, kNameColumn = 1, kValueColumn = 2;
+
+CString Joined(const CString& items) {
+    CString joined = items;
+    joined.Replace(L"\n", L"/");
+    return joined;
+}
+
+// One row as a user reads it: the help cell, the name, the value shown, the
+// items of a list, the captions of a check cell, whether it is greyed.
+std::wstring ShownRow(const CConfigListCtrl& grid, WORD row) {
+    CString shown = dynamic_cast<CCellPushButton*>(grid.GetCellCtrl(row, kHelpColumn)) ? L"?" : L"";
+    shown += L"|" + grid.GetItemText(row, kNameColumn) + L"|" + grid.GetItemText(row, kValueColumn);
+    CCellCtrl* value = grid.GetCellCtrl(row, kValueColumn);
+    if (auto* list = dynamic_cast<CCellComboBox*>(value)) {
+        CString items;
+        for (int i = 0; i < list->GetItemCount(); ++i) items += (i ? L"/" : L"") + list->GetItem(i);
+        shown += L"|" + items;
+    }
+    if (auto* check = dynamic_cast<CCellCheckBox*>(value); check && !check->GetEnableLabel().IsEmpty())
+        shown += L"|" + check->GetEnableLabel() + L"/" + check->GetDisableLabel();
+    if (value && (value->GetStyle() & CELLSTYLE_DISABLED)) shown += L"|greyed";
+    return shown.str();
+}
+
+// The same, from a row the builder resolved.
+std::wstring ExpectedRow(const settings::ResolvedGridRow& row, int language) {
+    CString shown = row.helpCell ? L"?" : L"";
+    CString value;
+    if (row.kind == settings::GridCellKind::Check) value = row.cellText;
+    if (row.kind == settings::GridCellKind::List) {
+        const CString items = row.cellText + L"\n";
+        for (int i = 0, start = 0; start < items.GetLength(); ++i) {
+            const int end = items.Find(L'\n', start);
+            if (i == row.selection) value = items.Mid(start, end - start);
+            start = end + 1;
+        }
+    }
+    shown += L"|" + row.name + L"|" + value;
+    if (row.kind == settings::GridCellKind::List) shown += L"|" + Joined(row.cellText);
+    if (row.kind == settings::GridCellKind::Check && row.captions)
+        shown += L"|" + GetEnableText(language) + L"/" + GetDisableText(language);
+    if (row.hasGreying && row.disabled) shown += L"|greyed";
+    return shown.str();
+}
+
+std::vector<std::wstring> ExpectedRows(const settings::GridContext& context) {
+    std::vector<std::wstring> rows;
+    for (const settings::ResolvedGridRow& row : settings::ResolveGridRows(context))
+        rows.push_back(ExpectedRow(row, context.uiLanguage));
+    return rows;
+}
+
+struct Case {
+    const char* name;
+    uint16_t model;
+    std::array<uint8_t, 4> version;  // major, minor, type, secondary
+    uint8_t hardwareVariant;
+    std::array<uint8_t, 3> capabilities;  // A (4: no FM radio), B (setting words), C (speaker type)
+    uint8_t languageVariant;
+    int language;
+    bool emptyGrid;
+    const wchar_t* screenshot;
+};
+
+class SimulatedDeviceSettingGrid : public MainWindowFixture {
+protected:
+    SimulatedDeviceSettingGrid() : machine(1000), binding(machine) {}
+    void TearDown() override {
+        main.CloseDeviceHandles();
+        MainWindowFixture::TearDown();
+    }
+
+    void SetLanguage(int language) {
+        CDialogLanguageManager chooser(nullptr);
+        chooser.m_nLanguage = language;
+        main.ApplyLanguage(chooser);
+    }
+
+    // Every stored setting word differs from the factory's, but for the
+    // speaker type in B5, which decides the rows of some models.
+    static void ChangeStoredSettings(sim::Device& unit, uint16_t model) {
+        const uint8_t item = sim::SettingsItemOf(model);
+        std::vector<uint16_t> words = unit.Item(item).value();
+        for (size_t i = 0; i < words.size(); ++i) words[i] ^= (i == 4 ? 0xFFF0 : 0xFFFF);
+        unit.SetItem(item, words);
+    }
+
+    // From WELCOME to DEVICE SETTING by NEXT alone.
+    void WalkToDeviceSetting() {
+        main.ShowWelcomePage();
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
+        ASSERT_EQ(PAGE_RECOGNITION, main.m_nPage);
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
+        // The firmware page is busy while it reads the server's index.
+        ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == PAGE_FIRMWARE_UPDATE && !main.m_bBusy; }));
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
+        ASSERT_EQ(PAGE_DEVICE_SETTING, main.m_nPage);
+    }
+
+    std::vector<std::wstring> Shown() {
+        std::vector<std::wstring> rows;
+        const CConfigListCtrl& grid = main.m_pageDeviceSetting.m_listSettings;
+        for (int row = 0; row < grid.GetItemCount(); ++row) rows.push_back(ShownRow(grid, static_cast<WORD>(row)));
+        return rows;
+    }
+
+    sim::Simulator machine;
+    sim::ScopedBinding binding;
+};
+
+TEST_F(SimulatedDeviceSettingGrid, EachFamilyShowsTheRowsOfTheVariantItsUnitReports) {
+    const Case cases[] = {
+        {"0x4210 hw 1 at 2.5", 0x4210, {2, 5, 0, 0}, 1, {3, 5, 0}, 0, UI_LANG_ENGLISH, false, L"page5-grid-sim-en.bmp"},
+        {"0x3070 without FM radio", 0x3070, {1, 0, 0, 0}, 0, {4, 5, 0}, 0, UI_LANG_FRENCH, false, nullptr},
+        {"0x3110 without FM radio at 3.4", 0x3110, {3, 4, 0, 0}, 0, {4, 5, 0}, 0, UI_LANG_ENGLISH, false, nullptr},
+        {"0x3150 without FM radio", 0x3150, {1, 0, 0, 0}, 0, {4, 5, 0}, 0, UI_LANG_GERMAN, false, nullptr},
+        {"0x3132 partner speakers at 1.1", 0x3132, {1, 1, 0, 0}, 0, {3, 5, 8}, 0, UI_LANG_ENGLISH, false, nullptr},
+        {"0x3211 six words, partner speakers, 2.1", 0x3211, {2, 1, 0, 0}, 0, {3, 6, 8}, 0, UI_LANG_ITALIAN, false,
+         nullptr},
+        {"0x3232 at 1.2", 0x3232, {1, 2, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_ENGLISH, false, nullptr},
+        {"0x3341 language variant 2", 0x3341, {1, 0, 0, 0}, 0, {3, 5, 0}, 2, UI_LANG_ENGLISH, false, nullptr},
+        {"0x3560 at 1.4.3", 0x3560, {1, 4, 0, 3}, 0, {3, 5, 0}, 0, UI_LANG_SPANISH, false, nullptr},
+        {"0x5410 without FM radio at 2.0", 0x5410, {2, 0, 0, 0}, 0, {4, 5, 0}, 0, UI_LANG_ENGLISH, false, nullptr},
+        {"0x5424 without FM radio", 0x5424, {1, 0, 0, 0}, 0, {4, 5, 0}, 0, UI_LANG_DUTCH, false, nullptr},
+        {"0x5510 at 3.0", 0x5510, {3, 0, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_JAPANESE, false, L"page5-grid-sim-ja.bmp"},
+        {"0x5570 hw 2", 0x5570, {1, 0, 0, 0}, 2, {3, 5, 0}, 0, UI_LANG_ENGLISH, false, nullptr},
+        {"0x5596", 0x5596, {1, 0, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_RUSSIAN, false, nullptr},
+        {"0x5624 at 2.0", 0x5624, {2, 0, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_KOREAN, false, nullptr},
+        {"0x6010 at 1.2", 0x6010, {1, 2, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_CHINESE, false, nullptr},
+        {"0x6210 at 2.0", 0x6210, {2, 0, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_FINNISH, false, nullptr},
+        {"0x6811 language variant 1", 0x6811, {1, 0, 0, 0}, 0, {3, 5, 0}, 1, UI_LANG_CZECH, false, nullptr},
+        {"0x6812 at 1.0.4", 0x6812, {1, 0, 0, 4}, 0, {3, 5, 0}, 0, UI_LANG_POLISH, false, nullptr},
+        {"0x6A01", 0x6A01, {1, 0, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_ENGLISH, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetLanguage(c.language);
+        sim::Simulator unit(1000);
+        sim::Bind(unit);
+        sim::UnitOptions options;
+        options.model = c.model;
+        options.version = c.version;
+        options.hardwareVariant = c.hardwareVariant;
+        options.capabilities = c.capabilities;
+        options.languageVariant = c.languageVariant;
+        sim::AddModelUnit(unit, L"unit", options, L"");
+        ChangeStoredSettings(unit.Get(L"unit"), c.model);
+        WalkToDeviceSetting();
+
+        // What the unit reported, with its stored settings as read.
+        CDeviceRecord device = main.m_deviceRecord;
+        device.m_nVersionMajor = c.version[0];
+        device.m_nVersionMinor = c.version[1];
+        device.m_nVersionType = c.version[2];
+        device.m_nVersionSecondary = c.version[3];
+        device.m_nLanguageVariant = c.languageVariant;
+        const auto expected = [&](const CDeviceRecord& edit) {
+            return ExpectedRows({c.model, device, edit, c.capabilities[0], c.capabilities[1], c.capabilities[2],
+                                 c.hardwareVariant, c.language});
+        };
+        const std::vector<std::wstring> stored = Shown();
+        EXPECT_EQ(expected(device), stored);
+        EXPECT_EQ(c.emptyGrid, stored.empty());
+        if (c.screenshot) {
+            EXPECT_TRUE(ui::SaveScreenshot(Main(), c.screenshot));
+        }
+
+        if (!c.emptyGrid) {
+            CDeviceRecord factory;
+            CopyWithFactoryDefaults(&factory, &device);
+            ApplyModelDefaults(c.model, device, factory);
+            ASSERT_TRUE(ui::Click(main.m_pageDeviceSetting.m_hWnd, IDC_DS_DEFAULT));
+            EXPECT_EQ(expected(factory), Shown());
+            ASSERT_TRUE(ui::Click(main.m_pageDeviceSetting.m_hWnd, IDC_DS_CANCEL));
+            EXPECT_EQ(stored, Shown());
+        }
+        main.ShowWelcomePage();
+        main.CloseDeviceHandles();
+        sim::Bind(machine);
+    }
+    SetLanguage(UI_LANG_ENGLISH);
+}
+
+}  // namespace
