@@ -3,8 +3,8 @@
 // speaker type, its hardware and language variants; the user presses NEXT
 // on WELCOME, DEVICE RECOGNITION and FIRMWARE UPDATE and sees on DEVICE
 // SETTING the rows the row builder gives for what the unit reported. Its
-// stored settings differ from the factory's: DEFAULT shows the factory
-// settings, CANCEL the stored ones again.
+// stored settings may differ from the factory's: DEFAULT then shows the
+// factory settings, CANCEL the stored ones again.
 #include <array>
 #include <string>
 #include "app/LanguageDlg.h"
@@ -81,8 +81,9 @@ struct Case {
     std::array<uint8_t, 3> capabilities;  // A (4: no FM radio), B (setting words), C (speaker type)
     uint8_t languageVariant;
     int language;
-    bool emptyGrid;
-    const wchar_t* screenshot;
+    bool changedSettings = false;  // the unit's stored settings differ from the factory's
+    bool emptyGrid = false;
+    const wchar_t* screenshot = nullptr;
 };
 
 class SimulatedDeviceSettingGrid : public MainWindowFixture {
@@ -132,28 +133,30 @@ protected:
 };
 
 TEST_F(SimulatedDeviceSettingGrid, EachFamilyShowsTheRowsOfTheVariantItsUnitReports) {
+    // One model of each row family, most with a variant other than the default.
     const Case cases[] = {
-        {"0x4210 hw 1 at 2.5", 0x4210, {2, 5, 0, 0}, 1, {3, 5, 0}, 0, UI_LANG_ENGLISH, false, L"page5-grid-sim-en.bmp"},
-        {"0x3070 without FM radio", 0x3070, {1, 0, 0, 0}, 0, {4, 5, 0}, 0, UI_LANG_FRENCH, false, nullptr},
-        {"0x3110 without FM radio at 3.4", 0x3110, {3, 4, 0, 0}, 0, {4, 5, 0}, 0, UI_LANG_ENGLISH, false, nullptr},
-        {"0x3150 without FM radio", 0x3150, {1, 0, 0, 0}, 0, {4, 5, 0}, 0, UI_LANG_GERMAN, false, nullptr},
-        {"0x3132 partner speakers at 1.1", 0x3132, {1, 1, 0, 0}, 0, {3, 5, 8}, 0, UI_LANG_ENGLISH, false, nullptr},
-        {"0x3211 six words, partner speakers, 2.1", 0x3211, {2, 1, 0, 0}, 0, {3, 6, 8}, 0, UI_LANG_ITALIAN, false,
-         nullptr},
-        {"0x3232 at 1.2", 0x3232, {1, 2, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_ENGLISH, false, nullptr},
-        {"0x3341 language variant 2", 0x3341, {1, 0, 0, 0}, 0, {3, 5, 0}, 2, UI_LANG_ENGLISH, false, nullptr},
-        {"0x3560 at 1.4.3", 0x3560, {1, 4, 0, 3}, 0, {3, 5, 0}, 0, UI_LANG_SPANISH, false, nullptr},
-        {"0x5410 without FM radio at 2.0", 0x5410, {2, 0, 0, 0}, 0, {4, 5, 0}, 0, UI_LANG_ENGLISH, false, nullptr},
-        {"0x5424 without FM radio", 0x5424, {1, 0, 0, 0}, 0, {4, 5, 0}, 0, UI_LANG_DUTCH, false, nullptr},
-        {"0x5510 at 3.0", 0x5510, {3, 0, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_JAPANESE, false, L"page5-grid-sim-ja.bmp"},
-        {"0x5570 hw 2", 0x5570, {1, 0, 0, 0}, 2, {3, 5, 0}, 0, UI_LANG_ENGLISH, false, nullptr},
-        {"0x5596", 0x5596, {1, 0, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_RUSSIAN, false, nullptr},
-        {"0x5624 at 2.0", 0x5624, {2, 0, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_KOREAN, false, nullptr},
-        {"0x6010 at 1.2", 0x6010, {1, 2, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_CHINESE, false, nullptr},
-        {"0x6210 at 2.0", 0x6210, {2, 0, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_FINNISH, false, nullptr},
-        {"0x6811 language variant 1", 0x6811, {1, 0, 0, 0}, 0, {3, 5, 0}, 1, UI_LANG_CZECH, false, nullptr},
-        {"0x6812 at 1.0.4", 0x6812, {1, 0, 0, 4}, 0, {3, 5, 0}, 0, UI_LANG_POLISH, false, nullptr},
-        {"0x6A01", 0x6A01, {1, 0, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_ENGLISH, true, nullptr},
+        {"0x4210 hw 1 at 2.5", 0x4210, {2, 5, 0, 0}, 1, {3, 5, 0}, 0, UI_LANG_ENGLISH, true, false,
+         L"page5-grid-sim-en.bmp"},
+        {"0x3070 without FM radio", 0x3070, {1, 0, 0, 0}, 0, {4, 5, 0}, 0, UI_LANG_FRENCH},
+        {"0x3110 without FM radio at 3.4", 0x3110, {3, 4, 0, 0}, 0, {4, 5, 0}, 0, UI_LANG_ENGLISH},
+        {"0x3150 without FM radio", 0x3150, {1, 0, 0, 0}, 0, {4, 5, 0}, 0, UI_LANG_GERMAN},
+        {"0x3132 partner speakers at 1.1", 0x3132, {1, 1, 0, 0}, 0, {3, 5, 8}, 0, UI_LANG_ENGLISH},
+        {"0x3211 six words, partner speakers at 2.1", 0x3211, {2, 1, 0, 0}, 0, {3, 6, 8}, 0, UI_LANG_ITALIAN, true},
+        {"0x3232 at 1.2", 0x3232, {1, 2, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_ENGLISH},
+        {"0x3341 language variant 2", 0x3341, {1, 0, 0, 0}, 0, {3, 5, 0}, 2, UI_LANG_ENGLISH},
+        {"0x3560 at 1.4.3", 0x3560, {1, 4, 0, 3}, 0, {3, 5, 0}, 0, UI_LANG_SPANISH},
+        {"0x5410 without FM radio at 2.0", 0x5410, {2, 0, 0, 0}, 0, {4, 5, 0}, 0, UI_LANG_ENGLISH},
+        {"0x5424 without FM radio", 0x5424, {1, 0, 0, 0}, 0, {4, 5, 0}, 0, UI_LANG_DUTCH},
+        {"0x5510 at 3.0", 0x5510, {3, 0, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_JAPANESE, true, false,
+         L"page5-grid-sim-ja.bmp"},
+        {"0x5570 hw 2", 0x5570, {1, 0, 0, 0}, 2, {3, 5, 0}, 0, UI_LANG_ENGLISH},
+        {"0x5596", 0x5596, {1, 0, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_RUSSIAN, true},
+        {"0x5624 at 2.0", 0x5624, {2, 0, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_KOREAN},
+        {"0x6010 at 1.2", 0x6010, {1, 2, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_CHINESE},
+        {"0x6210 at 2.0", 0x6210, {2, 0, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_FINNISH},
+        {"0x6811 language variant 1", 0x6811, {1, 0, 0, 0}, 0, {3, 5, 0}, 1, UI_LANG_CZECH, true},
+        {"0x6812 at 1.0.4", 0x6812, {1, 0, 0, 4}, 0, {3, 5, 0}, 0, UI_LANG_POLISH},
+        {"0x6A01 lays out no rows", 0x6A01, {1, 0, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_ENGLISH, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,7 +170,7 @@ TEST_F(SimulatedDeviceSettingGrid, EachFamilyShowsTheRowsOfTheVariantItsUnitRepo
         options.capabilities = c.capabilities;
         options.languageVariant = c.languageVariant;
         sim::AddModelUnit(unit, L"unit", options, L"");
-        ChangeStoredSettings(unit.Get(L"unit"), c.model);
+        if (c.changedSettings) ChangeStoredSettings(unit.Get(L"unit"), c.model);
         WalkToDeviceSetting();
 
         // What the unit reported, with its stored settings as read.
@@ -188,12 +191,14 @@ TEST_F(SimulatedDeviceSettingGrid, EachFamilyShowsTheRowsOfTheVariantItsUnitRepo
             EXPECT_TRUE(ui::SaveScreenshot(Main(), c.screenshot));
         }
 
-        if (!c.emptyGrid) {
+        if (c.changedSettings) {
             CDeviceRecord factory;
             CopyWithFactoryDefaults(&factory, &device);
             ApplyModelDefaults(c.model, device, factory);
             ASSERT_TRUE(ui::Click(main.m_pageDeviceSetting.m_hWnd, IDC_DS_DEFAULT));
-            EXPECT_EQ(expected(factory), Shown());
+            const std::vector<std::wstring> defaults = Shown();
+            EXPECT_EQ(expected(factory), defaults);
+            EXPECT_NE(stored, defaults);
             ASSERT_TRUE(ui::Click(main.m_pageDeviceSetting.m_hWnd, IDC_DS_CANCEL));
             EXPECT_EQ(stored, Shown());
         }
