@@ -276,8 +276,8 @@ void CUpdaterDlg::RefreshPage() {
     m_btnToFirmwareUpdate.SetWindowText(GetToFirmwareUpdateCaption());
     m_btnToFirmwareRestore.SetWindowText(GetToFirmwareRestoreCaption());
     if (m_nPage == PAGE_FIRMWARE_RESTORE)
-        ApplyTabCaptions(m_pageFirmwareRestore.m_nArchivedPages, m_pageFirmwareRestore.m_aArchivedPageKind,
-                         m_pageFirmwareRestore.m_nArchivedPageIndex);
+        ApplyTabCaptions(m_pageFirmwareRestore.m_nSettingsPages, m_pageFirmwareRestore.m_aSettingsPageKind,
+                         m_pageFirmwareRestore.m_nSettingsPageIndex);
     else if (SettingsPageOf(m_nPage))
         ApplyTabCaptions(m_nSettingsPages, m_aSettingsPageKind, m_nSettingsPageIndex);
     for (CWnd* hidden : std::initializer_list<CWnd*>{&m_btnTab1, &m_btnTab2, &m_listPages}) {
@@ -375,9 +375,9 @@ void CUpdaterDlg::ApplyPageStep() {
         m_btnToFirmwareUpdate.ShowWindow(SW_SHOW);
         m_btnToFirmwareUpdate.EnableWindow(TRUE);
         Hide(m_btnToFirmwareRestore);
-        m_btnAction.EnableWindow(m_pageFirmwareRestore.m_bCanRestore);
-        if (m_pageFirmwareRestore.m_bCanRestore)
-            ApplyTabRule(m_pageFirmwareRestore.m_nArchivedPages, m_pageFirmwareRestore.m_nArchivedPageIndex);
+        m_btnAction.EnableWindow(m_pageFirmwareRestore.m_job.m_bCanRestore);
+        if (m_pageFirmwareRestore.m_job.m_bCanRestore)
+            ApplyTabRule(m_pageFirmwareRestore.m_nSettingsPages, m_pageFirmwareRestore.m_nSettingsPageIndex);
         if (InModelListD()) m_btnDeviceSetting.EnableWindow(FALSE);
         break;
     case PAGE_DEVICE_SETTING:
@@ -485,8 +485,21 @@ void CUpdaterDlg::EnterSettingsPageOfKind(int kind) {
     else ShowDeviceSettingSecondPage(TRUE);
 }
 
+// The restore page shows another of the archived settings pages.
+void CUpdaterDlg::ShowArchivedSettingsPage(int index) {
+    m_pageFirmwareRestore.m_nSettingsPageIndex = index;
+    RefreshPage();
+    m_pageFirmwareRestore.ShowBackupInfoLabels();
+    m_pageFirmwareRestore.RefreshBackupView();
+}
+
 void CUpdaterDlg::OnBnClickedTab1() {
     if (m_bBusy) return;
+    if (m_nPage == PAGE_FIRMWARE_RESTORE) {
+        if (m_pageFirmwareRestore.m_nSettingsPages == 2 && m_pageFirmwareRestore.m_nSettingsPageIndex == 1)
+            ShowArchivedSettingsPage(0);
+        return;
+    }
     if (SettingsPageOf(m_nPage) && m_nSettingsPages == 2 && m_nSettingsPageIndex == 1) {
         m_nSettingsPageIndex = 0;
         EnterSettingsPageOfKind(m_aSettingsPageKind[0]);
@@ -503,21 +516,29 @@ void CUpdaterDlg::ShowPageListPage(BOOL show) {
 }
 
 void CUpdaterDlg::OnBnClickedTab2() {
-    if (m_bBusy || !SettingsPageOf(m_nPage)) return;
-    if (m_nSettingsPages == 2) {
+    const bool restore = m_nPage == PAGE_FIRMWARE_RESTORE;
+    if (m_bBusy || (!restore && !SettingsPageOf(m_nPage))) return;
+    // On page 4 the tabs choose among the archived device's pages.
+    const int count = restore ? m_pageFirmwareRestore.m_nSettingsPages : m_nSettingsPages;
+    const int* kinds = restore ? m_pageFirmwareRestore.m_aSettingsPageKind : m_aSettingsPageKind;
+    const int index = restore ? m_pageFirmwareRestore.m_nSettingsPageIndex : m_nSettingsPageIndex;
+    if (count == 2) {
+        if (restore) {
+            ShowArchivedSettingsPage(1);
+            return;
+        }
         m_nSettingsPageIndex = 1;
         EnterSettingsPageOfKind(m_aSettingsPageKind[1]);
         return;
     }
-    if (m_nSettingsPages < 3) return;
+    if (count < 3) return;
     m_bPageListShown = !m_bPageListShown;
     if (m_bPageListShown) {
         CapturePageImage();
         ShowPageListPage(FALSE);
         m_listPages.ResetContent();
-        for (int i = 0; i < m_nSettingsPages && i < 3; ++i)
-            m_listPages.AddString(PageKindTitle(m_aSettingsPageKind[i], m_nLanguage));
-        m_listPages.SetCurSel(m_nSettingsPageIndex);
+        for (int i = 0; i < count && i < 3; ++i) m_listPages.AddString(PageKindTitle(kinds[i], m_nLanguage));
+        m_listPages.SetCurSel(index);
     } else {
         ShowPageListPage(TRUE);
     }
@@ -527,6 +548,15 @@ void CUpdaterDlg::OnBnClickedTab2() {
 void CUpdaterDlg::OnLbnSelchangePageList() {
     const int selection = m_listPages.GetCurSel();
     m_bPageListShown = FALSE;
+    if (m_nPage == PAGE_FIRMWARE_RESTORE) {
+        ShowPageListPage(TRUE);
+        if (selection < 0 || selection >= m_pageFirmwareRestore.m_nSettingsPages ||
+            selection == m_pageFirmwareRestore.m_nSettingsPageIndex)
+            RefreshPage();
+        else
+            ShowArchivedSettingsPage(selection);
+        return;
+    }
     if (!SettingsPageOf(m_nPage)) {
         RefreshPage();
         return;

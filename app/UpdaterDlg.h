@@ -204,6 +204,7 @@ private:
     CSettingsPage* SettingsPageOf(int page);
     CDialog* PageDialogOf(int page);
     void EnterSettingsPageOfKind(int kind);
+    void ShowArchivedSettingsPage(int index);
     void ShowPageListPage(BOOL show);
     // The frame bitmap back in the frame picture, and the still it replaces deleted.
     void ShowFrameBitmap();

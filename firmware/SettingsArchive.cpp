@@ -6,79 +6,98 @@
 
 namespace {
 
-class ArchiveText {
-public:
-    void Number(const wchar_t* key, int value) { m_text.AppendFormat(L"%s=%d\n", key, value); }
-    void Version(const wchar_t* key, int major, int minor) { m_text.AppendFormat(L"%s=%d.%d\n", key, major, minor); }
-    // A line break or NUL inside a value would start a line of its own.
-    void Text(const wchar_t* key, CString value) {
-        value.Remove(L'\r');
-        value.Remove(L'\n');
-        value.Remove(L'\0');
-        m_text.AppendFormat(L"%s=%s\n", key, value.GetString());
-    }
-    template <class Value>
-    void Numbered(const wchar_t* key, const Value* values, int count) {
-        for (int i = 0; i < count; ++i) m_text.AppendFormat(L"%s%02d=%d\n", key, i + 1, static_cast<int>(values[i]));
-    }
-    void NumberedText(const wchar_t* key, const CString* values, int count) {
-        for (int i = 0; i < count; ++i) {
-            CString numbered;
-            numbered.Format(L"%s%02d", key, i + 1);
-            Text(numbered, values[i]);
-        }
-    }
-    const CString& Get() const { return m_text; }
+ArchiveField Number(int& field) { return ArchiveField{&field}; }
+ArchiveField Word(DWORD& field) { return ArchiveField{nullptr, &field}; }
+ArchiveField Version(int& major, int& minor) { return ArchiveField{&major, nullptr, &minor}; }
+ArchiveField Text(CString& field) { return ArchiveField{nullptr, nullptr, nullptr, &field}; }
+ArchiveField Time(CTime& field) { return ArchiveField{nullptr, nullptr, nullptr, nullptr, &field}; }
 
-private:
-    CString m_text;
-};
+// A line break or NUL inside a value would start a line of its own.
+CString OneLine(CString value) {
+    value.Remove(L'\r');
+    value.Remove(L'\n');
+    value.Remove(L'\0');
+    return value;
+}
+
+CString ValueText(ArchiveValueForm form, const ArchiveField& field) {
+    CString value;
+    switch (form) {
+    case ARCHIVE_NUMBER: value.Format(L"%d", field.word ? static_cast<int>(*field.word) : *field.number); break;
+    case ARCHIVE_VERSION: value.Format(L"%d.%d", *field.number, *field.minor); break;
+    case ARCHIVE_TEXT: value = OneLine(*field.text); break;
+    case ARCHIVE_DATE: value = field.time->Format(GetDateTimeFormat(UI_LANG_ENGLISH)); break;
+    }
+    return value;
+}
 
 }  // namespace
 
-CString BuildSettingsArchiveText(const CDeviceRecord& r) {
-    ArchiveText a;
-    a.Version(L"keyManagerVersion", r.m_nManagerVersionMajor, r.m_nManagerVersionMinor);
-    a.Number(L"keyDeviceRecognized", r.m_nModelCode);
-    a.Text(L"keyDeviceName", r.m_strDeviceName);
-    a.Version(L"keyDeviceVersion", r.m_nVersionMajor, r.m_nVersionMinor);
-    a.Number(L"keyDeviceSecondaryVersionType", r.m_nVersionType);
-    a.Number(L"keyDeviceSecondaryVersion", r.m_nVersionSecondary);
-    a.Text(L"keyDateArchived", r.m_timeArchived.Format(GetDateTimeFormat(UI_LANG_ENGLISH)));
-    a.Number(L"keyIntercomVOX", r.m_bVoxIntercom);
-    a.Number(L"keyHandsfreeVOX", r.m_bVoxPhone);
-    a.Number(L"keyEDR", r.m_bEdr);
-    a.Number(L"keyVoicePrompt", r.m_bVoicePrompt);
-    a.Number(L"keyPLC", r.m_bPlc);
-    a.Number(L"keyBitpoolRate", r.m_bHqA2dp);
-    a.Number(L"keyMicrophoneBoost", r.m_bMicBoost);
-    a.Number(L"keySidetone", r.m_bSidetone);
-    a.Number(L"keyQuietra", r.m_bNoiseControl);
-    a.Number(L"keyAutoGainControl", r.m_bAutoGainControl);
-    a.Numbered(L"keyBasicSettingH8Y", r.m_basicSetting, 10);
-    a.Numbered(L"keyBasicSettingK3ZVOXSensitivity", r.m_voxSensitivity, 2);
-    a.Numbered(L"keyBasicSettingJW4SmartVolumeControl", r.m_smartVolume, 2);
-    a.Numbered(L"keyBasicSettingV7TCamera", r.m_cameraSetting, 2);
-    a.Number(L"keyRadioTransmitGain", r.m_nRadioTransmitGain);
-    a.Number(L"keyAudioChannelTimeout", r.m_nAudioChannelTimeout);
-    a.Number(L"keyAudioBoost", r.m_bAudioBoost);
-    a.Number(L"keyAutoStartRecording", r.m_bAutoStartRecording);
-    a.Number(L"keyHDIntercom", r.m_bHdIntercom);
-    a.Number(L"keyFMStationGuide", r.m_bFmStationGuide);
-    a.Number(L"keyHDVoice", r.m_bHdVoice);
-    a.Number(L"keyFMRadioRegion", r.m_nFmRegion);
-    a.Number(L"keyFMRadioMagicCode", r.m_nFmMagicCode);
-    a.Number(L"keyFMRadioCurrentFrequency", r.m_nFmCurrentFrequency);
-    a.Number(L"keyFMRadioCurrentPreset", r.m_nFmCurrentPreset);
-    a.Numbered(L"keyFMRadioPreset", r.m_fmPreset, 10);
-    a.Number(L"keyFMRadioRDS", r.m_bFmRds);
-    a.NumberedText(L"keySpeedDial", r.m_strSpeedDial, 3);
+const ArchiveKey kArchiveKeys[] = {
+    {L"keyManagerVersion", ARCHIVE_VERSION, 0,
+     [](CDeviceRecord& r, int) { return Version(r.m_nManagerVersionMajor, r.m_nManagerVersionMinor); }},
+    {L"keyDeviceRecognized", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_nModelCode); }},
+    {L"keyDeviceName", ARCHIVE_TEXT, 0, [](CDeviceRecord& r, int) { return Text(r.m_strDeviceName); }},
+    {L"keyDeviceVersion", ARCHIVE_VERSION, 0,
+     [](CDeviceRecord& r, int) { return Version(r.m_nVersionMajor, r.m_nVersionMinor); }},
+    {L"keyDeviceSecondaryVersionType", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_nVersionType); }},
+    {L"keyDeviceSecondaryVersion", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_nVersionSecondary); }},
+    {L"keyDateArchived", ARCHIVE_DATE, 0, [](CDeviceRecord& r, int) { return Time(r.m_timeArchived); }},
+    {L"keyIntercomVOX", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bVoxIntercom); }},
+    {L"keyHandsfreeVOX", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bVoxPhone); }},
+    {L"keyEDR", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bEdr); }},
+    {L"keyVoicePrompt", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bVoicePrompt); }},
+    {L"keyPLC", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bPlc); }},
+    {L"keyBitpoolRate", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bHqA2dp); }},
+    {L"keyMicrophoneBoost", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bMicBoost); }},
+    {L"keySidetone", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bSidetone); }},
+    {L"keyQuietra", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bNoiseControl); }},
+    {L"keyAutoGainControl", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bAutoGainControl); }},
+    {L"keyBasicSettingH8Y", ARCHIVE_NUMBER, 10, [](CDeviceRecord& r, int i) { return Word(r.m_basicSetting[i]); }},
+    {L"keyBasicSettingK3ZVOXSensitivity", ARCHIVE_NUMBER, 2,
+     [](CDeviceRecord& r, int i) { return Word(r.m_voxSensitivity[i]); }},
+    {L"keyBasicSettingJW4SmartVolumeControl", ARCHIVE_NUMBER, 2,
+     [](CDeviceRecord& r, int i) { return Word(r.m_smartVolume[i]); }},
+    // The last two camera words are not archived.
+    {L"keyBasicSettingV7TCamera", ARCHIVE_NUMBER, 2, [](CDeviceRecord& r, int i) { return Word(r.m_cameraSetting[i]); }},
+    {L"keyRadioTransmitGain", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_nRadioTransmitGain); }},
+    {L"keyAudioChannelTimeout", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_nAudioChannelTimeout); }},
+    {L"keyAudioBoost", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bAudioBoost); }},
+    {L"keyAutoStartRecording", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bAutoStartRecording); }},
+    {L"keyHDIntercom", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bHdIntercom); }},
+    {L"keyFMStationGuide", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bFmStationGuide); }},
+    {L"keyHDVoice", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bHdVoice); }},
+    {L"keyFMRadioRegion", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_nFmRegion); }},
+    {L"keyFMRadioMagicCode", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_nFmMagicCode); }},
+    {L"keyFMRadioCurrentFrequency", ARCHIVE_NUMBER, 0,
+     [](CDeviceRecord& r, int) { return Number(r.m_nFmCurrentFrequency); }},
+    {L"keyFMRadioCurrentPreset", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_nFmCurrentPreset); }},
+    {L"keyFMRadioPreset", ARCHIVE_NUMBER, 10, [](CDeviceRecord& r, int i) { return Number(r.m_fmPreset[i]); }},
+    {L"keyFMRadioRDS", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bFmRds); }},
+    {L"keySpeedDial", ARCHIVE_TEXT, 3, [](CDeviceRecord& r, int i) { return Text(r.m_strSpeedDial[i]); }},
     // Without these a restore would clear the four settings on the device.
-    a.Number(L"keyAudioSourcePriority", r.m_nAudioSourcePriority);
-    a.Number(L"keyVelmix", r.m_bIntercomMusicMix);
-    a.Number(L"keySmartNaviSystem", r.m_bSmartNavi);
-    a.Number(L"keyAutoOnOff", r.m_bAutoOnOff);
-    return a.Get();
+    {L"keyAudioSourcePriority", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_nAudioSourcePriority); }},
+    {L"keyVelmix", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bIntercomMusicMix); }},
+    {L"keySmartNaviSystem", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bSmartNavi); }},
+    {L"keyAutoOnOff", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bAutoOnOff); }},
+};
+
+const int kArchiveKeyCount = static_cast<int>(sizeof kArchiveKeys / sizeof kArchiveKeys[0]);
+
+CString BuildSettingsArchiveText(const CDeviceRecord& record) {
+    // The table reaches fields through a writable record; the writer only reads them.
+    CDeviceRecord source = record;
+    CString text;
+    for (int k = 0; k < kArchiveKeyCount; ++k) {
+        const ArchiveKey& key = kArchiveKeys[k];
+        if (key.count == 0) {
+            text.AppendFormat(L"%s=%s\n", key.name, ValueText(key.form, key.field(source, 0)).GetString());
+            continue;
+        }
+        for (int i = 0; i < key.count; ++i)
+            text.AppendFormat(L"%s%02d=%s\n", key.name, i + 1, ValueText(key.form, key.field(source, i)).GetString());
+    }
+    return text;
 }
 
 CString GetSettingsArchivePath(const CString& programFolder, int model) {

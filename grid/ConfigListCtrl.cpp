@@ -173,6 +173,13 @@ void CConfigListCtrl::ShiftColumnTexts(int col) {
         for (int row = 0; row < GetItemCount(); ++row) SetCellText(row, 0, L"");
 }
 
+int CConfigListCtrl::InsertGridColumn(int col, LPCWSTR heading, int format, int width, int subItem) {
+    ShiftCellsForInsertedColumn(static_cast<WORD>(col));
+    const int inserted = InsertColumn(col, heading, format, width, subItem);
+    ShiftColumnTexts(col);
+    return inserted;
+}
+
 int CConfigListCtrl::InsertRow(int row, LPCWSTR text) {
     ShiftCellsForInsertedRow(static_cast<WORD>(row));
     return InsertItem(LVIF_TEXT, row, text, 0, 0, 0, 0);

@@ -44,6 +44,8 @@ public:
     void ShiftCellsForInsertedRow(WORD row);
     void ShiftCellsForInsertedColumn(WORD col);
     void ShiftColumnTexts(int col);
+    // A new column at `col` with the cells and texts of later columns moved along.
+    int InsertGridColumn(int col, LPCWSTR heading, int format, int width, int subItem);
     // A new row at `row`: the cells of that row and below move one row down.
     int InsertRow(int row, LPCWSTR text);
     void DeleteAllRows();

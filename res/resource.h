@@ -65,6 +65,29 @@
 // One queued DFU engine callback waits for the page (WM_USER+1 is DM_SETDEFID)
 #define WM_USER_CALLBACK                (WM_APP + 1)
 
+// Controls and timer of the firmware restore page
+#define IDC_FR_TITLE                    1012
+#define IDC_FR_VERSION_LABEL            1013
+#define IDC_FR_VERSION                  1014
+#define IDC_FR_DATE_LABEL               1015
+#define IDC_FR_DATE                     1016
+#define IDC_FR_LABEL1                   1017
+#define IDC_FR_VALUE1                   1018
+#define IDC_FR_LABEL2                   1019
+#define IDC_FR_VALUE2                   1020
+#define IDC_FR_LABEL3                   1021
+#define IDC_FR_VALUE3                   1022
+#define IDC_FR_LABEL4                   1023
+#define IDC_FR_VALUE4                   1024
+#define IDC_FR_LABEL5                   1025
+#define IDC_FR_VALUE5                   1026
+#define IDC_FR_LABEL6                   1027
+#define IDC_FR_VALUE6                   1028
+#define IDC_FR_VOICE_LIST               1034
+#define IDC_FR_VOICE_LABEL              1167
+#define IDC_FR_BACKUP_LIST              1202
+#define IDT_FW_RESTORE_CHECK            202
+
 // The new-firmware question
 #define IDD_NEW_UPDATE_FOUND            188
 #define IDB_LOGO                        186

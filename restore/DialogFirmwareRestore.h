@@ -1,22 +1,85 @@
 #pragma once
+// The FIRMWARE RESTORE page: the settings archive of the target model, read
+// back and shown, for putting back the firmware that the device ran before
+// its last update.
 #include "app/PageDialog.h"
+#include "device/DeviceRecord.h"
 #include "firmware/FirmwareJob.h"
+#include "framework/Controls.h"
+#include "framework/Gdi.h"
+#include "grid/ConfigListCtrl.h"
 #include "res/resource.h"
 
-// The FIRMWARE RESTORE page.
 class CDialogFirmwareRestore : public CPageDialog {
+    DECLARE_MESSAGE_MAP()
 public:
     enum { IDD = IDD_FIRMWARE_RESTORE };
+    static constexpr int kLabelRows = 6;
+
     explicit CDialogFirmwareRestore(CWnd* parent = nullptr) : CPageDialog(IDD, parent) {}
 
+    // The reset on each entry: frozen, busy, nothing shown, timer 202 armed.
     void EnterPage(BOOL bSetGuide);
+    void ResetSettingsPages();
+    void HideBackupInfo();
+    void ShowLabelRows(BOOL show);
+    void ShowBackupList();
+    void SetListColumnWidths();
+    void GetBackupInfoTitle(CString& out) const;
+    void ShowSpeedDialRows();
 
-    // The settings pages of the archived settings set and the one shown.
-    int m_nArchivedPages = 0;
-    int m_aArchivedPageKind[3] = {0, 0, 0};
-    int m_nArchivedPageIndex = 0;
-    // The job of a restore, run by the firmware update page.
+    // The archive of the target model into m_archivedRecord; 1 when it can
+    // serve a restore.
+    int ReadSettingsArchive();
+
+    // Which parts of the backup information are visible, from the page's state.
+    void RefreshBackupView();
+    // The texts of the title, the header rows and the label rows.
+    void ShowBackupInfoLabels();
+    // The archived settings as label / ":" / value rows of the list.
+    void FillBackupSettingsList();
+
+    // The settings pages of the archived device and the one shown.
+    int m_nSettingsPages = 0;
+    int m_aSettingsPageKind[3] = {0, 0, 0};
+    int m_nSettingsPageIndex = 0;
+    BOOL m_bArchiveLoaded = FALSE;
+    BOOL m_bSetGuide = FALSE;
+    // The job of a restore, run by the firmware update page; it holds the
+    // can-restore flag.
     CFirmwareJob m_job;
-    // A restore may be started.
-    BOOL m_bCanRestore = FALSE;
+    CDeviceRecord m_archivedRecord;
+
+    CStatic m_staticTitle;
+    CStatic m_staticVersionLabel;
+    CStatic m_staticVersion;
+    CComboBox m_comboVoicePrompt;
+    CStatic m_staticVoicePrompt;
+    CStatic m_staticDateLabel;
+    CStatic m_staticDate;
+    CStatic m_staticLabel[kLabelRows];
+    CStatic m_staticValue[kLabelRows];
+    CConfigListCtrl m_listBackup;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
+    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+    void OnTimer(UINT_PTR id);
+
+private:
+    // The single tick of timer 202: the archive read and the view shown.
+    void LoadBackupInfo();
+    void ShowNoBackupGuide();
+    // The kind of the archived settings page shown, 0 when there is none.
+    int ViewKind() const;
+    void ShowHeaderRows(BOOL show);
+    void RefreshVoicePromptList();
+    void ApplyBackupLayout();
+    CString ArchivedVersionValue() const;
+    CString ArchivedVersionLabel() const;
+    CString ArchiveDateText() const;
+
+    CFont m_fontBold;
 };

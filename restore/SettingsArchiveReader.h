@@ -1,0 +1,28 @@
+#pragma once
+// Reads a settings archive back into a device record, through the same key
+// table the writer uses.
+#include <string>
+#include "framework/Strings.h"
+
+class CDeviceRecord;
+
+// A larger file is not an archive.
+constexpr int kMaxSettingsArchiveBytes = 64 * 1024;
+
+// The archive's lines applied to `record`: a field the text does not name
+// keeps its value; unknown keys, indexes outside a key's range and malformed
+// dates are ignored; an FM region outside 0..5 becomes 0.
+void ApplySettingsArchiveText(const CString& text, CDeviceRecord& record);
+
+// An archive's bytes (8-bit text in the ANSI code page) into a fresh record;
+// FALSE (and a fresh record) when there are more than an archive can hold.
+BOOL ReadSettingsArchiveBytes(const std::string& bytes, CDeviceRecord& record);
+
+// The archive at `path` into a fresh record; FALSE (and a fresh record) when
+// the file cannot be opened or is larger than an archive can be.
+BOOL LoadSettingsArchive(const CString& path, CDeviceRecord& record);
+
+// Whether the firmware of an archive of the right model can be restored:
+// never for version 0.0 (no version read), nor for the models whose older
+// firmware cannot take its settings back.
+BOOL CanRestoreArchivedFirmware(const CDeviceRecord& archived);
