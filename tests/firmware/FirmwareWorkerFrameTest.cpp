@@ -146,7 +146,10 @@ TEST_F(WorkerFrame, UpdateAndRestorePagesWordTheirJobAndOnlyTheUpdateWritesAnArc
 
         // A failure in the conversation keeps the warning off unless the step asks for it.
         frame.FailFirmwareJob(GetCannotGetStatusText, L"[9][%d]", false, 7);
-        EXPECT_EQ(CString(c.title) + L". Cannot get status[9][7]", TakeEnglish(job));
+        CString texts[UI_LANG_COUNT];
+        job.TakeTexts(texts);
+        EXPECT_EQ(CString(c.title) + L". Cannot get status[9][7]", texts[UI_LANG_ENGLISH]);
+        for (const CString& text : texts) EXPECT_EQ(L"[9][7]", text.Right(6)) << "the tag reads alike in every language";
         EXPECT_EQ(FW_WARNING_NONE, job.m_nWarning);
         EXPECT_TRUE(job.m_bDone);
     }
