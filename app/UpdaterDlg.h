@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the program's only top-level window, the frame of the
 // seven pages and the holder of the state they share.
+#include <atomic>
 #include "framework/Dialog.h"
 #include "framework/Controls.h"
 #include "framework/Gdi.h"
@@ -52,7 +53,8 @@ public:
     int m_nHidCapC = 0;
     int m_nHidHardwareVariant = 0;
     BOOL m_bHoldMessageBoxOk = FALSE;
-    BOOL m_bWaitBackupFailedAck = FALSE;
+    // Set by a firmware worker thread, cleared by the user's OK.
+    std::atomic<int> m_bWaitBackupFailedAck{FALSE};
     CString m_strManagerVersion = L"v0.0";
     int m_nLanguage = UI_LANG_ENGLISH;
     BOOL m_bApplyToVoicePrompt = TRUE;

@@ -43,6 +43,7 @@ BEGIN_MESSAGE_MAP(CDialogFirmwareUpdate, CPageDialog)
     ON_BN_CLICKED(IDC_FIRMWARE_DOWNLOAD, OnBnClickedDownload)
     ON_WM_TIMER()
     ON_MESSAGE(WM_USER_CALLBACK, OnEngineEvent)
+    ON_MESSAGE(WM_FIRMWARE_WORKER_DONE, OnWorkerFinished)
 END_MESSAGE_MAP()
 
 CDialogFirmwareUpdate::CDialogFirmwareUpdate(CWnd* parent) : CPageDialog(IDD, parent) {}

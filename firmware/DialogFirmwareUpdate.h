@@ -1,6 +1,7 @@
 #pragma once
 // The FIRMWARE UPDATE page: the server's latest firmware for the recognised
 // model, the image to flash, the start of a firmware job and its timers.
+#include <atomic>
 #include "app/PageDialog.h"
 #include "firmware/DfuCallbackQueue.h"
 #include "firmware/FirmwareJob.h"
@@ -27,6 +28,8 @@ public:
     void StartDfuSequence();
     BOOL ReopenDeviceAfterUpdate();
     BOOL IsNewerFirmwareOnServer();
+    // Fails the job that stopped making progress; its worker may still run.
+    void FinishJobWithError();
     // After a UI-language change on this page.
     void ApplyLanguage();
 
@@ -43,8 +46,9 @@ public:
     BOOL m_bEngine2Created = FALSE;
     CFirmwareJob m_job;
     BOOL m_bNewerFirmware = FALSE;
-    int m_nDfuProgressEvents = 0;
-    BOOL m_bNoDfuProgressYet = TRUE;
+    // Also written by a worker thread at its transfer start.
+    std::atomic<int> m_nDfuProgressEvents{0};
+    std::atomic<int> m_bNoDfuProgressYet{TRUE};
     CStatic m_staticFirmwareToUpdate;
     CEdit m_editPath;
     CButton m_btnBrowse;
@@ -67,6 +71,7 @@ protected:
     void OnBnClickedDownload();
     void OnTimer(UINT_PTR id);
     LRESULT OnEngineEvent(WPARAM, LPARAM);
+    LRESULT OnWorkerFinished(WPARAM, LPARAM);
 
 private:
     // Timers.
@@ -82,6 +87,8 @@ private:
     bool CountsRecognisedDevice();
     bool IsRecognisedChipDevice(CFirmwareJob& job);
     bool CheckImage(CFirmwareJob& job);
+    // The two-interface family's loader, entered and checked before its worker starts.
+    bool EnterTwoInterfaceLoader(CFirmwareJob& job);
     void NextDfuStep(const DFUEngine::Status& status);
     void HandleTransferState(const DFUEngine::Status& status);
     void HandleResult(const DFUEngine::Status& status);

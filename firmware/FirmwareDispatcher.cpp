@@ -6,6 +6,7 @@
 #include "app/UpdaterDlg.h"
 #include "device/CodeList.h"
 #include "firmware/FirmwareRoutes.h"
+#include "firmware/FirmwareWorkers.h"
 #include "firmware/FirmwareOffer.h"
 #include "firmware/ImageTag.h"
 #include "firmware/SettingsArchive.h"
@@ -64,6 +65,7 @@ void CDialogFirmwareUpdate::StartFirmwareJob() {
     job.m_nWarning = FW_WARNING_FAILED;
 
     if (const FirmwareRoute* route = FindWorkerRoute(main->m_nTargetModel)) {
+        if (route->worker == FirmwareWorker5410 && !EnterTwoInterfaceLoader(job)) return;
         g_pFirmwareMainDlg = main;
         g_pFirmwareJob = &job;
         HANDLE thread = ::CreateThread(nullptr, 0, route->worker, this, 0, nullptr);
@@ -226,6 +228,12 @@ void CDialogFirmwareUpdate::StartDfuSequence() {
 }
 
 BOOL CDialogFirmwareUpdate::ReopenDeviceAfterUpdate() {
+    CUpdaterDlg* main = GetMainDlg();
+    // A worker's device is back when the maker's HID interface is.
+    if (FindWorkerRoute(main->m_nTargetModel)) {
+        main->CloseDeviceHandles();
+        return main->m_pageRecognition.FindVendorHidDevice(1, nullptr, nullptr);
+    }
     DWORD productIds[2] = {0, 0};
     return CountUsbDevices(productIds, 2) >= 1 && IsApplicationProductId(static_cast<int>(productIds[0]));
 }

@@ -137,3 +137,22 @@ void CDialogFirmwareUpdate::FinishAfterRestart() {
     main->m_nProgress = job.m_nPercent;
     main->RefreshPage();
 }
+
+// A worker completed its conversation: the device is looked for after its
+// restart, by one finish timer only.
+LRESULT CDialogFirmwareUpdate::OnWorkerFinished(WPARAM, LPARAM) {
+    if (!m_nRunningTimer) ArmFinishTimer();
+    return 0;
+}
+
+void CDialogFirmwareUpdate::FinishJobWithError() {
+    CFirmwareJob& job = *g_pFirmwareJob;
+    const CUpdaterDlg& main = *g_pFirmwareMainDlg;
+    job.Fail(FW_WARNING_FAILED, [&](int language) {
+        CString text;
+        text.Format(L"%s. %s[26]", GetFailedText(main.m_nPage, main.m_nUsbProductId, language).GetString(),
+                    GetCannotGetStatusText(language).GetString());
+        return text;
+    });
+    m_bNewerFirmware = FALSE;
+}

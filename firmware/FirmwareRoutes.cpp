@@ -1,11 +1,16 @@
 #include "firmware/FirmwareRoutes.h"
 #include "device/CodeList.h"
+#include "firmware/FirmwareWorkers.h"
+#include "link/ModelFamilies.h"
 
 namespace {
 
 // The family workers' rows; a model without one takes the DFU road.
 const std::vector<FirmwareRoute>& WorkerRoutes() {
-    static const std::vector<FirmwareRoute> routes;
+    static const std::vector<FirmwareRoute> routes = {
+        {FirmwareWorker6042, {5, 700, 65}, {0x6042}},
+        {FirmwareWorker5410, {5, 250, 10}, {std::begin(kTwoInterfaceModels), std::end(kTwoInterfaceModels)}},
+    };
     return routes;
 }
 

@@ -1,9 +1,7 @@
 #include "firmware/TwoInterfaceUpdate.h"
 #include <cstring>
-#include <vector>
 #include "app/UpdaterDlg.h"
 #include "firmware/HidSectionDownload.h"
-#include "link/HidDiscovery.h"
 #include "link/HidExchange.h"
 #include "platform/Win32.h"
 
@@ -73,33 +71,10 @@ bool WaitUntilReady(HANDLE* handle, BYTE* request) {
     }
 }
 
-std::vector<std::wstring> MakerInterfacePaths(WORD productId, size_t wanted) {
-    std::vector<std::wstring> paths;
-    ForEachMakerHidInterface([&](const wchar_t* path, WORD candidate) {
-        if (candidate == productId) paths.push_back(path);
-        return paths.size() < wanted;
-    });
-    return paths;
-}
-
-bool TryOpenMissing(CUpdaterDlg& main, int count) {
-    HANDLE* handles[] = {&main.m_hHidDevice, &main.m_hHidDevice2};
-    std::vector<std::wstring> paths =
-        MakerInterfacePaths(static_cast<WORD>(main.m_nTargetModel & 0xFFFF), static_cast<size_t>(count));
-    if (paths.size() < static_cast<size_t>(count)) return false;
-    for (int i = 0; i < count; ++i)
-        if (!*handles[i]) *handles[i] = OpenHidPath(paths[i].c_str());
-    return main.m_hHidDevice && (count < 2 || main.m_hHidDevice2);
-}
-
 }  // namespace
 
 bool ConversationFailure::operator==(const ConversationFailure& other) const {
     return wcscmp(tag, other.tag) == 0 && alert == other.alert;
-}
-
-BOOL OpenMainDeviceHandles(CUpdaterDlg& main, int count) {
-    return TryEverySecond([&] { return TryOpenMissing(main, count); });
 }
 
 std::optional<ConversationFailure> UpdateThroughTwoInterfaces(CUpdaterDlg& main, const FirmwareImage& image) {

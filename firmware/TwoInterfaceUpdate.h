@@ -2,7 +2,6 @@
 // The device conversation of the families with two maker interfaces of one
 // product id: each section through the interface its kind names, the ready
 // poll, the run request when a main section went in, and the restart wait.
-// Also the opener of the main window's handles that a worker needs.
 #include <windows.h>
 #include <optional>
 #include "firmware/FirmwareImage.h"
@@ -16,11 +15,6 @@ struct ConversationFailure {
     bool alert;
     bool operator==(const ConversationFailure& other) const;
 };
-
-// Opens the main window's first (and for count 2 also its second) handle on
-// the target model's maker interfaces, in enumeration order, where a handle
-// is 0; up to 100 tries a second apart. FALSE when they did not all open.
-BOOL OpenMainDeviceHandles(CUpdaterDlg& main, int count);
 
 // Sends every section of the long table through the main window's two
 // handles, polls the first until the device is ready, asks it to run the new

@@ -3,6 +3,7 @@
 // window's handle fields, and asked for its version, its setting words and
 // its hardware variant. Nothing is written to it.
 #include <algorithm>
+#include <map>
 #include <vector>
 #include "app/UpdaterDlg.h"
 #include "device/ModelCatalogue.h"
@@ -122,8 +123,12 @@ BOOL CDialogDeviceRecognition::OpenHidUnits(int model) {
 int CDialogDeviceRecognition::RecognizeHidDevice() {
     CUpdaterDlg* main = GetMainDlg();
     std::vector<WORD> models;
+    std::map<WORD, int> interfaces;
     ForEachMakerHidInterface([&](const wchar_t*, WORD productId) {
-        if (!IsSecondUnit(productId) && !GetModelName(productId, FALSE).IsEmpty()) models.push_back(productId);
+        if (IsSecondUnit(productId) || GetModelName(productId, FALSE).IsEmpty()) return true;
+        // A two-interface model's second interface is the same device.
+        if (IsTwoInterfaceModel(productId) && ++interfaces[productId] % 2 == 0) return true;
+        models.push_back(productId);
         return true;
     });
     if (models.empty()) return RECOG_NO_DEVICE;

@@ -28,6 +28,12 @@ inline bool HasFmBlockKey(int model) { return IsListed(model, {0x4D15, 0x4D45, 0
 // The two-unit device, whose units are opened as a pair.
 inline bool IsUnitPairModel(int model) { return model == 0x5345; }
 
+// Models with two maker interfaces of one product id, one device, which
+// take firmware through both.
+inline constexpr int kTwoInterfaceModels[] = {0x5410, 0x5412, 0x5414, 0x5416, 0x5418, 0x5420, 0x6010, 0x6012, 0x6014,
+                                              0x6016, 0x6018, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036};
+inline bool IsTwoInterfaceModel(int model) { return IsListed(model, kTwoInterfaceModels); }
+
 // Models that speak the 62-byte report form on their configuration interface.
 inline bool UsesShortReports(int model) {
     return model == 0x0068 || (model >= 0x6800 && model <= 0x68FF) || (model >= 0x6A01 && model <= 0x6A04);

@@ -64,6 +64,8 @@
 #define IDT_FW_DOWNLOAD                 206
 // One queued DFU engine callback waits for the page (WM_USER+1 is DM_SETDEFID)
 #define WM_USER_CALLBACK                (WM_APP + 1)
+// A firmware worker completed its conversation: the page arms IDT_FW_FINISH
+#define WM_FIRMWARE_WORKER_DONE         (WM_APP + 2)
 
 // Controls and timer of the firmware restore page
 #define IDC_FR_TITLE                    1012

@@ -52,6 +52,7 @@ DeviceSetup HidUnit(const std::wstring& name, uint16_t productId, const UnitOpti
 
 DeviceSetup MainHidUnit(const std::wstring& name, const UnitOptions& options) {
     DeviceSetup setup = HidUnit(name, options.model, options);
+    if (IsTwoInterfaceModel(options.model)) setup.hidInterfaces.push_back(setup.hidInterfaces.front());
     setup.deviceInformation = DeviceInformation{options.capabilities[0] != 4, options.languageVariant, 0, 0};
     const bool shortReports = UsesShortReports(options.model);
     setup.hidItems[SettingsItemOf(options.model)] = SettingWords(options);

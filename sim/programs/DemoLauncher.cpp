@@ -5,7 +5,8 @@
 //                     [--hw-variant 0] [--caps 3,5,0] [--language-variant 0]
 //                     [--server-folder <folder>] [--speed 1]
 // Any model code of the catalogue may be given; the unit is built as that
-// model is (see sim/ModelUnits.h). The server folder (default "demo-server"
+// model is (see sim/ModelUnits.h), with its update loader where it has one
+// (0x6042 and the two-interface family, see sim/UpdateLoaders.h). The server folder (default "demo-server"
 // beside the program) holds the files the program fetches: "Firmware",
 // "Revisions", images and so on.
 #include <windows.h>
@@ -24,6 +25,7 @@
 #include "sim/FirmwareServer.h"
 #include "sim/ModelUnits.h"
 #include "sim/Simulator.h"
+#include "sim/UpdateLoaders.h"
 
 // The program's own entry, under another name.
 #define wWinMain DeviceManagerMain
@@ -83,12 +85,18 @@ DemoOptions ParseOptions() {
 // The server offers the demo's model a firmware one minor version newer than
 // the device's, so the update road runs to its end: an index line and the
 // image are written into the server folder when they are missing.
+// The version the server offers: one minor step above the device's.
+std::array<uint8_t, 4> OfferedVersion(const DemoOptions& options) {
+    const int minor = options.unit.version[1] + 1;
+    return {static_cast<uint8_t>(options.unit.version[0] + minor / 10), static_cast<uint8_t>(minor % 10), 0, 0};
+}
+
 void OfferNewerFirmware(const DemoOptions& options) {
-    const std::string name(CStringA(GetModelName(options.unit.model, TRUE)).str());
+    const uint16_t model = options.unit.model;
+    const std::string name(CStringA(GetModelName(model, TRUE)).str());
     std::string fileBase;
     for (char c : name) fileBase += isalnum(static_cast<unsigned char>(c)) ? c : '-';
-    const int major = options.unit.version[0] + (options.unit.version[1] + 1) / 10;
-    const int minor = (options.unit.version[1] + 1) % 10;
+    const int major = OfferedVersion(options)[0], minor = OfferedVersion(options)[1];
     const std::string file = fileBase + "-v" + std::to_string(major) + "." + std::to_string(minor) + ".img";
 
     const std::filesystem::path indexPath = options.serverFolder + L"\\Firmware";
@@ -99,8 +107,9 @@ void OfferNewerFirmware(const DemoOptions& options) {
 
     const std::filesystem::path imagePath = options.serverFolder + L"\\" + std::wstring(file.begin(), file.end());
     if (!std::filesystem::exists(imagePath))
-        sim::WriteFileBytes(imagePath.wstring(),
-                            sim::ChipFirmwareFile(name, options.unit.model, static_cast<uint8_t>(major * 10 + minor)));
+        sim::WriteFileBytes(imagePath.wstring(), sim::HasUpdateLoader(model)
+                                                     ? sim::UpdateLoaderImage(model)
+                                                     : sim::ChipFirmwareFile(name, model, static_cast<uint8_t>(major * 10 + minor)));
 }
 
 }  // namespace
@@ -114,6 +123,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, 
 
     sim::Simulator simulator(options.speed);
     sim::AddModelUnit(simulator, L"demo", options.unit, ProgramFolder() + L"demo-card");
+    if (sim::HasUpdateLoader(options.unit.model))
+        sim::InstallUpdateLoader(simulator.Get(L"demo"), options.unit.model, OfferedVersion(options));
     sim::ScopedBinding binding(simulator);
     return DeviceManagerMain(instance, previous, commandLine, show);
 }

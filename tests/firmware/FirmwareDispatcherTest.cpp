@@ -1,6 +1,7 @@
 // The start of a firmware job on page 3 with a simulated machine behind it:
 // what the user reads when the job is refused, and what reached the device.
 #include <gtest/gtest.h>
+#include "ImageFixtures.h"
 #include "app/TextFileWriter.h"
 #include "firmware/SettingsArchive.h"
 #include "sim/Binding.h"
@@ -11,11 +12,7 @@ namespace {
 
 constexpr unsigned kTimeSpeed = 1000;
 
-std::wstring TempPath(const wchar_t* name) {
-    wchar_t folder[MAX_PATH];
-    ::GetTempPathW(MAX_PATH, folder);
-    return std::wstring(folder) + name;
-}
+using fixtures::TempPath;
 
 void WriteBytes(const std::wstring& path, const std::vector<uint8_t>& bytes) {
     HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);

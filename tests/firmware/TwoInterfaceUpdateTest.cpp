@@ -6,6 +6,7 @@
 #include <vector>
 #include "app/UpdaterDlg.h"
 #include "ImageFixtures.h"
+#include "firmware/FirmwareWorkerFrame.h"
 #include "firmware/TwoInterfaceUpdate.h"
 #include "platform/Win32.h"
 #include "sim/Binding.h"

@@ -1,0 +1,120 @@
+#include "firmware/FirmwareWorkerFrame.h"
+#include <string>
+#include <vector>
+#include "app/UpdaterDlg.h"
+#include "firmware/DialogFirmwareUpdate.h"
+#include "firmware/FirmwareRoutes.h"
+#include "firmware/HidSectionDownload.h"
+#include "link/HidDiscovery.h"
+#include "platform/Win32.h"
+#include "text/FirmwareMessages.h"
+#include "text/StatusTexts.h"
+
+namespace {
+
+constexpr DWORD kBackupFailedFirstWaitMs = 5000;
+constexpr DWORD kBackupFailedPollMs = 1000;
+
+const platform::Win32Table& Sys() { return platform::Win32(); }
+
+std::vector<std::wstring> MakerInterfacePaths(WORD productId, size_t wanted) {
+    std::vector<std::wstring> paths;
+    ForEachMakerHidInterface([&](const wchar_t* path, WORD candidate) {
+        if (candidate == productId) paths.push_back(path);
+        return paths.size() < wanted;
+    });
+    return paths;
+}
+
+bool TryOpenMissing(CUpdaterDlg& main, int count) {
+    HANDLE* handles[] = {&main.m_hHidDevice, &main.m_hHidDevice2};
+    std::vector<std::wstring> paths =
+        MakerInterfacePaths(static_cast<WORD>(main.m_nTargetModel & 0xFFFF), static_cast<size_t>(count));
+    if (paths.size() < static_cast<size_t>(count)) return false;
+    for (int i = 0; i < count; ++i)
+        if (!*handles[i]) *handles[i] = OpenHidPath(paths[i].c_str());
+    return main.m_hHidDevice && (count < 2 || main.m_hHidDevice2);
+}
+
+}  // namespace
+
+BOOL OpenMainDeviceHandles(CUpdaterDlg& main, int count) {
+    return TryEverySecond([&] { return TryOpenMissing(main, count); });
+}
+
+CFirmwareWorkerFrame::CFirmwareWorkerFrame(CDialogFirmwareUpdate* page)
+    : m_pPage(page), m_pMain(g_pFirmwareMainDlg), m_pJob(g_pFirmwareJob) {}
+
+CFirmwareWorkerFrame::~CFirmwareWorkerFrame() { CloseOwnHandle(); }
+
+bool CFirmwareWorkerFrame::LoadFirmwareImage(FirmwareImageLayout layout) {
+    if (!ReadFirmwareImageFile(m_pJob->m_strImagePath, &m_image)) {
+        FailFirmwareJob(GetFirmwareCorruptedText, L"", false);
+        return false;
+    }
+    m_pJob->m_nState = FW_STATE_IMAGE_VALID;
+    if (!ImageNamesModel(m_image, m_pMain->m_nTargetModel) || !CheckImageSections(m_image, layout)) {
+        FailFirmwareJob(GetFirmwareCorruptedText, L"", false);
+        return false;
+    }
+    return true;
+}
+
+void CFirmwareWorkerFrame::PrepareDeviceUpdate() {
+    CUpdaterDlg& main = *m_pMain;
+    CFirmwareJob& job = *m_pJob;
+    const int page = main.m_nPage, productId = main.m_nUsbProductId;
+    job.m_nState = FW_STATE_IMAGE_ACCEPTED;
+    if (page == PAGE_FIRMWARE_UPDATE) {
+        job.SetTexts([&](int language) {
+            return GetInProgressText(page, productId, language) + L" " + GetAboutToMakeBackupText(language);
+        });
+        if (!m_pPage->WriteSettingsArchive(&main)) WaitForBackupFailedAck();
+    }
+    job.SetTexts([&](int language) { return GetInProgressText(page, productId, language); });
+    job.m_nWarning = FW_WARNING_NONE;
+    m_pPage->m_nDfuProgressEvents = 0;
+    m_pPage->m_bNoDfuProgressYet = TRUE;
+    job.m_nBoxTicks = 0;
+    job.m_nPhaseTicks = 0;
+    job.m_nState = FW_STATE_TRANSFER;
+}
+
+// The update goes on without the archive once the user has read why.
+void CFirmwareWorkerFrame::WaitForBackupFailedAck() {
+    m_pJob->m_nState = FW_STATE_BACKUP_FAILED;
+    m_pMain->m_bWaitBackupFailedAck = TRUE;
+    Sys().Sleep(kBackupFailedFirstWaitMs);
+    while (m_pMain->m_bWaitBackupFailedAck) Sys().Sleep(kBackupFailedPollMs);
+}
+
+bool CFirmwareWorkerFrame::OpenMainDeviceHandles(int count) {
+    if (::OpenMainDeviceHandles(*m_pMain, count)) return true;
+    FailFirmwareJob(GetCannotGetStatusText, L"", true);
+    return false;
+}
+
+void CFirmwareWorkerFrame::FailFirmwareJob(FailureReason reason, const wchar_t* tag, bool alert, int number) {
+    CloseOwnHandle();
+    if (alert) m_pJob->m_nWarning = FW_WARNING_FAILED;
+    const CString form = CString(L"%s. %s") + tag;
+    const int page = m_pMain->m_nPage, productId = m_pMain->m_nUsbProductId;
+    m_pJob->SetTexts([&](int language) {
+        CString text;
+        text.Format(form, GetFailedText(page, productId, language).GetString(), reason(language).GetString(), number);
+        return text;
+    });
+    m_pJob->m_bDone = TRUE;
+}
+
+void CFirmwareWorkerFrame::FinishFirmwareWorker() {
+    CloseOwnHandle();
+    m_pJob->m_nState = FW_STATE_RESTARTING;
+    ::PostMessageW(m_pPage->m_hWnd, WM_FIRMWARE_WORKER_DONE, 0, 0);
+}
+
+void CFirmwareWorkerFrame::CloseOwnHandle() {
+    if (!m_hOwnDevice) return;
+    Sys().CloseHandle(m_hOwnDevice);
+    m_hOwnDevice = nullptr;
+}

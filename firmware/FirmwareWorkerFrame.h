@@ -1,0 +1,66 @@
+#pragma once
+// The frame every family worker thread runs in: the image read and checked,
+// the settings archive on the update page, the job put into its device
+// conversation, and the two ends, finished (the page's finish timer looks
+// for the device) or failed (13 texts, then the done flag). The worker
+// touches no window: its finish reaches the page as a posted message.
+#include <windows.h>
+#include "firmware/FirmwareImage.h"
+#include "framework/Strings.h"
+
+class CDialogFirmwareUpdate;
+class CUpdaterDlg;
+class CFirmwareJob;
+
+// The reason of a failure text, in one UI language.
+using FailureReason = CString (*)(int uiLanguage);
+
+class CFirmwareWorkerFrame {
+public:
+    // The main window and the job are the ones the dispatcher handed over
+    // just before it started the thread.
+    explicit CFirmwareWorkerFrame(CDialogFirmwareUpdate* page);
+    ~CFirmwareWorkerFrame();
+    CFirmwareWorkerFrame(const CFirmwareWorkerFrame&) = delete;
+    CFirmwareWorkerFrame& operator=(const CFirmwareWorkerFrame&) = delete;
+
+    // Reads the whole image and checks its model and every section of the
+    // layout's table; state 4 once it is read. False after the job failed
+    // with "Firmware corrupted".
+    bool LoadFirmwareImage(FirmwareImageLayout layout);
+    // Writes the settings archive on the update page (a failed one waits for
+    // the user's OK in state 11), then puts the job into state 7.
+    void PrepareDeviceUpdate();
+    // Opens the main window's first `count` handles on the target model's
+    // interfaces where they are 0, up to 100 tries a second apart; false
+    // after the job failed with "Cannot get status" as a warning.
+    bool OpenMainDeviceHandles(int count);
+    // Ends the job as failed: Format("%s. %s" + tag, failure title, reason,
+    // number) in every UI language, then the done flag. With `alert` the
+    // page shows it as a warning. The worker's own handle is closed.
+    void FailFirmwareJob(FailureReason reason, const wchar_t* tag, bool alert, int number = 0);
+    // Ends a completed conversation: the worker's own handle closed, state 9,
+    // and the page told to arm its finish timer.
+    void FinishFirmwareWorker();
+
+    CUpdaterDlg& Main() { return *m_pMain; }
+    CFirmwareJob& Job() { return *m_pJob; }
+    const FirmwareImage& Image() const { return m_image; }
+    // The device handle the worker opens itself, 0 while none is open.
+    HANDLE* OwnHandle() { return &m_hOwnDevice; }
+
+private:
+    void WaitForBackupFailedAck();
+    void CloseOwnHandle();
+
+    CDialogFirmwareUpdate* m_pPage;
+    CUpdaterDlg* m_pMain;
+    CFirmwareJob* m_pJob;
+    FirmwareImage m_image;
+    HANDLE m_hOwnDevice = nullptr;
+};
+
+// Opens the main window's first `count` handles (1 or 2) on the target
+// model's maker interfaces, in enumeration order, where a handle is 0; up to
+// 100 tries a second apart. FALSE when they did not all open.
+BOOL OpenMainDeviceHandles(CUpdaterDlg& main, int count);

@@ -1,0 +1,21 @@
+#pragma once
+// The loaders through which a HID unit of the demo and the tests takes new
+// firmware, and an image its loader accepts: model 0x6042's 1023-byte
+// bootloader, the two-interface family's loader.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "sim/Simulator.h"
+
+namespace sim {
+
+// Whether the model's unit takes its firmware through one of these loaders.
+bool HasUpdateLoader(uint16_t model);
+// Gives the device its model's loader; after its restart it reports
+// `newVersion` (major, minor, type, number).
+void InstallUpdateLoader(Device& device, uint16_t model, const std::array<uint8_t, 4>& newVersion);
+// An image of a few sections for the model's loader.
+std::vector<uint8_t> UpdateLoaderImage(uint16_t model);
+
+}  // namespace sim

@@ -1,0 +1,103 @@
+// The firmware update of the HID bootloader families as a user walks it:
+// NEXT recognises the unit, UPDATE sends the image through its loader, and
+// the unit is recognised again at its new version; a unit pulled out in the
+// middle of a section ends the job with the old firmware kept.
+#include <gtest/gtest.h>
+#include "app/TextFileWriter.h"
+#include "device/ModelCatalogue.h"
+#include "sim/Binding.h"
+#include "sim/DfuFile.h"
+#include "sim/FileBytes.h"
+#include "sim/ModelUnits.h"
+#include "sim/UpdateLoaders.h"
+#include "tests/app/DialogAnswers.h"
+#include "tests/app/ServerFolder.h"
+#include "tests/support/MainWindowFixture.h"
+
+namespace {
+
+using ui::Text;
+
+constexpr unsigned kTimeSpeed = 100;
+
+class BootloaderRoad : public MainWindowFixture {
+protected:
+    BootloaderRoad() : server(L"loader-road"), scratch(L"loader-road-image"), machine(kTimeSpeed), binding(machine) {}
+
+    void SetUp() override {
+        std::string index;
+        for (uint16_t model : {0x6042, 0x6036})
+            index += sim::FirmwareIndexLine(std::string(CStringA(GetModelName(model, TRUE)).str()), 1, 1, "new.img");
+        server.Put(L"Firmware", index);
+        server.UseForProgram();
+        MainWindowFixture::SetUp();
+    }
+
+    // A unit of `model` at 1.0 whose loader brings it to 1.1; NEXT on the
+    // recognition page leads to FIRMWARE UPDATE, where the offer is declined.
+    void RecogniseUnit(const std::wstring& name, uint16_t model) {
+        sim::UnitOptions options;
+        options.model = model;
+        sim::AddModelUnit(machine, name, options, L"");
+        sim::InstallUpdateLoader(machine.Get(name), model, {1, 1, 0, 0});
+        DialogAnswers answers(IDCANCEL, L"");
+        main.ShowWelcomePage();
+        main.m_nTargetModel = model;
+        main.ShowRecognitionPage(TRUE, nullptr, 0);
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
+        ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == 3 && !main.m_bBusy; }, 10000));
+        EXPECT_EQ(L"v1.0", Text(Main(), IDC_STATIC_DEVICE_VERSION).Right(4));
+    }
+
+    void PressUpdate(uint16_t model) {
+        const std::wstring image = scratch.File(L"new.img");
+        sim::WriteFileBytes(image, sim::UpdateLoaderImage(model));
+        ASSERT_TRUE(ui::Type(main.m_pageFirmwareUpdate.m_hWnd, IDC_FIRMWARE_FILE_PATH, image.c_str()));
+        main.RefreshPage();
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_ACTION));
+    }
+
+    ServerFolder server;
+    ScratchFolder scratch;
+    sim::Simulator machine;
+    sim::ScopedBinding binding;
+};
+
+TEST_F(BootloaderRoad, UpdateReachesSuccessAndTheNewVersionOrKeepsTheOldOneWhenPulledOut) {
+    struct Case {
+        const char* name;
+        uint16_t model;
+        bool pulledOut;
+        const wchar_t* guide;
+        const wchar_t* version;
+        const wchar_t* screenshot;
+    } cases[] = {
+        {"0x6042", 0x6042, false, L"Firmware updated successfully", L"v1.1", L"page3-6042-updated.bmp"},
+        {"0x6036", 0x6036, false, L"Firmware updated successfully", L"v1.1", L"page3-6036-updated.bmp"},
+        {"0x6042 pulled out in its first section", 0x6042, true, L"Failed to update firmware. Cannot get status",
+         L"v1.0", L"page3-6042-failed.bmp"},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring unit = L"unit" + std::to_wstring(++row);
+        RecogniseUnit(unit, c.model);
+        if (c.pulledOut) machine.Inject({unit, sim::Channel::HidCommand, 0x06, sim::FaultKind::Disconnect, 2});
+        PressUpdate(c.model);
+        const CFirmwareJob& job = main.m_pageFirmwareUpdate.m_job;
+        EXPECT_TRUE(ui::PumpUntil(
+            [&] {
+                return main.m_nPage == 3 && !main.m_bBusy && job.m_nState == 0 &&
+                       (c.pulledOut ? job.m_nPercent >= 0 : main.m_deviceRecord.m_nVersionMinor == 1);
+            },
+            30000))
+            << CStringA(main.GetGuideText()).str();
+        EXPECT_EQ(CString(c.guide), main.GetGuideText());
+        EXPECT_TRUE(main.m_bGuideNormal);
+        EXPECT_EQ(CString(c.version), Text(Main(), IDC_STATIC_DEVICE_VERSION).Right(4));
+        EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + c.screenshot));
+        machine.Remove(unit);
+    }
+}
+
+}  // namespace
