@@ -230,7 +230,7 @@ void CDialogFirmwareUpdate::CheckFirmwareIndex() {
         m_job.m_nVersionMajor = m_job.m_nVersionMinor = m_job.m_nVersionType = m_job.m_nVersionSecondary = 0;
     } else {
         FirmwareIndexQuery query;
-        query.modelName = GetModelName(main->m_nTargetModel, TRUE);
+        query.modelName = IndexModelName();
         query.fourPartVersion = main->m_nTargetModel == 0x3020;
         query.storedLanguage = main->m_strFirmwareLanguage;
         if (main->m_bApplyToVoicePrompt) query.uiLanguageName = GetEnglishLanguageName(main->m_nLanguage);

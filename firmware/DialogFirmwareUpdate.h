@@ -85,6 +85,9 @@ private:
 
     // The DFU road.
     bool CountsRecognisedDevice();
+    bool SwitchHidDeviceToChip(CFirmwareJob& job);
+    BOOL IsLotImageAccepted(const CString& path);
+    CString IndexModelName();
     bool IsRecognisedChipDevice(CFirmwareJob& job);
     bool CheckImage(CFirmwareJob& job);
     // The two-interface family's loader, entered and checked before its worker starts.
@@ -92,6 +95,7 @@ private:
     void NextDfuStep(const DFUEngine::Status& status);
     void HandleTransferState(const DFUEngine::Status& status);
     void HandleResult(const DFUEngine::Status& status);
+    void StartSecondEngine(CFirmwareJob& job);
     void ReleaseEngines();
 
     // Notices and texts.
@@ -111,4 +115,6 @@ private:
     int m_nFinishTicks = 0;
     // Progress ticks skipped before counting (two camera models).
     int m_nDfuSkipTicks = 0;
+    // A 0x5060 identity key of the address lot was not written as asked.
+    BOOL m_bLotIdentityFailed = FALSE;
 };

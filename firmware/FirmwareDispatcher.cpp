@@ -1,10 +1,14 @@
 // The start of a firmware job and the DFU road: device count, identity and
 // image checks, settings archive, the engine's steps through its callbacks.
 #include "firmware/DialogFirmwareUpdate.h"
+#include <initializer_list>
 #include "app/MessageBox.h"
 #include "app/TextFileWriter.h"
 #include "app/UpdaterDlg.h"
 #include "device/CodeList.h"
+#include "device/FirmwareVersion.h"
+#include "device/ModelCatalogue.h"
+#include "firmware/AddressLot.h"
 #include "firmware/FirmwareRoutes.h"
 #include "firmware/FirmwareWorkers.h"
 #include "firmware/FirmwareOffer.h"
@@ -12,6 +16,9 @@
 #include "firmware/SettingsArchive.h"
 #include "link/ChipIdentity.h"
 #include "link/HidDiscovery.h"
+#include "link/HidExchange.h"
+#include "link/HidItems.h"
+#include "link/ModelFamilies.h"
 #include "link/PersistentStoreKeys.h"
 #include "platform/Win32.h"
 #include "text/CommonTexts.h"
@@ -24,6 +31,13 @@ constexpr UINT kFinishTimerPeriod = 500;
 constexpr int kHoldBoxWidth = 400, kHoldBoxHeight = 110;
 constexpr int kTransferEventsBeforeHoldAgain = 20;
 constexpr DWORD kDfuStartWait = 3000;
+// A switched headset's chip device may take this many one-second polls to
+// appear for the engine.
+constexpr int kChipPolls = 600;
+constexpr DWORD kChipPollPeriod = 1000;
+constexpr BYTE kHidCommandSwitchToChip = 0x0E;
+constexpr int kAddressLotModel = 0x5060;
+constexpr int kLotImageModel = 0x5011;
 
 // Models whose engine steps show no hold notice.
 constexpr int kNoHoldModels[] = {0x3010, 0x3020, 0x4120, 0x5310, 0x6000, 0x6020, 0x6022, 0x6024,
@@ -33,6 +47,29 @@ constexpr int kNoHoldModels[] = {0x3010, 0x3020, 0x4120, 0x5310, 0x6000, 0x6020,
 constexpr int kSettingsResetModels[] = {0x4D10, 0x4D30, 0x4D40, 0x5010, 0x5020, 0x5060, 0x5061, 0x5070};
 
 bool IsApplicationProductId(int productId) { return productId > 0 && productId < 0x8000; }
+
+// The wait cursor while the page blocks for a device.
+class WaitCursor {
+public:
+    WaitCursor() : m_previous(::SetCursor(::LoadCursorW(nullptr, IDC_WAIT))) {}
+    ~WaitCursor() { ::SetCursor(m_previous); }
+
+private:
+    HCURSOR m_previous;
+};
+
+// The version the HID interface reports (1.0 when it does not answer), against the record's.
+bool RunsRecordedVersion(CUpdaterDlg& main) {
+    BYTE request[kHidRequestLength] = {0x01, kHidCommandVersion};
+    BYTE reply[kHidReplyLength] = {};
+    int version[4] = {1, 0, 0, 0};
+    if (HidTransact(&main.m_hHidDevice, request, reply))
+        for (int i = 0; i < 4; ++i) version[i] = reply[3 + i];
+    const CDeviceRecord& record = main.m_deviceRecord;
+    return CompareFirmwareVersion(version[0], version[1], version[2], version[3], record.m_nVersionMajor,
+                                  record.m_nVersionMinor, record.m_nVersionType, record.m_nVersionSecondary,
+                                  FALSE) == 0;
+}
 
 }  // namespace
 
@@ -73,9 +110,15 @@ void CDialogFirmwareUpdate::StartFirmwareJob() {
         return;
     }
 
+    if (IsHidSwitchedChipModel(main->m_nTargetModel) && !SwitchHidDeviceToChip(job)) {
+        m_bNewerFirmware = FALSE;
+        return;
+    }
     if (!CountsRecognisedDevice()) {
         m_bNewerFirmware = FALSE;
-        return FailJob(job, FW_WARNING_OTHER_DEVICE, L"%s. %s[9][2]o", GetNotRecognizedDeviceText);
+        return FailJob(job, FW_WARNING_OTHER_DEVICE,
+                       IsChipPairModel(main->m_nTargetModel) ? L"%s. %s[9][1]" : L"%s. %s[9][2]o",
+                       GetNotRecognizedDeviceText);
     }
     const bool applicationMode = IsApplicationProductId(main->m_nUsbProductId);
     if (applicationMode && !IsRecognisedChipDevice(job)) {
@@ -106,10 +149,41 @@ void CDialogFirmwareUpdate::StartFirmwareJob() {
     job.m_nState = FW_STATE_DFU_RECONFIGURE;
 }
 
+// Both devices of a pair carry the recognised product id.
 bool CDialogFirmwareUpdate::CountsRecognisedDevice() {
-    DWORD productIds[2] = {0, 0};
-    return CountUsbDevices(productIds, 2) >= 1 &&
-           productIds[0] == static_cast<DWORD>(GetMainDlg()->m_nUsbProductId);
+    const CUpdaterDlg* main = GetMainDlg();
+    return UsbDevicesMatch(static_cast<DWORD>(main->m_nUsbProductId), IsChipPairModel(main->m_nTargetModel) ? 2 : 1);
+}
+
+// The 0x6020 family runs behind a HID interface: it is asked for its
+// version, then told to switch into chip mode, and the chip device that comes
+// up is what the device count and the identity check then compare.
+bool CDialogFirmwareUpdate::SwitchHidDeviceToChip(CFirmwareJob& job) {
+    CUpdaterDlg* main = GetMainDlg();
+    WaitCursor wait;
+    if (main->m_nUsbProductId < 0x8000) {
+        int productId = 0;
+        if (!main->m_pageRecognition.FindVendorHidDevice(1, &productId, nullptr)) {
+            FailJob(job, FW_WARNING_FAILED, L"%s. %s", GetNotRecognizedDeviceText);
+            return false;
+        }
+        if (!main->m_hHidDevice) main->m_hHidDevice = OpenHidDevice(static_cast<WORD>(productId));
+        if (!RunsRecordedVersion(*main)) {
+            FailJob(job, FW_WARNING_FAILED, L"%s. %s", GetNotRecognizedDeviceText);
+            return false;
+        }
+        BYTE request[kHidRequestLength] = {0x01, kHidCommandSwitchToChip};
+        BYTE reply[kHidReplyLength] = {};
+        HidTransact(&main->m_hHidDevice, request, reply);
+        main->ResetDeviceHandles();
+        for (DWORD pause : {3000u, 4000u, 3000u}) platform::Win32().Sleep(pause);
+        DWORD chipIds[2] = {0, 0};
+        if (CountUsbDevices(chipIds, 2) > 0) main->m_nUsbProductId = static_cast<int>(chipIds[0]);
+    } else {
+        platform::Win32().Sleep(1000);
+    }
+    platform::Win32().Sleep(1000);
+    return true;
 }
 
 // Every connectable device of the DFU list must be the recognised one. Its
@@ -140,7 +214,14 @@ bool CDialogFirmwareUpdate::CheckImage(CFirmwareJob& job) {
         FailJob(job, FW_WARNING_FAILED, L"%s. %s[9][5]", GetCannotGetStatusText);
         return false;
     }
-    if (!IsImageForDevice()) {
+    m_bLotIdentityFailed = FALSE;
+    const BOOL forDevice = IsImageForDevice();
+    // A half-rewritten identity must not go on into the DFU.
+    if (m_bLotIdentityFailed) {
+        FailJob(job, FW_WARNING_FAILED, L"%s. %s", GetCannotUpdateFirmwareText);
+        return false;
+    }
+    if (!forDevice) {
         const int model = GetMainDlg()->m_nTargetModel;
         CUpdaterDlg* main = GetMainDlg();
         job.Fail(FW_WARNING_FAILED, [&](int language) {
@@ -156,7 +237,39 @@ bool CDialogFirmwareUpdate::CheckImage(CFirmwareJob& job) {
 
 BOOL CDialogFirmwareUpdate::IsImageForDevice() {
     CUpdaterDlg* main = GetMainDlg();
-    return IsImageTaggedFor(CurrentJob().m_strImagePath, main->m_deviceRecord.m_nModelCode, main->m_nTargetModel);
+    const CString& path = CurrentJob().m_strImagePath;
+    if (IsImageTaggedFor(path, main->m_deviceRecord.m_nModelCode, main->m_nTargetModel)) return TRUE;
+    return main->m_nTargetModel == kAddressLotModel && IsLotImageAccepted(path);
+}
+
+// A 0x5060 of the address lot takes the 0x5011 image, and the 0x5011
+// identity is written only then; m_bLotIdentityFailed tells of a write that
+// did not hold.
+BOOL CDialogFirmwareUpdate::IsLotImageAccepted(const CString& path) {
+    CUpdaterDlg* main = GetMainDlg();
+    bool accepted = false;
+    WithFirstChipDeviceAddress([&](DFUTransportCOM& transport, const CString& rangeText) {
+        if (!main->m_pageRecognition.IsInAddressLot5060(rangeText) ||
+            !IsImageTaggedFor(path, kLotImageModel, kLotImageModel))
+            return;
+        accepted = true;
+        m_bLotIdentityFailed = !WriteLotIdentity(transport);
+    });
+    return accepted && !m_bLotIdentityFailed;
+}
+
+// The model name the index lists the device under: a 0x5060 of the address
+// lot is listed as the 0x5011; no name when no device answers.
+CString CDialogFirmwareUpdate::IndexModelName() {
+    CUpdaterDlg* main = GetMainDlg();
+    if (main->m_nTargetModel != kAddressLotModel) return GetModelName(main->m_nTargetModel, TRUE);
+    CString name;
+    WithFirstChipDeviceAddress([&](DFUTransportCOM&, const CString& rangeText) {
+        name = GetModelName(main->m_pageRecognition.IsInAddressLot5060(rangeText) ? kLotImageModel
+                                                                                  : kAddressLotModel,
+                            TRUE);
+    });
+    return name;
 }
 
 BOOL CDialogFirmwareUpdate::WriteSettingsArchive(CUpdaterDlg* main) {
@@ -171,7 +284,15 @@ BOOL CDialogFirmwareUpdate::WriteSettingsArchive(CUpdaterDlg* main) {
 
 BOOL CDialogFirmwareUpdate::IsNewerFirmwareOnServer() {
     CUpdaterDlg* main = GetMainDlg();
-    return IsServerFirmwareNewer(main->m_nTargetModel, main->m_deviceRecord, m_job);
+    if (main->m_nTargetModel != kAddressLotModel)
+        return IsServerFirmwareNewer(main->m_nTargetModel, main->m_deviceRecord, m_job);
+    // A 0x5060 of the address lot is always offered the lot's image.
+    bool newer = false;
+    WithFirstChipDeviceAddress([&](DFUTransportCOM&, const CString& rangeText) {
+        newer = main->m_pageRecognition.IsInAddressLot5060(rangeText) ||
+                IsServerFirmwareNewer(main->m_nTargetModel, main->m_deviceRecord, m_job);
+    });
+    return newer;
 }
 
 // ---- The DFU sequence ----
@@ -200,9 +321,17 @@ void CDialogFirmwareUpdate::StartDfuSequence() {
     CUpdaterDlg* main = GetMainDlg();
     platform::Win32().Sleep(kDfuStartWait);
     CFirmwareJob& job = CurrentJob();
+    const bool switched = IsHidSwitchedChipModel(main->m_nTargetModel);
     CStringListX names;
-    if (DFUEngine::GetUSBDeviceNames(names) == 0)
+    if (switched) {
+        WaitCursor wait;
+        int listed = 0;
+        for (int poll = 0; poll < kChipPolls && (listed = DFUEngine::GetUSBDeviceNames(names)) != 1; ++poll)
+            platform::Win32().Sleep(kChipPollPeriod);
+        if (listed == 0) return FailJob(job, FW_WARNING_FAILED, L"%s. %s[8][0]", GetCannotGetDeviceText);
+    } else if (DFUEngine::GetUSBDeviceNames(names) == 0) {
         return FailJob(job, FW_WARNING_FAILED, L"%s. %s[8][2]", GetCannotGetDeviceText);
+    }
     int passing = 0;
     for (POSITION position = names.GetHeadPosition(); position;) {
         const CStringX& name = names.GetNext(position);
@@ -213,7 +342,7 @@ void CDialogFirmwareUpdate::StartDfuSequence() {
         (passing == 0 ? m_bEngine1Created : m_bEngine2Created) = TRUE;
         ++passing;
     }
-    if (passing != 1) {
+    if (passing != (IsChipPairModel(main->m_nTargetModel) ? 2 : 1)) {
         CString count;
         count.Format(L"(%d)", passing);
         return job.Fail(FW_WARNING_FAILED, [&](int language) {
@@ -223,7 +352,7 @@ void CDialogFirmwareUpdate::StartDfuSequence() {
     }
     if (IsApplicationProductId(main->m_nUsbProductId)) ClearSettingsBeforeUpdate(*main);
     if (!m_engine1.StartReconfigure(false, true, job.m_strImagePath))
-        return FailJob(job, FW_WARNING_FAILED, L"%s. %s[8][3]", GetCannotGetDeviceText);
+        return FailJob(job, FW_WARNING_FAILED, switched ? L"%s. %s[8][1]" : L"%s. %s[8][3]", GetCannotGetDeviceText);
     m_nActiveEngine = 1;
 }
 
@@ -235,7 +364,11 @@ BOOL CDialogFirmwareUpdate::ReopenDeviceAfterUpdate() {
         return main->m_pageRecognition.FindVendorHidDevice(1, nullptr, nullptr);
     }
     DWORD productIds[2] = {0, 0};
-    return CountUsbDevices(productIds, 2) >= 1 && IsApplicationProductId(static_cast<int>(productIds[0]));
+    const int counted = CountUsbDevices(productIds, 2);
+    // A pair is back when the device of the engine in use runs its firmware again.
+    if (IsChipPairModel(GetMainDlg()->m_nTargetModel))
+        return counted > 1 && IsApplicationProductId(static_cast<int>(productIds[m_nActiveEngine == 2 ? 1 : 0]));
+    return counted >= 1 && IsApplicationProductId(static_cast<int>(productIds[0]));
 }
 
 // ---- Engine callbacks: the engine's thread only queues and posts ----
@@ -288,7 +421,7 @@ void CDialogFirmwareUpdate::HandleTransferState(const DFUEngine::Status& status)
         job.m_nPhaseTicks = 0;
         break;
     case DFUEngine::state_transferred:
-        if (main->m_nTargetModel != 0x5310) CloseJobBox(job);
+        if (!IsChipPairModel(main->m_nTargetModel)) CloseJobBox(job);
         break;
     case DFUEngine::state_manifesting:
         m_bManifestReached = TRUE;
@@ -317,9 +450,15 @@ void CDialogFirmwareUpdate::HandleResult(const DFUEngine::Status& status) {
     const int code = status.result.GetCode();
     const bool secondEngineMayTry = status.activity == DFUEngine::activity_reconnect &&
                                     (code == DFUEngine::fail_no_response || code == DFUEngine::fail_device_not_found) &&
-                                    GetMainDlg()->m_nTargetModel != 0x5310 && m_nActiveEngine != 2;
+                                    !IsChipPairModel(GetMainDlg()->m_nTargetModel) && m_nActiveEngine != 2;
     if (!secondEngineMayTry) return FailJob(job, FW_WARNING_FAILED, L"%s. %s", GetCannotUpdateFirmwareText);
-    if (!m_engine2.StartReconfigure(false, true, job.m_strImagePath))
+    StartSecondEngine(job);
+}
+
+// The second engine takes over at half way; it runs only when it was bound to
+// a device.
+void CDialogFirmwareUpdate::StartSecondEngine(CFirmwareJob& job) {
+    if (!m_bEngine2Created || !m_engine2.StartReconfigure(false, true, job.m_strImagePath))
         return FailJob(job, FW_WARNING_FAILED, L"%s. %s", GetCannotGetDeviceText);
     m_nActiveEngine = 2;
     job.m_nWarning = FW_WARNING_NONE;

@@ -6,6 +6,8 @@
 #include "app/UpdaterDlg.h"
 #include "device/CodeList.h"
 #include "firmware/FirmwareRoutes.h"
+#include "link/ModelFamilies.h"
+#include "link/TextFill.h"
 #include "text/CommonTexts.h"
 #include "text/FirmwareMessages.h"
 #include "text/FirmwareUpdateTexts.h"
@@ -16,18 +18,20 @@ namespace {
 constexpr int kBackupBoxWidth = 500, kBackupBoxHeight = 180;
 constexpr int kAdviceBoxWidth = 530, kAdviceBoxHeight = 160;
 constexpr int kMismatchBoxWidth = 400, kMismatchBoxHeight = 165;
+constexpr int kPowerCycleBoxWidth = 380, kPowerCycleBoxHeight = 145;
 // Timer 205 gives up after 180 s of 500 ms ticks.
 constexpr int kFinishTicksBeforeGivingUp = 360;
 constexpr int kWarningIcon = 1;
+constexpr int kLogoIcon = 0;
 
 // Models whose phone should forget the old pairing after the update.
 constexpr int kPairingAdviceModels[] = {0x4D10, 0x4D30, 0x4D40, 0x5010, 0x5011, 0x5020, 0x5060, 0x5061, 0x5070};
 
-void ShowModalNotice(CUpdaterDlg* main, const CString& text, int width, int height) {
+void ShowModalNotice(CUpdaterDlg* main, const CString& text, int width, int height, int icon = kWarningIcon) {
     const CString ok = GetOkText(main->m_nLanguage);
     const SIZE size = {width, height};
     CDialogMessageBox box(main);
-    box.Setup(text, kWarningIcon, nullptr, &ok, &size);
+    box.Setup(text, icon, nullptr, &ok, &size);
     box.DoModal();
 }
 
@@ -52,6 +56,9 @@ void CDialogFirmwareUpdate::AdvanceProgress() {
         }
         case PROGRESS_CLOSE_BOX: CloseJobBox(job); break;
         case PROGRESS_SUCCEEDED:
+            // A pair's first device settling is only half the job: the finish
+            // timer starts the second.
+            if (IsChipPairModel(main->m_nTargetModel) && m_nActiveEngine != 2) break;
             if (m_nRunningTimer) {
                 KillTimer(m_nRunningTimer);
                 m_nRunningTimer = 0;
@@ -106,6 +113,11 @@ void CDialogFirmwareUpdate::ReportJobEnd(CFirmwareJob& job) {
     if (IsListed(model, kPairingAdviceModels))
         ShowModalNotice(main, FirmwareUpdatePageText::GetClearPairingAdviceText(main->m_nLanguage), kAdviceBoxWidth,
                         kAdviceBoxHeight);
+    if (IsChipPairModel(model))
+        ShowModalNotice(main,
+                        FillPlaceholders(FirmwareUpdatePageText::GetPowerCycleToApplyText(main->m_nLanguage),
+                                         {GetSucceededText(page, main->m_nUsbProductId, main->m_nLanguage)}),
+                        kPowerCycleBoxWidth, kPowerCycleBoxHeight, kLogoIcon);
     // The success stays in the guide after the device is recognised again.
     CString texts[UI_LANG_COUNT];
     job.TakeTexts(texts);
@@ -133,7 +145,13 @@ void CDialogFirmwareUpdate::FinishAfterRestart() {
     m_nRunningTimer = 0;
     m_bManifestReached = FALSE;
     CloseJobBox(job);
-    job.Succeed();
+    if (IsChipPairModel(main->m_nTargetModel) && m_nActiveEngine != 2) {
+        // The first device is done: half the bar, whether or not the second starts.
+        job.m_nPercent = 50;
+        StartSecondEngine(job);
+    } else {
+        job.Succeed();
+    }
     main->m_nProgress = job.m_nPercent;
     main->RefreshPage();
 }

@@ -74,6 +74,7 @@ private:
     int RecognizeOnUsb(const CDeviceRecord* restore, UsbTally& tally);
     int RecognizeUsbDevice(const wchar_t* path, DFUTransportCOM& transport, UsbTally& tally,
                            const CDeviceRecord* restore, bool onlyDevice);
+    bool IsSecondDeviceOfPair(const wchar_t* path, DFUTransportCOM& transport);
     BOOL AcceptProductCode(int productCode);
     int ReadPersistentStore(PersistentStore& store, const CDeviceRecord* restore, StoreReading& reading);
     void ReadAddress(PersistentStore& store, StoreReading& reading, CString* rangeText);

@@ -134,6 +134,14 @@ int CountUsbDevices(DWORD* productIds, int capacity) {
     return count;
 }
 
+bool UsbDevicesMatch(DWORD productId, int wanted) {
+    DWORD productIds[2] = {0, 0};
+    if (wanted < 1 || wanted > 2 || CountUsbDevices(productIds, 2) < wanted) return false;
+    for (int i = 0; i < wanted; ++i)
+        if (productIds[i] != productId) return false;
+    return true;
+}
+
 DWORD AcceptedDfuProductId(const CString& internalPath) {
     CString path = internalPath;
     path.MakeUpper();

@@ -32,6 +32,10 @@ HANDLE OpenHidDevice(WORD productId);
 // 0x6121 or 0xE121; the ids of the first `capacity` of them go into productIds.
 // The count may exceed the capacity.
 int CountUsbDevices(DWORD* productIds, int capacity);
+// TRUE when at least `wanted` devices (one or two) are counted and each of
+// the first `wanted` carries `productId`: the recognised device is what is
+// on USB.
+bool UsbDevicesMatch(DWORD productId, int wanted);
 // The product id that a DFU-engine device path spells ("...VID_092B&PID_6120...")
 // when it is one of those four of the maker; 0 for any other path.
 DWORD AcceptedDfuProductId(const CString& internalPath);

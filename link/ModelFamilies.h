@@ -23,6 +23,13 @@ inline bool IsFeatureMaskFamily(int model) {
 // The FM radio keeps its block in key 0x029F.
 inline bool HasFmBlockKey(int model) { return IsListed(model, {0x4D15, 0x4D45, 0x4D65, 0x4D85, 0x5040, 0x5050}); }
 
+// The headset of two chip devices, updated one after the other.
+inline bool IsChipPairModel(int model) { return model == 0x5310; }
+
+// Headsets that run behind a HID interface and are switched into chip mode
+// for their firmware update.
+inline bool IsHidSwitchedChipModel(int model) { return IsListed(model, {0x6020, 0x6022, 0x6024}); }
+
 // ---- HID models ----
 
 // The two-unit device, whose units are opened as a pair.

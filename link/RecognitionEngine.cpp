@@ -6,6 +6,7 @@
 #include "device/ModelCatalogue.h"
 #include "link/DialogDeviceRecognition.h"
 #include "link/HidDiscovery.h"
+#include "link/ModelFamilies.h"
 #include "link/PersistentStoreRecognition.h"
 #include "link/TextFill.h"
 #include "platform/Win32.h"
@@ -40,6 +41,7 @@ struct CDialogDeviceRecognition::UsbTally {
     int counted = 0;  // matching USB devices present
     DWORD listedIds[kListedIdCapacity] = {};
     int accepted = 0, opened = 0, unopened = 0;
+    bool pair = false;  // the second device of a 0x5310 was found beside the first
 };
 
 int CDialogDeviceRecognition::RecognizeDevice(const CDeviceRecord* restore, BOOL showResult) {
@@ -66,7 +68,7 @@ int CDialogDeviceRecognition::RecognizeDevice(const CDeviceRecord* restore, BOOL
     ShowInstructions();
     if (onUsb && (result == RECOG_OK || result == RECOG_OK_STORED)) {
         const bool normalMode = tally.listedIds[0] > 0 && tally.listedIds[0] < kFirmwareModeBit;
-        if (tally.counted > 1) result = RECOG_TOO_MANY_INTERFACES;
+        if (tally.counted > (tally.pair ? 2 : 1)) result = RECOG_TOO_MANY_INTERFACES;
         else if ((normalMode ? 1 : 0) != tally.opened || (normalMode ? 0 : 1) != tally.unopened)
             result = RECOG_MODE_MISMATCH;
     }
@@ -92,6 +94,11 @@ int CDialogDeviceRecognition::RecognizeOnUsb(const CDeviceRecord* restore, UsbTa
             const DWORD productId = AcceptedDfuProductId(path);
             if (!productId) continue;
             if (++tally.accepted > 1) {
+                // The two devices of a 0x5310 are one headset: the first stands for it.
+                if (tally.accepted == 2 && result == RECOG_OK && IsSecondDeviceOfPair(path, transport)) {
+                    tally.pair = true;
+                    continue;
+                }
                 result = RECOG_MULTIPLE_DEVICES;
                 break;
             }
@@ -128,6 +135,16 @@ int CDialogDeviceRecognition::RecognizeUsbDevice(const wchar_t* path, DFUTranspo
     if (outcome != RECOG_OK) return outcome;
     StoreReadingInRecord(reading, listedId);
     return RECOG_OK;
+}
+
+// A second chip device beside a recognised 0x5310 that reads product code
+// 0x5310 too is the headset's other half.
+bool CDialogDeviceRecognition::IsSecondDeviceOfPair(const wchar_t* path, DFUTransportCOM& transport) {
+    const int model = GetMainDlg()->m_deviceRecord.m_nModelCode;
+    if (!IsChipPairModel(model) || !DFURequestsUSB::ConnectDevice(path, transport)) return false;
+    PersistentStore store(transport);
+    WORD productCode = 0;
+    return ReadProductCode(store, &productCode) && productCode == model;
 }
 
 // The target model or its partner; a chip product without a USB id of its

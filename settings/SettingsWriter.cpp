@@ -67,24 +67,10 @@ void CSettingsWriter::Fail() {
 
 // ---- Bluetooth-chip devices ----
 
-namespace {
-
-// The USB devices counted must be the recognised one: `wanted` of them, each
-// with the recognised product id.
-bool UsbDevicesMatch(const CUpdaterDlg& main, int wanted) {
-    DWORD productIds[2] = {0, 0};
-    if (CountUsbDevices(productIds, 2) < wanted) return false;
-    for (int i = 0; i < wanted; ++i)
-        if (productIds[i] != static_cast<DWORD>(main.m_nUsbProductId)) return false;
-    return true;
-}
-
-}  // namespace
-
 BOOL WriteThroughChipPath(CUpdaterDlg& main, const std::function<BOOL(DFUTransportCOM&)>& writeKeys) {
     // Model 0x5310 is a pair of devices on USB; every other model is one.
     const int wanted = main.m_nTargetModel == 0x5310 ? 2 : 1;
-    if (!UsbDevicesMatch(main, wanted)) return FALSE;
+    if (!UsbDevicesMatch(static_cast<DWORD>(main.m_nUsbProductId), wanted)) return FALSE;
 
     DFUTransportCOM transport;
     CStringListX names;

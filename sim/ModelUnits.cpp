@@ -11,6 +11,8 @@ namespace sim {
 namespace {
 
 constexpr uint16_t kRadioUnit = 0x5346;
+constexpr uint8_t kCommandSwitchToChip = 0x0E;
+constexpr uint16_t kChipUsbId = 0x6120;
 constexpr int kSpeakerTypeWord = 4;  // B5
 
 bool NeedsMemoryCard(uint16_t model) { return model == 0x3020; }
@@ -81,19 +83,32 @@ void InsertMemoryCard(Simulator& machine, const std::wstring& folder) {
 
 bool IsDfuServedModel(uint16_t model) {
     return IsVoxKeyFamily(model) || IsFeatureMaskFamily(model)
-           || IsListed(model, {0x3010, 0x3020, 0x5210, 0x5310, 0x6020, 0x6022, 0x6024});
+           || IsListed(model, {0x3010, 0x3020, 0x5210, 0x5310});
+}
+
+Device& AddHidSwitchedHeadset(Simulator& machine, const std::wstring& name, const UnitOptions& options,
+                              const ChipSwitch& chipSwitch) {
+    DeviceSetup setup = MainHidUnit(name, options);
+    setup.persistentStore = DfuServed(name, options).persistentStore;
+    Device& headset = machine.Add(setup);
+    headset.SetCommandHandler(kCommandSwitchToChip, [chipSwitch](Device& device, const HidRequest&) {
+        if (chipSwitch.refused) return HidReply{2, {}};
+        device.SwitchToChipAfterReply(kChipUsbId, chipSwitch.engineLists, chipSwitch.afterMs);
+        return HidReply{};
+    });
+    return headset;
 }
 
 uint8_t SettingsItemOf(uint16_t model) { return UsesShortReports(model) ? kHidItemShortSettings : kHidItemSettings; }
 
 void AddModelUnit(Simulator& machine, const std::wstring& name, const UnitOptions& options,
                   const std::wstring& cardFolder) {
-    if (options.model == 0x5310) {
-        for (uint16_t usbId : {0x5310, 0xD310}) {
-            DeviceSetup unit = DfuServed(usbId == 0x5310 ? name : name + L"-2", options);
-            unit.usbProductId = usbId;
-            machine.Add(unit);
-        }
+    if (IsChipPairModel(options.model)) {
+        for (const std::wstring& half : {name, name + L"-2"}) machine.Add(DfuServed(half, options));
+        return;
+    }
+    if (IsHidSwitchedChipModel(options.model)) {
+        AddHidSwitchedHeadset(machine, name, options);
         return;
     }
     if (IsDfuServedModel(options.model)) {

@@ -29,9 +29,22 @@ uint8_t SettingsItemOf(uint16_t model);
 
 // Adds the unit's devices, named after `name` ("<name>" the first, "<name>-2"
 // a second unit); a model that needs a memory card gets one at a free drive
-// letter, backed by `cardFolder`. The two-device 0x5310 is added as its two
-// USB devices, which recognition does not take as one unit.
+// letter, backed by `cardFolder`. The 0x5310 is two chip devices that both
+// carry its product code; the 0x6020 family is a HID-switched headset.
 void AddModelUnit(Simulator& machine, const std::wstring& name, const UnitOptions& options,
                   const std::wstring& cardFolder);
+
+// How a headset of the 0x6020 family behaves when it is asked (HID command
+// 0x0E) to leave its HID interface for chip mode.
+struct ChipSwitch {
+    DWORD afterMs = 5000;      // until the chip device is on USB
+    bool refused = false;      // the device answers the request with a failure and stays
+    bool engineLists = true;   // the DFU engine lists the chip device
+};
+
+// A headset of the 0x6020 family: a HID unit that, on command 0x0E, comes back
+// as a chip device (USB id 0x6120) whose store holds its product code and version.
+Device& AddHidSwitchedHeadset(Simulator& machine, const std::wstring& name, const UnitOptions& options,
+                              const ChipSwitch& chipSwitch = {});
 
 }  // namespace sim

@@ -191,7 +191,12 @@ void Device::RestartAs(const std::vector<HidInterfaceSetup>& interfaces, DWORD a
 
 void Device::RestartAfterReply(const std::vector<HidInterfaceSetup>& interfaces, DWORD afterMs) {
     std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
-    m_restartAfterReply = PendingRestart{interfaces, afterMs};
+    m_restartAfterReply = PendingRestart{interfaces, afterMs, std::nullopt};
+}
+
+void Device::SwitchToChipAfterReply(uint16_t usbProductId, bool dfuListed, DWORD afterMs) {
+    std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
+    m_restartAfterReply = PendingRestart{{}, afterMs, ChipEntry{usbProductId, dfuListed}};
 }
 
 void Device::SetHidInterfaces(const std::vector<HidInterfaceSetup>& interfaces) {
@@ -369,15 +374,20 @@ void SimulatorAccess::ApplyDueChanges() {
             device->m_setup.firmwareMode = false;
             device->m_setup.dfuConnectable = true;
         }
+        if (pending->chip) {
+            device->m_setup.usbProductId = pending->chip->usbProductId;
+            device->m_setup.dfuListed = pending->chip->dfuListed;
+        }
         device->m_present = true;
         pending.reset();
     }
 }
 
 void SimulatorAccess::Leave(Device& device, std::vector<HidInterfaceSetup> interfaces, DWORD afterMs,
-                            bool leaveFirmwareMode) {
+                            bool leaveFirmwareMode, std::optional<Device::ChipEntry> chip) {
     device.Disconnect();
-    device.m_pendingReturn = Device::PendingReturn{sim.Now() + afterMs, std::move(interfaces), leaveFirmwareMode};
+    device.m_pendingReturn =
+        Device::PendingReturn{sim.Now() + afterMs, std::move(interfaces), leaveFirmwareMode, chip};
 }
 
 void SimulatorAccess::ReplyTaken(OpenHid& open) {
@@ -387,7 +397,7 @@ void SimulatorAccess::ReplyTaken(OpenHid& open) {
     if (restart.afterMs == INFINITE)
         device.Disconnect();
     else
-        Leave(device, std::move(restart.interfaces), restart.afterMs, false);
+        Leave(device, std::move(restart.interfaces), restart.afterMs, false, restart.chip);
 }
 
 std::optional<FaultKind> SimulatorAccess::TakeFault(const Device& device, Channel channel, unsigned code,

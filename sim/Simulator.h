@@ -139,6 +139,10 @@ public:
     // read, the way a device answers a restart command and then goes;
     // INFINITE: it never comes back.
     void RestartAfterReply(const std::vector<HidInterfaceSetup>& interfaces, DWORD afterMs);
+    // As RestartAfterReply, but the device comes back as a chip device: no HID
+    // interfaces, this USB product id, and listed by the DFU engine only when
+    // `dfuListed`.
+    void SwitchToChipAfterReply(uint16_t usbProductId, bool dfuListed, DWORD afterMs);
     void SetHidInterfaces(const std::vector<HidInterfaceSetup>& interfaces);
     void SetFirmwareMode(bool firmwareMode);
     void SetDfuConnectable(bool connectable);
@@ -165,15 +169,22 @@ private:
     unsigned m_generation = 1;  // grows each time the device leaves the bus
     std::map<uint8_t, CommandHandler> m_handlers;
     std::vector<std::vector<uint8_t>> m_images;
+    // What a device switched into chip mode shows on USB.
+    struct ChipEntry {
+        uint16_t usbProductId;
+        bool dfuListed;
+    };
     struct PendingReturn {
         DWORD dueTick;
         std::vector<HidInterfaceSetup> interfaces;
         bool leaveFirmwareMode;
+        std::optional<ChipEntry> chip;
     };
     std::optional<PendingReturn> m_pendingReturn;
     struct PendingRestart {
         std::vector<HidInterfaceSetup> interfaces;
         DWORD afterMs;
+        std::optional<ChipEntry> chip;
     };
     std::optional<PendingRestart> m_restartAfterReply;
 };

@@ -75,7 +75,8 @@ public:
     std::vector<Device*> PresentDevices();
     DeviceSetup& Setup(Device& device) { return device.m_setup; }
     std::vector<std::vector<uint8_t>>& Images(Device& device) { return device.m_images; }
-    void Leave(Device& device, std::vector<HidInterfaceSetup> interfaces, DWORD afterMs, bool leaveFirmwareMode);
+    void Leave(Device& device, std::vector<HidInterfaceSetup> interfaces, DWORD afterMs, bool leaveFirmwareMode,
+               std::optional<Device::ChipEntry> chip = std::nullopt);
     // The program has read the last reply queued on `open`.
     void ReplyTaken(OpenHid& open);
 

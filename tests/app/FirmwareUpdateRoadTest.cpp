@@ -6,6 +6,7 @@
 #include "app/TextFileWriter.h"
 #include "sim/Binding.h"
 #include "sim/DfuFile.h"
+#include "sim/ModelUnits.h"
 #include "tests/app/DialogAnswers.h"
 #include "tests/app/ServerFolder.h"
 #include "tests/support/MainWindowFixture.h"
@@ -58,6 +59,8 @@ protected:
         const bool done = ui::PumpUntil(
             [&] {
                 if (main.m_nProgress < 100) highestRunningPercent = std::max(highestRunningPercent, main.m_nProgress);
+                if (main.m_nProgress >= 0 && (barValues.empty() || barValues.back() != main.m_nProgress))
+                    barValues.push_back(main.m_nProgress);
                 return main.m_nPage == 3 && !main.m_bBusy && main.m_deviceRecord.m_nVersionMinor == 1;
             },
             30000);
@@ -74,6 +77,7 @@ protected:
     sim::ScopedBinding binding;
     std::unique_ptr<DialogAnswers> answers;
     int highestRunningPercent = -1;
+    std::vector<int> barValues;  // each value the progress bar showed, in order
 };
 
 TEST_F(FirmwareRoad, DownloadThenUpdateReachesSuccessAndTheNewVersion) {
@@ -186,6 +190,63 @@ TEST_F(FirmwareRoad, DeviceFaultsDuringTheUpdateEndTheJobAsFailed) {
         EXPECT_FALSE(main.m_bGuideNormal);
         EXPECT_EQ(3, main.m_nPage);
         EXPECT_EQ(10, machine.Get(L"headset").Ps(0x02A4).value()[0]) << "the old firmware stays";
+    }
+}
+
+// A 0x5310 is two chip devices, updated one after the other, each filling
+// half the bar, and then asks to be switched off and on; a 0x6020 leaves its
+// HID interface for chip mode and is updated there.
+TEST_F(FirmwareRoad, PairAndSwitchedHeadsetAreUpdatedThroughPage3) {
+    machine.Remove(L"headset");
+    server.Put(L"Firmware", sim::FirmwareIndexLine("Istora310", 1, 1, "Istora310-v1.1.img") +
+                                sim::FirmwareIndexLine("Pavelo20", 1, 1, "Pavelo20-v1.1.img"));
+    server.Put(L"Istora310-v1.1.img", Bytes(sim::ChipFirmwareFile("Istora310", 0x5310, 11)));
+    server.Put(L"Pavelo20-v1.1.img", Bytes(sim::ChipFirmwareFile("Pavelo20", 0x6020, 11)));
+    struct Case {
+        const char* name;
+        uint16_t model;
+        const wchar_t* savedAs;
+        const wchar_t* advice;  // the last box the user answered
+        bool halves;            // the bar is shared by two devices
+    };
+    const Case cases[] = {
+        {"0x5310 pair", 0x5310, L"pair.img",
+         L"Firmware updated successfully.\nPower off and power on ZB62 to apply new firmware.", true},
+        {"0x6020 switched into chip mode", 0x6020, L"switched.img",
+         L"New firmware is now available.\nWould you like to download it from the server and update onto it?", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::UnitOptions unit;
+        unit.model = c.model;
+        const std::wstring name = c.halves ? L"pair" : L"switched";
+        sim::AddModelUnit(machine, name, unit, L"");
+        main.ShowWelcomePage();
+        barValues.clear();
+        // NEXT, YES to the offer and the save dialog: the update runs by itself.
+        answers.reset();
+        answers = std::make_unique<DialogAnswers>(IDOK, scratch.File(c.savedAs));
+        main.m_nTargetModel = 0x6120;
+        main.ShowRecognitionPage(TRUE, nullptr, 0);
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
+        ASSERT_TRUE(Updated());
+        EXPECT_EQ(L"Firmware updated successfully", main.GetGuideText());
+        EXPECT_EQ(CString(c.advice), answers->messageBoxTexts.back());
+        EXPECT_EQ(1u, machine.Get(name).DownloadedImages().size());
+        ASSERT_FALSE(barValues.empty());
+        EXPECT_EQ(100, barValues.back());
+        if (c.halves) {
+            EXPECT_EQ(1u, machine.Get(name + L"-2").DownloadedImages().size());
+            const auto half = std::find(barValues.begin(), barValues.end(), 50);
+            ASSERT_NE(barValues.end(), half) << "the first device fills half the bar";
+            EXPECT_TRUE(std::all_of(barValues.begin(), half, [](int value) { return value < 50; }));
+            EXPECT_TRUE(std::all_of(half, barValues.end(), [](int value) { return value >= 50; }));
+        } else {
+            EXPECT_GE(highestRunningPercent, 5) << "the bar rises while the job runs";
+        }
+        answers.reset();
+        machine.Remove(name);
+        if (c.halves) machine.Remove(name + L"-2");
     }
 }
 

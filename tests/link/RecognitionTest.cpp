@@ -119,6 +119,25 @@ INSTANTIATE_TEST_SUITE_P(
                        Headset(m, L"b", 0x6120, 0x6120);
                    },
                    RECOG_MULTIPLE_DEVICES, 1, L"USB interface(s) more than expected is(are) found.\nSend email", true},
+        ResultCase{"the two devices of a 0x5310",
+                   [](sim::Simulator& m) {
+                       Headset(m, L"a", 0x6120, 0x5310);
+                       Headset(m, L"b", 0x6120, 0x5310);
+                   },
+                   RECOG_OK, 3, L"Device recognized successfully. Ready for ", false},
+        ResultCase{"a 0x5310 beside a foreign device",
+                   [](sim::Simulator& m) {
+                       Headset(m, L"a", 0x6120, 0x5310);
+                       Headset(m, L"b", 0x6120, 0x6120);
+                   },
+                   RECOG_MULTIPLE_DEVICES, 1, L"USB interface(s) more than expected is(are) found.\nSend email", true},
+        ResultCase{"a 0x5310 pair and a third device",
+                   [](sim::Simulator& m) {
+                       Headset(m, L"a", 0x6120, 0x5310);
+                       Headset(m, L"b", 0x6120, 0x5310);
+                       Headset(m, L"c", 0x6120, 0x5310);
+                   },
+                   RECOG_MULTIPLE_DEVICES, 1, L"USB interface(s) more than expected is(are) found.\nSend email", true},
         ResultCase{"two counted, one listed",
                    [](sim::Simulator& m) {
                        Headset(m, L"a", 0x6120, 0x6120);
@@ -512,14 +531,14 @@ TEST_F(Recognition, TwoChannelUnitThroughNextOpensItsRadio) {
 
 // Every model of the catalogue, as the demo's device factory builds it, is
 // recognised through NEXT with its code, version and name in the device
-// record. The two-device 0x5310 is not yet recognised as one unit.
+// record.
 TEST_F(Recognition, EveryCatalogueModelFromTheDemoFactoryIsRecognised) {
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     const std::wstring card = std::wstring(temp) + L"devmgr-catalogue-card";
     for (int i = 0; i < g_modelNameCount; ++i) {
         for (int code : g_modelNames[i].codes) {
-            if (!code || code == 0x5310) continue;
+            if (!code) continue;
             SCOPED_TRACE(testing::Message() << std::hex << code);
             sim::Simulator unit(1000);
             sim::Bind(unit);
