@@ -186,6 +186,7 @@ TEST_F(RestorePage, TheBackupViewShowsWhatTheModelAndPageCallFor) {
             page.m_job.AddEntry(L"image.img", i ? L"German" : L"English");
             page.m_comboVoicePrompt.AddString(L"?");
         }
+        page.m_comboVoicePrompt.SetCurSel(c.comboItems - 1);
         page.RefreshBackupView();
         EXPECT_TRUE(IsVisible(Page(), IDC_FR_TITLE));
         EXPECT_EQ(c.header, HeaderVisible());
@@ -195,7 +196,8 @@ TEST_F(RestorePage, TheBackupViewShowsWhatTheModelAndPageCallFor) {
         EXPECT_EQ(c.combo, IsVisible(Page(), IDC_FR_VOICE_LABEL));
         if (c.combo) {
             EXPECT_EQ(c.comboEnabled, IsEnabled(Page(), IDC_FR_VOICE_LIST));
-            EXPECT_EQ(L"German", ui::Rows(Page(), IDC_FR_VOICE_LIST).back());
+            EXPECT_EQ(std::vector<CString>({L"English", L"German"}), ui::Rows(Page(), IDC_FR_VOICE_LIST));
+            EXPECT_EQ(1, page.m_comboVoicePrompt.GetCurSel()) << "the choice stays";
             EXPECT_EQ(L"Voice Prompt", Text(Page(), IDC_FR_VOICE_LABEL));
         }
     }
