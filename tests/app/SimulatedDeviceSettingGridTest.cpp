@@ -128,6 +128,17 @@ protected:
         return rows;
     }
 
+    // Ends a case's unit: the program lets go of it and the fixture's
+    // machine is bound again, also when the case stops early.
+    struct CaseUnit {
+        CUpdaterDlg& main;
+        sim::Simulator& back;
+        ~CaseUnit() {
+            main.CloseDeviceHandles();
+            sim::Bind(back);
+        }
+    };
+
     sim::Simulator machine;
     sim::ScopedBinding binding;
 };
@@ -163,6 +174,7 @@ TEST_F(SimulatedDeviceSettingGrid, EachFamilyShowsTheRowsOfTheVariantItsUnitRepo
         SetLanguage(c.language);
         sim::Simulator unit(1000);
         sim::Bind(unit);
+        const CaseUnit ending{main, machine};
         sim::UnitOptions options;
         options.model = c.model;
         options.version = c.version;
@@ -171,7 +183,7 @@ TEST_F(SimulatedDeviceSettingGrid, EachFamilyShowsTheRowsOfTheVariantItsUnitRepo
         options.languageVariant = c.languageVariant;
         sim::AddModelUnit(unit, L"unit", options, L"");
         if (c.changedSettings) ChangeStoredSettings(unit.Get(L"unit"), c.model);
-        WalkToDeviceSetting();
+        ASSERT_NO_FATAL_FAILURE(WalkToDeviceSetting());
 
         // What the unit reported, with its stored settings as read.
         CDeviceRecord device = main.m_deviceRecord;
@@ -203,8 +215,6 @@ TEST_F(SimulatedDeviceSettingGrid, EachFamilyShowsTheRowsOfTheVariantItsUnitRepo
             EXPECT_EQ(stored, Shown());
         }
         main.ShowWelcomePage();
-        main.CloseDeviceHandles();
-        sim::Bind(machine);
     }
     SetLanguage(UI_LANG_ENGLISH);
 }
