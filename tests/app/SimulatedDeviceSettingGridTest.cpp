@@ -128,6 +128,17 @@ protected:
         return rows;
     }
 
+    // Ends a case's unit: the program lets go of it and the fixture's
+    // machine is bound again, also when the case stops early.
+    struct CaseUnit {
+        CUpdaterDlg& main;
+        sim::Simulator& back;
+        ~CaseUnit() {
+            main.CloseDeviceHandles();
+            sim::Bind(back);
+        }
+    };
+
     sim::Simulator machine;
     sim::ScopedBinding binding;
 };
@@ -145,11 +156,11 @@ TEST_F(SimulatedDeviceSettingGrid, EachFamilyShowsTheRowsOfTheVariantItsUnitRepo
         {"0x3232 at 1.2", 0x3232, {1, 2, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_ENGLISH},
         {"0x3341 language variant 2", 0x3341, {1, 0, 0, 0}, 0, {3, 5, 0}, 2, UI_LANG_ENGLISH},
         {"0x3560 at 1.4.3", 0x3560, {1, 4, 0, 3}, 0, {3, 5, 0}, 0, UI_LANG_SPANISH},
-        {"0x5410 without FM radio at 2.0", 0x5410, {2, 0, 0, 0}, 0, {4, 5, 0}, 0, UI_LANG_ENGLISH},
+        {"0x5412 without FM radio at 1.2", 0x5412, {1, 2, 0, 0}, 0, {4, 5, 0}, 0, UI_LANG_ENGLISH},
         {"0x5424 without FM radio", 0x5424, {1, 0, 0, 0}, 0, {4, 5, 0}, 0, UI_LANG_DUTCH},
         {"0x5510 at 3.0", 0x5510, {3, 0, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_JAPANESE, true, false,
          L"page5-grid-sim-ja.bmp"},
-        {"0x5570 hw 2", 0x5570, {1, 0, 0, 0}, 2, {3, 5, 0}, 0, UI_LANG_ENGLISH},
+        {"0x5570 hw 2 at 1.4", 0x5570, {1, 4, 0, 0}, 2, {3, 5, 0}, 0, UI_LANG_ENGLISH},
         {"0x5596", 0x5596, {1, 0, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_RUSSIAN, true},
         {"0x5624 at 2.0", 0x5624, {2, 0, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_KOREAN},
         {"0x6010 at 1.2", 0x6010, {1, 2, 0, 0}, 0, {3, 5, 0}, 0, UI_LANG_CHINESE},
@@ -163,6 +174,7 @@ TEST_F(SimulatedDeviceSettingGrid, EachFamilyShowsTheRowsOfTheVariantItsUnitRepo
         SetLanguage(c.language);
         sim::Simulator unit(1000);
         sim::Bind(unit);
+        const CaseUnit ending{main, machine};
         sim::UnitOptions options;
         options.model = c.model;
         options.version = c.version;
@@ -171,7 +183,7 @@ TEST_F(SimulatedDeviceSettingGrid, EachFamilyShowsTheRowsOfTheVariantItsUnitRepo
         options.languageVariant = c.languageVariant;
         sim::AddModelUnit(unit, L"unit", options, L"");
         if (c.changedSettings) ChangeStoredSettings(unit.Get(L"unit"), c.model);
-        WalkToDeviceSetting();
+        ASSERT_NO_FATAL_FAILURE(WalkToDeviceSetting());
 
         // What the unit reported, with its stored settings as read.
         CDeviceRecord device = main.m_deviceRecord;
@@ -203,8 +215,6 @@ TEST_F(SimulatedDeviceSettingGrid, EachFamilyShowsTheRowsOfTheVariantItsUnitRepo
             EXPECT_EQ(stored, Shown());
         }
         main.ShowWelcomePage();
-        main.CloseDeviceHandles();
-        sim::Bind(machine);
     }
     SetLanguage(UI_LANG_ENGLISH);
 }
