@@ -3,6 +3,7 @@
 // recognised again with its new firmware.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <optional>
 #include "app/TextFileWriter.h"
 #include "sim/Binding.h"
 #include "sim/DfuFile.h"
@@ -135,26 +136,32 @@ TEST_F(FirmwareRoad, AnIndexTheServerDoesNotDeliverLeavesNoVersion) {
 TEST_F(FirmwareRoad, AFailedImageDownloadLeavesNoFileAndStartsNothing) {
     struct Case {
         const char* name;
-        sim::FirmwareServer::Answer answer;
+        std::optional<sim::FirmwareServer::Answer> answer;  // none: the image is served
         const wchar_t* guide;
+        bool unwritable;  // the download's file cannot be created where the user saves it
     };
     const Case cases[] = {
         {"not found", sim::FirmwareServer::Answer::NotFound,
-         L"Failed to download latest firmware. Cannot connect to the server"},
+         L"Failed to download latest firmware. Cannot connect to the server", false},
         {"server error", sim::FirmwareServer::Answer::ServerError,
-         L"Failed to download latest firmware. Cannot connect to the server"},
+         L"Failed to download latest firmware. Cannot connect to the server", false},
         {"truncated", sim::FirmwareServer::Answer::Truncated,
-         L"Failed to download latest firmware. Cannot connect to the server"},
+         L"Failed to download latest firmware. Cannot connect to the server", false},
+        {"a place that cannot be written", std::nullopt,
+         L"Failed to download latest firmware. Cannot open file", true},
     };
     const std::wstring chosen = scratch.File(L"chosen.img");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         server.Server().ClearAnswers();
-        server.Server().SetAnswer(kImageName, c.answer);
+        if (c.answer) server.Server().SetAnswer(kImageName, *c.answer);
+        // A folder in the place of the download's file: nothing can be written there.
+        if (c.unwritable) ::CreateDirectoryW((chosen + L".download").c_str(), nullptr);
         main.ShowWelcomePage();
         OpenFirmwarePage(IDOK, chosen);  // YES to the offer: the download would start the update
         ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy && main.m_pageFirmwareUpdate.m_job.m_nState == 0; }));
         ui::PumpFor(100);
+        if (c.unwritable) ::RemoveDirectoryW((chosen + L".download").c_str());
         EXPECT_EQ(CString(c.guide), main.GetGuideText());
         EXPECT_FALSE(main.m_bGuideNormal);
         EXPECT_FALSE(FileExists(chosen));

@@ -1,6 +1,7 @@
 // The start of a firmware job on page 3 with a simulated machine behind it:
 // what the user reads when the job is refused, and what reached the device.
 #include <gtest/gtest.h>
+#include "app/MessageBox.h"
 #include "app/TextFileWriter.h"
 #include "firmware/SettingsArchive.h"
 #include "sim/Binding.h"
@@ -171,6 +172,41 @@ TEST_F(FirmwareStart, ADeviceAlreadyInDfuModeGetsNoArchive) {
     Update();
     EXPECT_FALSE(ArchiveWritten(0x6120));
     EXPECT_EQ(1u, machine.Get(L"headset").DownloadedImages().size());
+}
+
+// A headset already in DFU mode reports its transfer without a hold notice;
+// the 21st report asks the user again to hold the button, except on the
+// models that never need it.
+TEST_F(FirmwareStart, TheTwentyFirstTransferReportInDfuModeAsksForTheButtonAgain) {
+    struct Case {
+        int model;
+        bool asks;
+    };
+    for (const Case& c : {Case{0x6120, true}, Case{0x6020, false}}) {
+        SCOPED_TRACE(c.model);
+        OpenPage(c.model, 1, 0, 0xE120, {});
+        CDialogFirmwareUpdate& page = main.m_pageFirmwareUpdate;
+        DFUEngine::Status transferring;
+        transferring.activity = DFUEngine::activity_download;
+        transferring.state = DFUEngine::state_transferring;
+        for (int call = 1; call <= 21; ++call) {
+            SCOPED_TRACE(call);
+            page.OnDfuProgress(call, transferring);
+            const int counted = c.asks && call > 20 ? 0 : call;
+            ASSERT_TRUE(ui::PumpUntil([&] { return page.m_nDfuProgressEvents == counted; }));
+            if (call == 20) EXPECT_EQ(nullptr, page.m_job.m_pMessageBox) << "no notice before the 21st report";
+        }
+        if (c.asks) {
+            ASSERT_NE(nullptr, page.m_job.m_pMessageBox);
+            EXPECT_EQ(main.GetHoldButtonInstruction(), ui::Text(page.m_job.m_pMessageBox->m_hWnd, IDC_MESSAGE_TEXT));
+            EXPECT_TRUE(::IsWindowVisible(page.m_job.m_pMessageBox->m_hWnd));
+        } else {
+            EXPECT_EQ(nullptr, page.m_job.m_pMessageBox);
+        }
+        page.m_job.CloseMessageBox();
+        page.m_nDfuProgressEvents = 0;
+        main.ShowWelcomePage();
+    }
 }
 
 }  // namespace
