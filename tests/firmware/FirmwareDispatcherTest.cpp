@@ -209,4 +209,41 @@ TEST_F(FirmwareStart, TheTwentyFirstTransferReportInDfuModeAsksForTheButtonAgain
     }
 }
 
+// What follows the download when the headset does not come back as it
+// should: a restart it refuses fails the update and keeps the old firmware;
+// a headset that leaves the bus as its restart begins is taken as updated
+// once the bar has settled at 98 percent, and the recognition that follows
+// no longer finds it and says so on page 2.
+TEST_F(FirmwareStart, AHeadsetThatDoesNotComeBackAfterItsDownload) {
+    struct Case {
+        const char* name;
+        sim::FaultKind fault;
+        int page;
+        const wchar_t* guide;
+    };
+    const Case cases[] = {
+        {"the restart refused", sim::FaultKind::Failure, 3, L"Failed to update firmware. Cannot update firmware"},
+        {"never back", sim::FaultKind::Disconnect, 2, L"Failed to recognize device. Cannot open USB"},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring headset = L"restart" + std::to_wstring(++row);
+        machine.Add(sim::DfuHeadset(headset, 0x6120, 0x6120, 10));
+        machine.Inject({headset, sim::Channel::DfuStep, 5, c.fault});
+        OpenPage(0x6120, 1, 0, 0x6120, sim::ChipFirmwareFile("Pavelo120", 0x6120, 11));
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_ACTION));
+        EXPECT_TRUE(ui::PumpUntil([&] { return main.m_nPage == c.page && !main.m_bBusy &&
+                                               main.GetGuideText().Find(L"Failed to ") == 0; },
+                                  20000))
+            << CStringA(main.GetGuideText()).str();
+        EXPECT_EQ(CString(c.guide), main.GetGuideText());
+        EXPECT_FALSE(main.m_bGuideNormal);
+        EXPECT_EQ(1u, machine.Get(headset).DownloadedImages().size());
+        EXPECT_EQ(10, machine.Get(headset).Ps(0x02A4).value()[0]) << "the new firmware never took over";
+        machine.Remove(headset);
+        main.ShowWelcomePage();
+    }
+}
+
 }  // namespace
