@@ -441,15 +441,16 @@ void CDialogFirmwareUpdate::HandleTransferState(const DFUEngine::Status& status)
 void CDialogFirmwareUpdate::HandleResult(const DFUEngine::Status& status) {
     if (status.result) return NextDfuStep(status);
     CFirmwareJob& job = CurrentJob();
-    // A device that goes silent once it has begun its restart is taken as
-    // updated: the finish timer looks for it coming back.
-    if (m_bManifestReached) {
+    const int code = status.result.GetCode();
+    const bool deviceGone = code == DFUEngine::fail_no_response || code == DFUEngine::fail_device_not_found;
+    // A device that goes silent or away once it has begun its restart is
+    // taken as updated: the finish timer looks for it coming back. A restart
+    // the device refused is a failure.
+    if (m_bManifestReached && deviceGone) {
         if (!m_nRunningTimer) ArmFinishTimer();
         return;
     }
-    const int code = status.result.GetCode();
-    const bool secondEngineMayTry = status.activity == DFUEngine::activity_reconnect &&
-                                    (code == DFUEngine::fail_no_response || code == DFUEngine::fail_device_not_found) &&
+    const bool secondEngineMayTry = status.activity == DFUEngine::activity_reconnect && deviceGone &&
                                     !IsChipPairModel(GetMainDlg()->m_nTargetModel) && m_nActiveEngine != 2;
     if (!secondEngineMayTry) return FailJob(job, FW_WARNING_FAILED, L"%s. %s", GetCannotUpdateFirmwareText);
     StartSecondEngine(job);

@@ -13,6 +13,8 @@ namespace {
 constexpr uint16_t kRadioUnit = 0x5346;
 constexpr uint8_t kCommandSwitchToChip = 0x0E;
 constexpr uint16_t kChipUsbId = 0x6120;
+// Key 0x0001 of an address whose lower part reads "333000", inside the 0x5060 lot.
+const std::vector<uint16_t> kLotAddress = {0x0033, 0x3000, 0x005B, 0x0002};
 constexpr int kSpeakerTypeWord = 4;  // B5
 
 bool NeedsMemoryCard(uint16_t model) { return model == 0x3020; }
@@ -41,6 +43,7 @@ DeviceSetup DfuServed(const std::wstring& name, const UnitOptions& options) {
     const uint8_t packed = static_cast<uint8_t>(options.version[0] * 10 + options.version[1]);
     DeviceSetup setup = DfuHeadset(name, usbId, options.model, packed, NarrowName(options.model));
     setup.persistentStore[kChipVersionKey] = {packed, static_cast<uint16_t>(options.version[2] << 8 | options.version[3])};
+    if (options.inAddressLot) setup.persistentStore[0x0001] = kLotAddress;
     return setup;
 }
 

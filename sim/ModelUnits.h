@@ -18,6 +18,7 @@ struct UnitOptions {
     std::array<uint8_t, 3> capabilities = {3, 5, 0};  // A (4: no FM radio), B (setting words, 5 or 6), C (speaker type)
     uint8_t languageVariant = 0;
     uint16_t usbProductId = 0;  // of a DFU-served headset; 0: the model's own id where it has one, else 0x6120
+    bool inAddressLot = false;  // a DFU-served headset whose address lies in the 0x5060 lot of 0x5011 hardware
 };
 
 // Whether the model is a headset the DFU engine serves (otherwise a HID unit).

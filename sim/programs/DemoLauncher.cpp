@@ -3,7 +3,7 @@
 // machine with no device.
 //   DeviceManagerDemo [--model 0x6120] [--version 1.0[.0[.0]]] [--usb-pid 0x6120]
 //                     [--hw-variant 0] [--caps 3,5,0] [--language-variant 0]
-//                     [--server-folder <folder>] [--speed 1]
+//                     [--address-lot 1] [--server-folder <folder>] [--speed 1]
 // Any model code of the catalogue may be given; the unit is built as that
 // model is (see sim/ModelUnits.h), with its update loader where it has one
 // (0x6042 and the two-interface family, see sim/UpdateLoaders.h). The server folder (default "demo-server"
@@ -75,6 +75,7 @@ DemoOptions ParseOptions() {
         else if (name == L"--hw-variant") unit.hardwareVariant = static_cast<uint8_t>(ParseCode(value));
         else if (name == L"--caps") ParseNumbers(value, L',', &unit.capabilities);
         else if (name == L"--language-variant") unit.languageVariant = static_cast<uint8_t>(ParseCode(value));
+        else if (name == L"--address-lot") unit.inAddressLot = ParseCode(value) != 0;
         else if (name == L"--server-folder") options.serverFolder = value;
         else if (name == L"--speed") options.speed = static_cast<unsigned>(_wtoi(value.c_str()));
     }
@@ -82,17 +83,18 @@ DemoOptions ParseOptions() {
     return options;
 }
 
-// The server offers the demo's model a firmware one minor version newer than
-// the device's, so the update road runs to its end: an index line and the
-// image are written into the server folder when they are missing.
 // The version the server offers: one minor step above the device's.
 std::array<uint8_t, 4> OfferedVersion(const DemoOptions& options) {
     const int minor = options.unit.version[1] + 1;
     return {static_cast<uint8_t>(options.unit.version[0] + minor / 10), static_cast<uint8_t>(minor % 10), 0, 0};
 }
 
+// The server offers the demo's model a firmware one minor version newer than
+// the device's, so the update road runs to its end: an index line and the
+// image are written into the server folder when they are missing.
 void OfferNewerFirmware(const DemoOptions& options) {
-    const uint16_t model = options.unit.model;
+    // A 0x5060 of the address lot is offered the 0x5011 image.
+    const uint16_t model = options.unit.inAddressLot ? 0x5011 : options.unit.model;
     const std::string name(CStringA(GetModelName(model, TRUE)).str());
     std::string fileBase;
     for (char c : name) fileBase += isalnum(static_cast<unsigned char>(c)) ? c : '-';

@@ -4,11 +4,13 @@
 // on a simulated machine. What the user reads and what reached the devices.
 #include <gtest/gtest.h>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 #include "device/ModelCatalogue.h"
 #include "sim/Binding.h"
 #include "sim/DfuFile.h"
+#include "sim/FirmwareServer.h"
 #include "sim/ModelUnits.h"
 #include "tests/support/MainWindowFixture.h"
 
@@ -42,6 +44,19 @@ void WriteBytes(const std::wstring& path, const std::vector<uint8_t>& bytes) {
     ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     ::CloseHandle(file);
 }
+
+// Points the program at a local server for as long as it lives.
+class ServerForProgram {
+public:
+    explicit ServerForProgram(const std::wstring& url) {
+        ::GetEnvironmentVariableW(L"DEVMGR_SERVER_URL", m_previous, ARRAYSIZE(m_previous));
+        ::SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", url.c_str());
+    }
+    ~ServerForProgram() { ::SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", *m_previous ? m_previous : nullptr); }
+
+private:
+    wchar_t m_previous[1024] = L"";
+};
 
 // An address in key 0x0001 whose lower part reads "333000": inside the 0x5060 lot.
 const std::vector<uint16_t> kLotAddress = {0x0033, 0x3000, 0x005B, 0x0002};
@@ -210,11 +225,22 @@ TEST_F(ChipFamilyUpdate, PairIsUpdatedOneDeviceAfterTheOther) {
     }
 }
 
-TEST_F(ChipFamilyUpdate, AddressLotHeadsetTakesTheLotImageAndIdentity) {
+// The server lists the lot's hardware under the 0x5011 name, at the version
+// the headsets run: only the lot makes it an offer.
+TEST_F(ChipFamilyUpdate, AddressLotHeadsetIsOfferedTheLotImageAndTakesItsIdentity) {
+    const std::wstring serverFolder = TempPath(L"chip-family-server");
+    ::CreateDirectoryW(serverFolder.c_str(), nullptr);
+    const std::string index = sim::FirmwareIndexLine("Istora10", 4, 2, "Istora10-v4.2.img") +
+                              sim::FirmwareIndexLine("Istora11", 4, 2, "Istora11-v4.2.img");
+    WriteBytes(serverFolder + L"\\Firmware", std::vector<uint8_t>(index.begin(), index.end()));
+    sim::FirmwareServer server(serverFolder);
+    const ServerForProgram pointed(server.BaseUrl());
+
     struct Case {
         const char* name;
         std::vector<uint16_t> address;
-        std::function<void(sim::Simulator&, const std::wstring& device)> afterRecognition;
+        std::optional<sim::Fault> fault;
+        const wchar_t* latest;  // the page's latest-version label
         bool offered;
         const wchar_t* guide;
         PsWrites writes;
@@ -222,22 +248,20 @@ TEST_F(ChipFamilyUpdate, AddressLotHeadsetTakesTheLotImageAndIdentity) {
     };
     const PsWrites identityThenReset = {{0x02A3, {0x11, 0x50}}, {0x02BF, {0x11, 0x50}}, {0x02CB, {0x11, 0xD0}},
                                         {0x02C2, {0x42, 0x00}}, {0x0298, {0, 0}},       {0x0299, {0, 0}}};
+    const wchar_t kLotLatest[] = L"Latest Version: v4.2 (Istora11-v4.2.img)";
     const Case cases[] = {
-        {"inside the lot", kLotAddress, [](sim::Simulator&, const std::wstring&) {}, true, kSucceeded,
-         identityThenReset, 1},
-        {"outside the lot", {0x0012, 0x3456, 0x005B, 0x0002}, [](sim::Simulator&, const std::wstring&) {}, false,
+        {"inside the lot", kLotAddress, std::nullopt, kLotLatest, true, kSucceeded, identityThenReset, 1},
+        {"outside the lot", {0x0012, 0x3456, 0x005B, 0x0002}, std::nullopt,
+         L"Latest Version: v4.2 (Istora10-v4.2.img)", false,
          L"Failed to update firmware. Firmware not for Istora 10[9][6]", {}, 0},
-        {"address unreadable", kLotAddress,
-         [](sim::Simulator& m, const std::wstring& device) {
-             m.Inject({device, sim::Channel::PsRead, 0x0001, sim::FaultKind::Failure, 1, 100});
-         },
-         false, L"Failed to update firmware. Firmware not for Istora 10[9][6]", {}, 0},
-        {"an identity key not written", kLotAddress,
-         [](sim::Simulator& m, const std::wstring& device) {
-             m.Inject({device, sim::Channel::PsWrite, 0x02BF, sim::FaultKind::Failure, 1, 1});
-         },
-         true, L"Failed to update firmware. Cannot update firmware", {{0x02A3, {0x11, 0x50}}, {0x02BF, {0x11, 0x50}}},
+        // Recognition reads the address first; every later read fails.
+        {"address unreadable after recognition", kLotAddress,
+         sim::Fault{L"", sim::Channel::PsRead, 0x0001, sim::FaultKind::Failure, 2, 100},
+         L"Cannot connect to the server", false, L"Failed to update firmware. Firmware not for Istora 10[9][6]", {},
          0},
+        {"an identity key not written", kLotAddress,
+         sim::Fault{L"", sim::Channel::PsWrite, 0x02BF, sim::FaultKind::Failure, 1, 1}, kLotLatest, true,
+         L"Failed to update firmware. Cannot update firmware", {{0x02A3, {0x11, 0x50}}, {0x02BF, {0x11, 0x50}}}, 0},
     };
     int row = 0;
     for (const Case& c : cases) {
@@ -245,14 +269,17 @@ TEST_F(ChipFamilyUpdate, AddressLotHeadsetTakesTheLotImageAndIdentity) {
         machine.ClearFaults();
         const std::wstring lot = L"lot" + std::to_wstring(++row);
         AddChipHeadset(lot, 0x5060, 42).SetPs(0x0001, c.address);
+        if (c.fault) {
+            sim::Fault fault = *c.fault;
+            fault.device = lot;
+            machine.Inject(fault);
+        }
+        CString offer;
+        if (c.offered) ui::AnswerNextMessageBox(IDCANCEL, &offer);
         RecogniseThroughNext();
         ASSERT_EQ(0x5060, main.m_deviceRecord.m_nModelCode);
-        c.afterRecognition(machine, lot);
-        machine.ClearLog();
-        // The server's version equals the device's: only the lot makes it an offer.
-        main.m_pageFirmwareUpdate.m_job.m_nVersionMajor = 4;
-        main.m_pageFirmwareUpdate.m_job.m_nVersionMinor = 2;
-        EXPECT_EQ(c.offered, main.m_pageFirmwareUpdate.IsNewerFirmwareOnServer() != FALSE);
+        EXPECT_EQ(std::wstring(c.latest), Wide(ui::Text(main.m_pageFirmwareUpdate.m_hWnd, IDC_FIRMWARE_LATEST_VERSION)));
+        EXPECT_EQ(c.offered, offer.Find(L"New firmware is now available.") == 0);
         machine.ClearLog();
         Update(ImageFor(0x5011, 43));
         EXPECT_EQ(std::wstring(c.guide), Wide(guide));
@@ -261,6 +288,8 @@ TEST_F(ChipFamilyUpdate, AddressLotHeadsetTakesTheLotImageAndIdentity) {
         if (c.guide == kSucceeded) EXPECT_EQ(0x5011, main.m_deviceRecord.m_nModelCode);
         RemoveAdded();
     }
+    ::DeleteFileW((serverFolder + L"\\Firmware").c_str());
+    ::RemoveDirectoryW(serverFolder.c_str());
 }
 
 TEST_F(ChipFamilyUpdate, SwitchedHeadsetLeavesHidForChipMode) {

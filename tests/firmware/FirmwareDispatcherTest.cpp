@@ -2,6 +2,7 @@
 // what the user reads when the job is refused, and what reached the device.
 #include <gtest/gtest.h>
 #include "ImageFixtures.h"
+#include "app/MessageBox.h"
 #include "app/TextFileWriter.h"
 #include "firmware/SettingsArchive.h"
 #include "sim/Binding.h"
@@ -168,6 +169,78 @@ TEST_F(FirmwareStart, ADeviceAlreadyInDfuModeGetsNoArchive) {
     Update();
     EXPECT_FALSE(ArchiveWritten(0x6120));
     EXPECT_EQ(1u, machine.Get(L"headset").DownloadedImages().size());
+}
+
+// A headset already in DFU mode reports its transfer without a hold notice;
+// the 21st report asks the user again to hold the button, except on the
+// models that never need it.
+TEST_F(FirmwareStart, TheTwentyFirstTransferReportInDfuModeAsksForTheButtonAgain) {
+    struct Case {
+        int model;
+        bool asks;
+    };
+    for (const Case& c : {Case{0x6120, true}, Case{0x6020, false}}) {
+        SCOPED_TRACE(c.model);
+        OpenPage(c.model, 1, 0, 0xE120, {});
+        CDialogFirmwareUpdate& page = main.m_pageFirmwareUpdate;
+        DFUEngine::Status transferring;
+        transferring.activity = DFUEngine::activity_download;
+        transferring.state = DFUEngine::state_transferring;
+        for (int call = 1; call <= 21; ++call) {
+            SCOPED_TRACE(call);
+            page.OnDfuProgress(call, transferring);
+            const int counted = c.asks && call > 20 ? 0 : call;
+            ASSERT_TRUE(ui::PumpUntil([&] { return page.m_nDfuProgressEvents == counted; }));
+            if (call == 20) EXPECT_EQ(nullptr, page.m_job.m_pMessageBox) << "no notice before the 21st report";
+        }
+        if (c.asks) {
+            ASSERT_NE(nullptr, page.m_job.m_pMessageBox);
+            EXPECT_EQ(main.GetHoldButtonInstruction(), ui::Text(page.m_job.m_pMessageBox->m_hWnd, IDC_MESSAGE_TEXT));
+            EXPECT_TRUE(::IsWindowVisible(page.m_job.m_pMessageBox->m_hWnd));
+        } else {
+            EXPECT_EQ(nullptr, page.m_job.m_pMessageBox);
+        }
+        page.m_job.CloseMessageBox();
+        page.m_nDfuProgressEvents = 0;
+        main.ShowWelcomePage();
+    }
+}
+
+// What follows the download when the headset does not come back as it
+// should: a restart it refuses fails the update and keeps the old firmware;
+// a headset that leaves the bus as its restart begins is taken as updated
+// once the bar has settled at 98 percent, and the recognition that follows
+// no longer finds it and says so on page 2.
+TEST_F(FirmwareStart, AHeadsetThatDoesNotComeBackAfterItsDownload) {
+    struct Case {
+        const char* name;
+        sim::FaultKind fault;
+        int page;
+        const wchar_t* guide;
+    };
+    const Case cases[] = {
+        {"the restart refused", sim::FaultKind::Failure, 3, L"Failed to update firmware. Cannot update firmware"},
+        {"never back", sim::FaultKind::Disconnect, 2, L"Failed to recognize device. Cannot open USB"},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring headset = L"restart" + std::to_wstring(++row);
+        machine.Add(sim::DfuHeadset(headset, 0x6120, 0x6120, 10));
+        machine.Inject({headset, sim::Channel::DfuStep, 5, c.fault});
+        OpenPage(0x6120, 1, 0, 0x6120, sim::ChipFirmwareFile("Pavelo120", 0x6120, 11));
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_ACTION));
+        EXPECT_TRUE(ui::PumpUntil([&] { return main.m_nPage == c.page && !main.m_bBusy &&
+                                               main.GetGuideText().Find(L"Failed to ") == 0; },
+                                  20000))
+            << CStringA(main.GetGuideText()).str();
+        EXPECT_EQ(CString(c.guide), main.GetGuideText());
+        EXPECT_FALSE(main.m_bGuideNormal);
+        EXPECT_EQ(1u, machine.Get(headset).DownloadedImages().size());
+        EXPECT_EQ(10, machine.Get(headset).Ps(0x02A4).value()[0]) << "the new firmware never took over";
+        machine.Remove(headset);
+        main.ShowWelcomePage();
+    }
 }
 
 }  // namespace
