@@ -38,13 +38,10 @@ void CDialogDeviceSetting::ShowValues(const ClassicLayout& layout) {
     const int level = RadioTransmitGainToLevel(m_editRecord.m_nRadioTransmitGain);
     const int gainIds[3] = {IDC_DS_RADIO_GAIN_LOW, IDC_DS_RADIO_GAIN_MEDIUM, IDC_DS_RADIO_GAIN_HIGH};
     for (int i = 0; i < 3; ++i) ::SendDlgItemMessageW(m_hWnd, gainIds[i], BM_SETCHECK, i == level ? BST_CHECKED : BST_UNCHECKED, 0);
-    // The spin first: the text change asks the spin for its position and
-    // stores it in the edit record.
-    const int seconds = m_editRecord.m_nAudioChannelTimeout;
-    m_spinTimeout.SetPos(seconds);
-    CString text;
-    text.Format(L"%d", seconds);
-    m_editTimeout.SetWindowText(text);
+    CString seconds;
+    seconds.Format(L"%d", m_editRecord.m_nAudioChannelTimeout);
+    m_editTimeout.SetWindowText(seconds);
+    m_spinTimeout.SetPos(m_editRecord.m_nAudioChannelTimeout);
 }
 
 void CDialogDeviceSetting::LayoutControls() {
