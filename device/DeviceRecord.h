@@ -262,6 +262,18 @@ public:
     CString m_strSpeedDial[3];
 };
 
+// The groups of settings a model's basic settings page can change at any of
+// its firmware versions: what IsChanged compares for the model.
+struct ChangeableSettings {
+    bool featureMask = false;
+    bool settingWords = false;
+    bool voxSensitivityWords = false;
+    bool smartVolumeWords = false;
+    bool cameraWords = false;
+    bool switchWord = false;  // GetFmSmartphoneMask | IsAutoStartRecordingOn
+};
+ChangeableSettings ChangeableSettingsOf(int model);
+
 void CopyWithFactoryDefaults(CDeviceRecord* dst, const CDeviceRecord* src);
 void CopyWithFmDefaults(CDeviceRecord* dst, const CDeviceRecord* src);
 void CopyWithSpeedDialDefaults(CDeviceRecord* dst, const CDeviceRecord* src);

@@ -224,3 +224,19 @@ BOOL CDeviceRecord::IsChanged(const CDeviceRecord& other, BOOL full) const
         return FALSE;
     return FmBlockDiffers(*this, other, row->withFull == FmCompared::Block ? 10 : 6);
 }
+
+ChangeableSettings ChangeableSettingsOf(int model)
+{
+    const ChangeRow* row = ChangeRowOf(model);
+    if (!row)
+        return {};
+    const unsigned compared = row->compared | row->fromFirmware;
+    ChangeableSettings changeable;
+    changeable.featureMask = compared & Mask;
+    changeable.settingWords = compared & (BWords | SecondWordOnly);
+    changeable.voxSensitivityWords = compared & VoxWords;
+    changeable.smartVolumeWords = compared & SmartVolumeWords;
+    changeable.cameraWords = compared & CameraWords;
+    changeable.switchWord = compared & (FmAndSmartphoneFlags | AutoStartRecording);
+    return changeable;
+}

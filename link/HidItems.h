@@ -15,4 +15,8 @@ constexpr BYTE kHidItemShortSettings = 0x03;  // the same in the 62-byte form
 constexpr BYTE kHidItemVoxSensitivity = 0x17;
 constexpr BYTE kHidItemBlock = 0x3F;  // its last word holds the background volume
 constexpr int kHidBlockWords = 8;
+// Items of the settings that only the units without a row of their own keep.
+constexpr BYTE kHidItemSwitches = 0x07;     // on/off settings outside the feature mask
+constexpr BYTE kHidItemSmartVolume = 0x09;  // the two smart-volume words
+constexpr BYTE kHidItemCamera = 0x12;       // camera words C1 .. C4
 constexpr BYTE kHidItemHardwareVariant = 0x05;

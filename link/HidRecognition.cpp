@@ -10,6 +10,7 @@
 #include "link/DialogDeviceRecognition.h"
 #include "link/HidDiscovery.h"
 #include "link/HidExchange.h"
+#include "link/HidItemMap.h"
 #include "link/HidItems.h"
 #include "link/ModelFamilies.h"
 #include "link/PersistentStoreRecognition.h"
@@ -18,9 +19,6 @@ namespace {
 
 constexpr BYTE kReportId = 0x01;
 constexpr int kSettingWords = 10;
-
-// Models whose first setting word is the feature mask.
-bool HasFeatureWord(int model) { return HasVoxSensitivityItem(model) || HasBlockItem(model); }
 
 // The words of an item in host order; false when the device does not answer.
 bool ReadItem(HANDLE* device, BYTE item, int wanted, std::vector<WORD>* words) {
@@ -86,23 +84,35 @@ void ApplyFeatureWord(CDeviceRecord& record, WORD bits) {
     record.m_bAutoGainControl = (bits >> 10) & 1;
 }
 
-// The setting words over the model's factory settings. Capability B is the
+// The words of an item into `target`, as many as the unit holds, up to `count`.
+template <typename Word>
+void ReadItemInto(HANDLE* device, BYTE item, int count, Word* target) {
+    std::vector<WORD> words;
+    if (!item || !ReadItem(device, item, count, &words)) return;
+    std::copy(words.begin(), words.end(), target);
+}
+
+// The setting words over the model's factory settings, and the other groups
+// from the items the settings writer keeps them in. Capability B is the
 // length of the settings item (5 or 6 words); C is the speaker type of B5.
 void ReadSettingWords(CUpdaterDlg& main, int model) {
     CDeviceRecord& record = main.m_deviceRecord;
     HANDLE* device = &main.m_hHidDevice;
+    const HidItemMap map = HidItemMapOf(model);
     std::vector<WORD> words;
-    const bool read = UsesShortReports(model) ? ReadShortItem(device, kHidItemShortSettings, &words)
-                                              : ReadItem(device, kHidItemSettings, kSettingWords, &words);
+    const bool read = UsesShortReports(model) ? ReadShortItem(device, map.settings, &words)
+                                              : ReadItem(device, map.settings, kSettingWords, &words);
     if (read) {
         for (size_t i = 0; i < words.size() && i < kSettingWords; ++i) record.m_basicSetting[i] = words[i];
-        if (HasFeatureWord(model) && !words.empty()) ApplyFeatureWord(record, words[0]);
+        if (map.featureWordFirst && !words.empty()) ApplyFeatureWord(record, words[0]);
         main.m_nHidCapB = words.size() >= 6 ? 6 : 5;
         main.m_nHidCapC = record.GetSpeakerTypeB5Bits0To3();
     }
-    if (HasVoxSensitivityItem(model) && ReadItem(device, kHidItemVoxSensitivity, 1, &words) && !words.empty())
-        record.m_voxSensitivity[0] = words[0];
-    if (HasBlockItem(model) && ReadItem(device, kHidItemBlock, kHidBlockWords, &words)) {
+    ReadItemInto(device, map.voxSensitivity, 2, record.m_voxSensitivity);
+    ReadItemInto(device, map.smartVolume, 2, record.m_smartVolume);
+    ReadItemInto(device, map.camera, 4, record.m_cameraSetting);
+    if (map.switches && ReadItem(device, map.switches, 1, &words) && !words.empty()) ApplySwitchWord(record, words[0]);
+    if (map.block && ReadItem(device, map.block, kHidBlockWords, &words)) {
         std::copy(words.begin(), words.end(), record.m_hidItem3F);
         if (words.size() == kHidBlockWords) record.m_nBackgroundVolume = words[kHidBlockWords - 1] & 0x0F;
     }

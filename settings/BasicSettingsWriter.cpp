@@ -1,6 +1,9 @@
 // The save of the basic settings page: setting words as HID requests for the
 // HID families, changed persistent-store keys for the Bluetooth-chip families.
 #include "settings/DialogDeviceSetting.h"
+#include <algorithm>
+#include "link/HidItemMap.h"
+#include "link/HidItems.h"
 #include "link/PersistentStoreKeys.h"
 #include "app/UpdaterDlg.h"
 #include "platform/dfu/DFUEngine.h"
@@ -49,16 +52,21 @@ BOOL WriteFeaturesAndVoxSensitivity(HANDLE* handle, const CDeviceRecord& edit) {
 }
 
 // Features and B2 into item 0x36, then item 0x3F as the device holds it with
-// the new background volume in bits 0-3 of its last word.
+// the new background volume in bits 0-3 of its last word. The device record
+// takes the new block only once the device has it.
 BOOL WriteFeaturesAndBackgroundVolume(CUpdaterDlg& main, const CDeviceRecord& edit) {
     HANDLE* handle = &main.m_hHidDevice;
     if (!WriteHidItem(handle, 0x36, {edit.GetFeatureMask(), SettingWord(edit, 2)})) return FALSE;
     CDeviceRecord& device = main.m_deviceRecord;
-    device.m_hidItem3F[7] = static_cast<WORD>((device.m_hidItem3F[7] & ~0x000F) | edit.m_nBackgroundVolume);
-    device.m_nBackgroundVolume = edit.m_nBackgroundVolume;
+    WORD block[kHidBlockWords];
+    std::copy(device.m_hidItem3F, device.m_hidItem3F + kHidBlockWords, block);
+    block[kHidBlockWords - 1] = static_cast<WORD>((block[kHidBlockWords - 1] & ~0x000F) | edit.m_nBackgroundVolume);
     CHidItemRequest request;
-    request.Fill(0x04, 0x3F, device.m_hidItem3F, 8);
-    return request.Send(handle);
+    request.Fill(0x04, kHidItemBlock, block, kHidBlockWords);
+    if (!request.Send(handle)) return FALSE;
+    std::copy(block, block + kHidBlockWords, device.m_hidItem3F);
+    device.m_nBackgroundVolume = edit.m_nBackgroundVolume;
+    return TRUE;
 }
 
 // B1, B2 and B3, low byte first, into item 3 on the 62-byte channel.
@@ -106,19 +114,37 @@ bool IsPresenceTestModel(int model) {
         0x6330, 0x6335, 0x6340, 0x6400});
 }
 
-// The found device must be the recorded one; then the setting words go into
-// item 4, as many as its firmware knows: 3 below 1.1, 4 below 1.2, else 10.
+// The low 16 bits of `count` record words into `item`; an item the unit does
+// not keep (0) is not sent.
+BOOL WriteRecordWords(HANDLE* handle, BYTE item, const DWORD* words, int count) {
+    if (!item) return TRUE;
+    WORD sent[10];
+    for (int i = 0; i < count; ++i) sent[i] = LOWORD(words[i]);
+    CHidItemRequest request;
+    request.Fill(0x04, item, sent, count);
+    return request.Send(handle);
+}
+
+// The found device must be the recorded one; then every group of settings
+// goes into the item recognition reads it back from. Of the setting words
+// go as many as the firmware knows: 3 below 1.1, 4 below 1.2, else 10.
 BOOL WriteThroughVendorHid(CUpdaterDlg& main, const CDeviceRecord& edit) {
     const int model = main.m_nTargetModel;
     if (!(IsTwoChannelModel(model) ? IsRecordedTwoChannelDevice(main) : IsRecordedOneChannelDevice(main, true)))
         return FALSE;
     const CDeviceRecord& device = main.m_deviceRecord;
+    const HidItemMap map = HidItemMapOf(model);
     const int count = device.CompareVersion(1, 1) < 0 ? 3 : device.CompareVersion(1, 2) < 0 ? 4 : 10;
-    WORD words[10];
-    for (int i = 0; i < 10; ++i) words[i] = SettingWord(edit, i + 1);
-    CHidItemRequest request;
-    request.Fill(0x04, 0x04, words, count);
-    return request.Send(&main.m_hHidDevice);
+    DWORD settings[10];
+    std::copy(edit.m_basicSetting, edit.m_basicSetting + 10, settings);
+    if (map.featureWordFirst) settings[0] = edit.GetFeatureMask();
+    const DWORD switches[1] = {SwitchWordOf(edit)};
+    HANDLE* handle = &main.m_hHidDevice;
+    return WriteRecordWords(handle, map.settings, settings, count) &&
+           WriteRecordWords(handle, map.voxSensitivity, edit.m_voxSensitivity, 2) &&
+           WriteRecordWords(handle, map.smartVolume, edit.m_smartVolume, 2) &&
+           WriteRecordWords(handle, map.camera, edit.m_cameraSetting, 4) &&
+           WriteRecordWords(handle, map.switches, switches, 1);
 }
 
 // ---- Persistent-store road ----

@@ -1,6 +1,7 @@
 #include "settings/SettingsWriter.h"
 #include <algorithm>
 #include <cstring>
+#include <vector>
 #include "app/MessageBox.h"
 #include "app/UpdaterDlg.h"
 #include "device/FirmwareVersion.h"
@@ -76,26 +77,30 @@ BOOL WriteThroughChipPath(CUpdaterDlg& main, const std::function<BOOL(DFUTranspo
     CStringListX names;
     DFUTransportUSB::init();
     DFURequestsUSB::EnumerateDevices(names);
+    std::vector<CStringX> checked;
     BOOL ok = TRUE;
-    int accepted = 0, written = 0;
-    for (POSITION position = names.GetHeadPosition(); position;) {
+    int accepted = 0;
+    for (POSITION position = names.GetHeadPosition(); position && ok;) {
         const CStringX path = DFUTransportUSB::PathInternal(names.GetNext(position));
         if (!AcceptedDfuProductId(path)) continue;
         if (++accepted > wanted) break;
         if (!DFURequestsUSB::ConnectDevice(path, transport)) continue;
-        if (CheckChipIdentity(transport, main.m_deviceRecord) != CHIP_SAME_DEVICE) {
-            ok = FALSE;
-            break;
+        ok = CheckChipIdentity(transport, main.m_deviceRecord) == CHIP_SAME_DEVICE;
+        if (ok) checked.push_back(path);
+    }
+    // A save that would reach fewer devices than the model has does not start.
+    ok = ok && static_cast<int>(checked.size()) == wanted;
+    // The last device checked is still connected.
+    size_t connected = checked.size() - 1;
+    for (size_t i = 0; ok && i < checked.size(); ++i) {
+        if (i != connected) {
+            ok = DFURequestsUSB::ConnectDevice(checked[i], transport) ? TRUE : FALSE;
+            connected = i;
         }
-        if (!writeKeys(transport)) {
-            ok = FALSE;
-            break;
-        }
-        ++written;
+        ok = ok && writeKeys(transport);
     }
     DFUTransportUSB::deinit();
-    // A save that reached fewer devices than the model has did not happen.
-    return ok && written == wanted;
+    return ok;
 }
 
 void PackWordsLowFirst(const WORD* words, int count, BYTE* bytes) {
@@ -127,16 +132,18 @@ HidVersion SecondVersionOf(const CDeviceRecord& record) {
     return {v[0], v[1], v[2], v[3]};
 }
 
-HidVersion ReadHidVersion(HANDLE* handle) {
+BOOL ReadHidVersion(HANDLE* handle, HidVersion* version) {
     BYTE request[kHidRequestLength] = {0x01, 0x01};
     BYTE reply[kHidReplyLength] = {};
-    if (!HidTransact(handle, request, reply)) return {1, 0, 0, 0};
-    return {reply[3], reply[4], reply[5], reply[6]};
+    if (!HidTransact(handle, request, reply)) return FALSE;
+    *version = {reply[3], reply[4], reply[5], reply[6]};
+    return TRUE;
 }
 
 BOOL HidVersionMatches(HANDLE* handle, const HidVersion& expected) {
-    const HidVersion read = ReadHidVersion(handle);
-    return CompareFirmwareVersion(expected.major, expected.minor, expected.type, expected.number, read.major,
+    HidVersion read;
+    return ReadHidVersion(handle, &read) &&
+           CompareFirmwareVersion(expected.major, expected.minor, expected.type, expected.number, read.major,
                                   read.minor, read.type, read.number, FALSE) == 0;
 }
 

@@ -46,10 +46,11 @@ private:
 constexpr int kPsWriteBufferSize = 512;
 
 // Finds the target device on USB, connects to the first accepted DFU-engine
-// device (the first two for model 0x5310), checks each against the main
-// window's device record and hands it to writeKeys. FALSE when the USB check,
-// a product code or a firmware version does not match, when writeKeys fails,
-// or when fewer devices than wanted could be connected and checked.
+// device (the first two for model 0x5310) and checks each against the main
+// window's device record; only when every one of them passed is each handed
+// to writeKeys, so a pair is never left half written. FALSE when the USB
+// check, a product code or a firmware version does not match, when writeKeys
+// fails, or when fewer devices than wanted could be connected and checked.
 BOOL WriteThroughChipPath(CUpdaterDlg& main, const std::function<BOOL(DFUTransportCOM&)>& writeKeys);
 
 // Words as the persistent store and the 62-byte channel hold them: low byte first.
@@ -68,9 +69,9 @@ HidVersion FirmwareVersionOf(const CDeviceRecord& record);
 HidVersion ReportedVersionOf(const CDeviceRecord& record);
 HidVersion SecondVersionOf(const CDeviceRecord& record);
 
-// The version the device on `handle` reports; 1.0 type 0 number 0 when it
-// does not answer.
-HidVersion ReadHidVersion(HANDLE* handle);
+// The version the device on `handle` reports; FALSE when it does not answer.
+BOOL ReadHidVersion(HANDLE* handle, HidVersion* version);
+// A device that does not tell its version is not the recorded one.
 BOOL HidVersionMatches(HANDLE* handle, const HidVersion& expected);
 // The state query: TRUE when it is done and the device reports itself ready.
 BOOL IsHidDeviceReady(HANDLE* handle);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include "device/DeviceRecord.h"
 #include "device/ModelCatalogue.h"
+#include "link/HidItemMap.h"
 #include "link/HidItems.h"
+#include "link/PersistentStoreKeys.h"
 #include "sim/DfuFile.h"
 #include "link/ModelFamilies.h"
 
@@ -26,15 +28,27 @@ std::string NarrowName(uint16_t model) {
     return narrow;
 }
 
-// The factory settings of the model, as many words as capability B says,
-// with the speaker type of capability C.
-std::vector<uint16_t> SettingWords(const UnitOptions& options) {
+CDeviceRecord FactoryRecord(const UnitOptions& options) {
     CDeviceRecord record;
     record.LoadDefaults(options.model, options.version[0], options.version[1]);
+    record.m_nModelCode = options.model;
+    return record;
+}
+
+// The factory settings of the model, as many words as capability B says,
+// with the speaker type of capability C; the feature mask first where the
+// unit keeps it there.
+std::vector<uint16_t> SettingWords(const UnitOptions& options, const CDeviceRecord& record, bool featureWordFirst) {
     std::vector<uint16_t> words(options.capabilities[1] >= 6 ? 6 : 5);
     for (size_t i = 0; i < words.size(); ++i) words[i] = static_cast<uint16_t>(record.m_basicSetting[i]);
+    if (featureWordFirst) words[0] = record.GetFeatureMask();
     words[kSpeakerTypeWord] = static_cast<uint16_t>((words[kSpeakerTypeWord] & ~0x0F) | (options.capabilities[2] & 0x0F));
     return words;
+}
+
+template <size_t Count>
+std::vector<uint16_t> Words(const DWORD (&words)[Count]) {
+    return std::vector<uint16_t>(std::begin(words), std::end(words));
 }
 
 DeviceSetup DfuServed(const std::wstring& name, const UnitOptions& options) {
@@ -44,6 +58,12 @@ DeviceSetup DfuServed(const std::wstring& name, const UnitOptions& options) {
     DeviceSetup setup = DfuHeadset(name, usbId, options.model, packed, NarrowName(options.model));
     setup.persistentStore[kChipVersionKey] = {packed, static_cast<uint16_t>(options.version[2] << 8 | options.version[3])};
     if (options.inAddressLot) setup.persistentStore[0x0001] = kLotAddress;
+    if (options.model == 0x5210) {
+        // Its radio gain and audio timeout (in milliseconds) as it leaves the factory.
+        const CDeviceRecord record = FactoryRecord(options);
+        setup.persistentStore[PSKEY_RADIO_TX_GAIN] = {static_cast<uint16_t>(record.m_nRadioTransmitGain)};
+        setup.persistentStore[PSKEY_AUDIO_CHANNEL_TIMEOUT] = {static_cast<uint16_t>(record.m_nAudioChannelTimeout * 1000)};
+    }
     return setup;
 }
 
@@ -60,10 +80,15 @@ DeviceSetup MainHidUnit(const std::wstring& name, const UnitOptions& options) {
     if (IsTwoInterfaceModel(options.model)) setup.hidInterfaces.push_back(setup.hidInterfaces.front());
     setup.deviceInformation = DeviceInformation{options.capabilities[0] != 4, options.languageVariant, 0, 0};
     const bool shortReports = UsesShortReports(options.model);
-    setup.hidItems[SettingsItemOf(options.model)] = SettingWords(options);
+    const CDeviceRecord record = FactoryRecord(options);
+    const HidItemMap map = HidItemMapOf(options.model);
+    setup.hidItems[map.settings] = SettingWords(options, record, map.featureWordFirst);
     if (!shortReports) setup.hidItems[kHidItemHardwareVariant] = {options.hardwareVariant};
-    if (HasVoxSensitivityItem(options.model)) setup.hidItems[kHidItemVoxSensitivity] = {0};
-    if (HasBlockItem(options.model)) setup.hidItems[kHidItemBlock] = std::vector<uint16_t>(kHidBlockWords, 0);
+    if (map.voxSensitivity) setup.hidItems[map.voxSensitivity] = Words(record.m_voxSensitivity);
+    if (map.smartVolume) setup.hidItems[map.smartVolume] = Words(record.m_smartVolume);
+    if (map.camera) setup.hidItems[map.camera] = Words(record.m_cameraSetting);
+    if (map.switches) setup.hidItems[map.switches] = {SwitchWordOf(record)};
+    if (map.block) setup.hidItems[map.block] = std::vector<uint16_t>(kHidBlockWords, 0);
     return setup;
 }
 
@@ -102,7 +127,7 @@ Device& AddHidSwitchedHeadset(Simulator& machine, const std::wstring& name, cons
     return headset;
 }
 
-uint8_t SettingsItemOf(uint16_t model) { return UsesShortReports(model) ? kHidItemShortSettings : kHidItemSettings; }
+uint8_t SettingsItemOf(uint16_t model) { return HidItemMapOf(model).settings; }
 
 void AddModelUnit(Simulator& machine, const std::wstring& name, const UnitOptions& options,
                   const std::wstring& cardFolder) {

@@ -2,6 +2,7 @@
 // engine, HID requests, and the two endings.
 #include <functional>
 #include "link/HidExchange.h"
+#include "sim/ModelUnits.h"
 #include "text/CommonTexts.h"
 #include "text/StatusTexts.h"
 #include "tests/settings/WriterFixture.h"
@@ -159,6 +160,32 @@ TEST_F(BasicWriter, OnlyTheFirstAcceptedDeviceIsWrittenButBothOf0x5310) {
     ExpectRecognitionThen(5);
 }
 
+// Both units of 0x5310 are checked before either is written, so a pair is
+// never left with one unit changed.
+TEST_F(BasicWriter, ASecondUnitOf0x5310ThatIsNotTheRecordedOneStopsTheSaveBeforeAnyWrite) {
+    struct Case {
+        const char* name;
+        uint16_t productCode;
+        uint8_t packedVersion;
+    } cases[] = {{"another product", 0x5320, 10}, {"another firmware", 0x5310, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring left = AddHeadset(0x5310, 1, 0).Name();
+        const std::wstring right = NewName(L"headset");
+        machine.Add(sim::DfuHeadset(right, 0x6120, c.productCode, c.packedVersion));
+        CSettingsPage& pair = EnterPage(5, 0x5310, 1, 0);
+        main.m_deviceRecord.m_bEdr = 1;
+        pair.m_editRecord.m_bEdr = 0;
+
+        EXPECT_TRUE(SaveFails(pair));
+        ExpectFailureEnding();
+        EXPECT_TRUE(PsWrites(left).empty());
+        EXPECT_TRUE(PsWrites(right).empty());
+        Remove(left);
+        Remove(right);
+    }
+}
+
 // Nothing reached a device, so the save did not happen.
 TEST_F(BasicWriter, ADeviceThatCannotBeConnectedEndsInTheFailure) {
     AddHeadset(0x4D10, 3, 0).SetDfuConnectable(false);
@@ -296,6 +323,44 @@ TEST_F(BasicWriter, BackgroundVolumeGoesIntoTheLastWordOfItem3F) {
     EXPECT_EQ(expected, Head(sent[1], expected.size()));
 }
 
+// The device record holds the block the device holds: a block the device
+// did not take leaves it as it was.
+TEST_F(BasicWriter, ARefusedBlockLeavesTheRecordedBlockAndVolume) {
+    const std::wstring unit = AddHidUnit(0x6491).Name();
+    CSettingsPage& page = EnterPage(5, 0x6491);
+    main.m_hHidDevice = Open(0x6491);
+    main.m_deviceRecord.m_hidItem3F[7] = 0x12F4;
+    main.m_deviceRecord.m_nBackgroundVolume = 4;
+    page.m_editRecord.m_nBackgroundVolume = 9;
+    machine.Inject({unit, sim::Channel::HidCommand, 0x04, sim::FaultKind::Failure, 2});
+
+    EXPECT_TRUE(SaveFails(page));
+    ExpectFailureEnding();
+    EXPECT_EQ(0x12F4, main.m_deviceRecord.m_hidItem3F[7]);
+    EXPECT_EQ(4, main.m_deviceRecord.m_nBackgroundVolume);
+    EXPECT_EQ(4, page.m_editRecord.m_nBackgroundVolume);
+}
+
+// A device that does not say its version is not taken for the recorded one,
+// even when the record holds 1.0.
+TEST_F(BasicWriter, AnUnansweredVersionRequestIsAMismatch) {
+    for (int model : {0x321A, 0x3110}) {
+        SCOPED_TRACE(model);
+        const std::wstring unit = AddHidUnit(model).Name();
+        CSettingsPage& page = EnterPage(5, model, 1, 0);
+        main.m_hHidDevice = Open(model);
+        const int recorded[5] = {1, 0, 0, 0, 0};
+        std::copy(recorded, recorded + 5, main.m_deviceRecord.m_reportedVersion);
+        machine.Inject({unit, sim::Channel::HidCommand, 0x01, sim::FaultKind::Silence, 1, 10});
+
+        EXPECT_TRUE(SaveFails(page));
+        ExpectFailureEnding();
+        for (const Bytes& request : HidRequests(unit)) EXPECT_NE(0x04, request[1]);
+        machine.ClearFaults();
+        Remove(unit);
+    }
+}
+
 TEST_F(BasicWriter, RejectedStateOrVersionStopsTheRow) {
     // Ready state lets the write through; a busy state (byte 3 = 1) does not.
     sim::Device& unit = AddHidUnit(0x5600);
@@ -368,6 +433,40 @@ TEST_F(BasicWriter, VendorDeviceMustBeThereAsTheTargetModel) {
     EXPECT_TRUE(HidRequests(other).empty());
 }
 
+// Every group of settings goes where recognition reads it back: the feature
+// mask at the head of the setting words, the VOX-sensitivity and
+// smart-volume pairs into items of their own.
+TEST_F(BasicWriter, AVendorDeviceIsRecognisedAgainWithWhatWasSaved) {
+    sim::UnitOptions options;
+    options.model = 0x5410;
+    const std::wstring unit = NewName(L"unit");
+    sim::AddModelUnit(machine, unit, options, L"");
+    CSettingsPage& page = EnterPage(5, 0x5410, 1, 0);
+    main.m_hHidDevice = Open(0x5410);
+    main.m_deviceRecord.m_reportedVersion[0] = 1;
+    CDeviceRecord& edit = page.m_editRecord;
+    edit.m_bVoxPhone = !main.m_deviceRecord.m_bVoxPhone;
+    edit.m_voxSensitivity[0] = 4;
+    edit.m_smartVolume[0] = 2;
+    const WORD mask = edit.GetFeatureMask();
+    const WORD b2 = LOWORD(edit.m_basicSetting[1]), b3 = LOWORD(edit.m_basicSetting[2]);
+    const WORD vox2 = LOWORD(edit.m_voxSensitivity[1]), smart2 = LOWORD(edit.m_smartVolume[1]);
+
+    EXPECT_FALSE(SaveFails(page));
+    std::vector<Bytes> sent = HidRequests(unit);
+    ASSERT_EQ(4u, sent.size());
+    EXPECT_EQ((Bytes{0x01, 0x01}), Head(sent[0], 2));
+    EXPECT_EQ((Bytes{0x01, 0x04, 0x36, 0x03, HIBYTE(mask), LOBYTE(mask), HIBYTE(b2), LOBYTE(b2), HIBYTE(b3),
+                     LOBYTE(b3)}),
+              Head(sent[1], 10));
+    EXPECT_EQ((Bytes{0x01, 0x04, 0x17, 0x02, 0x00, 0x04, HIBYTE(vox2), LOBYTE(vox2)}), Head(sent[2], 8));
+    EXPECT_EQ((Bytes{0x01, 0x04, 0x09, 0x02, 0x00, 0x02, HIBYTE(smart2), LOBYTE(smart2)}), Head(sent[3], 8));
+    ExpectRecognitionThen(5);
+    EXPECT_EQ(edit.m_bVoxPhone, main.m_deviceRecord.m_bVoxPhone);
+    EXPECT_EQ(4u, main.m_deviceRecord.m_voxSensitivity[0]);
+    EXPECT_EQ(2u, main.m_deviceRecord.m_smartVolume[0]);
+}
+
 TEST_F(BasicWriter, FoundVendorDeviceGetsAsManySettingWordsAsItsFirmwareKnows) {
     struct Case {
         int major, minor;
@@ -385,7 +484,7 @@ TEST_F(BasicWriter, FoundVendorDeviceGetsAsManySettingWordsAsItsFirmwareKnows) {
         EXPECT_FALSE(SaveFails(page));
         std::vector<Bytes> sent = HidRequests(unit);
         ASSERT_EQ(2u, sent.size());
-        Bytes expected = {0x01, 0x04, 0x04, c.count};
+        Bytes expected = {0x01, 0x04, 0x36, c.count};
         for (int i = 0; i < c.count; ++i) expected.insert(expected.end(), {0x01, static_cast<uint8_t>(i)});
         EXPECT_EQ(expected, Head(sent[1], expected.size()));
         EXPECT_TRUE(ZeroFrom(sent[1], expected.size()));

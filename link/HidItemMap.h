@@ -1,0 +1,44 @@
+#pragma once
+// Where a HID unit keeps each group of the settings its basic settings page
+// can change. Recognition reads the groups from these items and the settings
+// writer writes them there, so a save is what the next recognition finds.
+#include <windows.h>
+#include "device/DeviceRecord.h"
+#include "link/HidItems.h"
+#include "link/ModelFamilies.h"
+
+struct HidItemMap {
+    BYTE settings = 0;              // the setting words B1 onwards
+    bool featureWordFirst = false;  // word 0 of the settings carries the feature mask in place of B1
+    BYTE voxSensitivity = 0;        // 0: the unit keeps no such item
+    BYTE smartVolume = 0;
+    BYTE camera = 0;
+    BYTE switches = 0;
+    BYTE block = 0;                 // the background volume in its last word
+};
+
+inline HidItemMap HidItemMapOf(int model) {
+    const ChangeableSettings changeable = ChangeableSettingsOf(model);
+    const bool shortReports = UsesShortReports(model);
+    HidItemMap map;
+    map.settings = shortReports ? kHidItemShortSettings : kHidItemSettings;
+    map.featureWordFirst = changeable.featureMask && !shortReports;
+    if (HasVoxSensitivityItem(model) || changeable.voxSensitivityWords) map.voxSensitivity = kHidItemVoxSensitivity;
+    if (changeable.smartVolumeWords) map.smartVolume = kHidItemSmartVolume;
+    if (changeable.cameraWords) map.camera = kHidItemCamera;
+    if (changeable.switchWord) map.switches = kHidItemSwitches;
+    if (HasBlockItem(model)) map.block = kHidItemBlock;
+    return map;
+}
+
+// The on/off settings that live in neither the feature mask nor the setting
+// words: FM radio 0x100, smartphone connection 0x200, auto-start recording 0x001.
+inline WORD SwitchWordOf(const CDeviceRecord& record) {
+    return static_cast<WORD>(record.GetFmSmartphoneMask() | record.IsAutoStartRecordingOn());
+}
+
+inline void ApplySwitchWord(CDeviceRecord& record, WORD word) {
+    record.m_bFmRadio = (word & 0x0100) != 0;
+    record.m_bSmartphoneConnection = (word & 0x0200) != 0;
+    if (record.m_nModelCode == 0x5576) record.m_bAutoStartRecording = (word & 0x0001) != 0;
+}
