@@ -22,13 +22,14 @@ std::string NarrowName(uint16_t model) {
     return narrow;
 }
 
-// The factory settings of the model, as many words as capability B says,
-// with the speaker type of capability C.
+// The factory settings of the model, or the words given, as many words as
+// capability B says, with the speaker type of capability C.
 std::vector<uint16_t> SettingWords(const UnitOptions& options) {
     CDeviceRecord record;
     record.LoadDefaults(options.model, options.version[0], options.version[1]);
     std::vector<uint16_t> words(options.capabilities[1] >= 6 ? 6 : 5);
-    for (size_t i = 0; i < words.size(); ++i) words[i] = static_cast<uint16_t>(record.m_basicSetting[i]);
+    for (size_t i = 0; i < words.size(); ++i)
+        words[i] = i < options.settingWords.size() ? options.settingWords[i] : static_cast<uint16_t>(record.m_basicSetting[i]);
     words[kSpeakerTypeWord] = static_cast<uint16_t>((words[kSpeakerTypeWord] & ~0x0F) | (options.capabilities[2] & 0x0F));
     return words;
 }
