@@ -83,7 +83,9 @@ constexpr int kDuoflow = 0, kOverlay = 1, kNavigation = 2, kSmartVolume = 3, kVo
 
 TEST_F(GridClicksPage, EachPlaceOfTheGridOnTheSettingsPageAndOnPage4) {
     RecogniseAndOpenSettings(UnitWithListI());
+    // List I: fourteen rows, with FM Station Guide (list G has none).
     ASSERT_EQ(14, grid.GetItemCount());
+    ASSERT_EQ(CString(L"FM Station Guide"), grid.GetItemText(8, kName));
     ASSERT_EQ(CString(L"HD Speaker Accessory"), grid.GetItemText(kAccessory, kName));
     struct Case {
         const char* name;
