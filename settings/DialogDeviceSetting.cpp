@@ -115,6 +115,7 @@ BOOL CDialogDeviceSetting::OnInitDialog() {
     m_listSettings.InsertColumn(1, L"", LVCFMT_LEFT);
     m_listSettings.InsertColumn(2, L"", LVCFMT_CENTER);
     m_listSettings.SetPopupHost(this);
+    m_listSettings.SetReaction(this);
     m_bCellPopupOpen = FALSE;
     for (CBitmapButton* help : {&m_btnHelp[0], &m_btnHelp[1], &m_btnHelp[2], &m_btnHelp[3], &m_btnHelp[4],
                                 &m_btnHelp[5], &m_btnHelp[6], &m_btnHelp[7], &m_btnHelp[8], &m_btnHelp[9],

@@ -4,12 +4,13 @@
 #include "grid/ConfigListCtrl.h"
 #include "grid/GridHost.h"
 #include "settings/ClassicRows.h"
+#include "settings/GridRowDescription.h"
 #include "settings/SettingsPage.h"
 #include "res/resource.h"
 
 // The basic settings page: the classic Enable/Disable rows of a chip
 // headset, or the settings grid of the HID models.
-class CDialogDeviceSetting : public CSettingsPage, public ICellPopupHost {
+class CDialogDeviceSetting : public CSettingsPage, public ICellPopupHost, public IGridReaction {
     DECLARE_MESSAGE_MAP()
 public:
     enum { IDD = IDD_DEVICE_SETTING };
@@ -35,6 +36,11 @@ public:
     BOOL m_bCellPopupOpen = FALSE;
     CConfigListCtrl m_listSettings;
     void SetCellPopupOpen(BOOL open) override { m_bCellPopupOpen = open; }
+    // A press on the settings grid while this page is shown: the row's help
+    // box from the help column, the row's setting from the value column.
+    void OnGridPress(int row, int column) override;
+    // A list row's choice is not a value click: it changes nothing here.
+    void OnGridListChoice(int, int, int) override {}
 
     void OnBnClickedDefault();
     void OnBnClickedCancel() override;
@@ -109,6 +115,13 @@ private:
     void ApplyControlTexts(int language);
     void ApplyModelView(int model);
     void ShowHelp(const CString& text, SIZE size);
+    // What the grid is built from besides its rows: model, firmware, HID
+    // fields, UI language and the edit record.
+    settings::GridContext GridContextNow() const;
+    void ShowGridHelp(int row);
+    // The clicked check cell's mark into the edit record, the grid shown as a
+    // build would show it; FALSE when the press changes nothing.
+    BOOL ChangeGridValue(int row);
 
     // The 68 controls of the template, bound in this order.
     CButton m_btnMoreSettings, m_btnDefault, m_btnCancel;
@@ -131,6 +144,9 @@ private:
     CStatic m_staticNavigation;
     CBitmapButton m_btnNavigationHelp;
     CButton m_btnNavigationDisable, m_btnNavigationEnable;
+
+    // The rows the grid on screen was built from; a click acts on these.
+    settings::GridRowList m_gridRows;
 
     CFont m_fontBold, m_fontBoldNote;
     int m_nFontLanguage = -1;

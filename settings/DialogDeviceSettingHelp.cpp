@@ -28,6 +28,13 @@ void CDialogDeviceSetting::ShowHelp(const CString& text, SIZE size) {
     box.DoModal();
 }
 
+void CDialogDeviceSetting::ShowGridHelp(int row) {
+    const settings::HelpTopic& help = m_gridRows.rows[row].help;
+    if (!help.text) return;
+    CUpdaterDlg* main = GetMainDlg();
+    ShowHelp(settings::HelpText(help, main->m_nLanguage, main->m_nTargetModel), {settings::kHelpBoxWidth, help.height});
+}
+
 void CDialogDeviceSetting::OnBnClickedEdrHelp() {
     if (ClicksRefused()) return;
     CUpdaterDlg* main = GetMainDlg();

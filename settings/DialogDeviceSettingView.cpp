@@ -56,13 +56,17 @@ void CDialogDeviceSetting::LayoutControls() {
     BuildSettingsGrid();
 }
 
-void CDialogDeviceSetting::BuildSettingsGrid() {
+settings::GridContext CDialogDeviceSetting::GridContextNow() const {
     const CUpdaterDlg* main = GetMainDlg();
-    const settings::GridContext context{main->m_nTargetModel, main->m_deviceRecord, m_editRecord,
-                                        main->m_nHidCapA,     main->m_nHidCapB,     main->m_nHidCapC,
-                                        main->m_nHidHardwareVariant, main->m_nLanguage};
-    settings::FillSettingsGrid(m_listSettings, settings::ResolveGridRows(context), GetEnableText(main->m_nLanguage),
-                               GetDisableText(main->m_nLanguage));
+    return {main->m_nTargetModel, main->m_deviceRecord,        m_editRecord,     main->m_nHidCapA,
+            main->m_nHidCapB,     main->m_nHidCapC,            main->m_nHidHardwareVariant, main->m_nLanguage};
+}
+
+void CDialogDeviceSetting::BuildSettingsGrid() {
+    const settings::GridContext context = GridContextNow();
+    m_gridRows = settings::ChooseGridRows(context);
+    settings::FillSettingsGrid(m_listSettings, settings::ResolveGridRows(m_gridRows, context),
+                               GetEnableText(context.uiLanguage), GetDisableText(context.uiLanguage));
 }
 
 // ---- Texts and visibility ----

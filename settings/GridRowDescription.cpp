@@ -1,4 +1,6 @@
 #include "settings/GridRowDescription.h"
+#include "device/ModelCatalogue.h"
+#include "link/TextFill.h"
 
 namespace settings {
 
@@ -62,6 +64,19 @@ ResolvedGridRow ResolveRow(const RowDescription& row, const GridContext& context
     resolved.hasGreying = greying != Greying::Untouched;
     resolved.disabled = greying == Greying::Disabled;
     return resolved;
+}
+
+CString HelpText(const HelpTopic& topic, int uiLanguage, int model)
+{
+    const CString text = topic.text(uiLanguage);
+    switch (topic.fill) {
+    case HelpFill::AsIs: break;
+    case HelpFill::ModelName: return FillPlaceholders(text, {GetModelName(model, FALSE)});
+    case HelpFill::Names:
+        if (!topic.names[1]) return FillPlaceholders(text, {topic.names[0](uiLanguage)});
+        return FillPlaceholders(text, {topic.names[0](uiLanguage), topic.names[1](uiLanguage)});
+    }
+    return text;
 }
 
 void WriteCheck(const RowDescription& row, CDeviceRecord& edit, bool enable)

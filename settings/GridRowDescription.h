@@ -83,6 +83,33 @@ using ItemPicker = ItemList (*)(const GridContext& context);
 // forced value or a coupled row.
 using RowEffect = void (*)(CDeviceRecord& edit, int storedValue);
 
+// What fills a help text's placeholders: nothing (the text is shown as it
+// is), the UI-language entries of up to two name tables, or the model's name.
+enum class HelpFill { AsIs, Names, ModelName };
+
+// The help box a row's help cell opens: its text, what fills it, its height
+// (every box is 520 wide).
+struct HelpTopic {
+    TextFn text = nullptr;
+    int height = 0;
+    HelpFill fill = HelpFill::AsIs;
+    TextFn names[2] = {nullptr, nullptr};
+};
+
+constexpr HelpTopic HelpAsIs(TextFn text, int height) { return {text, height, HelpFill::AsIs, {nullptr, nullptr}}; }
+constexpr HelpTopic HelpNamed(TextFn text, int height, TextFn first, TextFn second = nullptr) {
+    return {text, height, HelpFill::Names, {first, second}};
+}
+constexpr HelpTopic HelpWithModelName(TextFn text, int height) {
+    return {text, height, HelpFill::ModelName, {nullptr, nullptr}};
+}
+
+constexpr int kHelpBoxWidth = 520;
+
+// The topic's text in the UI language, its placeholders filled in turn; a
+// '%' that fills nothing is shown as it is.
+CString HelpText(const HelpTopic& topic, int uiLanguage, int model);
+
 struct RowDescription {
     TextFn name = nullptr;
     GridCellKind kind = GridCellKind::None;
@@ -92,10 +119,10 @@ struct RowDescription {
     ItemPicker pickItems = nullptr;                      // list rows whose items follow a setting
     IndexTransform transform = IndexTransform::Value;    // list rows
     GreyRule grey = nullptr;
-    int helpTopic = 0;                                   // the help text the help cell opens; 0: none given here
+    HelpTopic help;                                      // no text: the help cell opens nothing
     bool helpCell = true;
     bool captions = true;
-    RowEffect effect = nullptr;
+    RowEffect effect = nullptr;                          // after a write, the forced values of other settings
 
     ItemList ItemsFor(const GridContext& context) const { return pickItems ? pickItems(context) : items; }
 };
@@ -131,6 +158,16 @@ constexpr RowDescription PickedList(TextFn name, ItemPicker pick, SettingAccess 
 
 constexpr RowDescription Greyed(RowDescription row, GreyRule grey) {
     row.grey = grey;
+    return row;
+}
+
+constexpr RowDescription WithHelp(RowDescription row, HelpTopic help) {
+    row.help = help;
+    return row;
+}
+
+constexpr RowDescription WithEffect(RowDescription row, RowEffect effect) {
+    row.effect = effect;
     return row;
 }
 

@@ -2,16 +2,41 @@
 // sensitivity reversed in B1, the motion sensor in B4, speakers in B5.
 #include "settings/GridRowCatalogue.h"
 #include "settings/GridRows.h"
+#include "text/SettingHelpTexts.h"
 
 namespace settings {
 
 namespace {
 
 using namespace catalogue;
+using namespace DeviceSettingPageText;
 using R = CDeviceRecord;
 
 template <auto Getter, auto Setter>
-constexpr RowDescription OnOff(TextFn name) { return Check(name, Accessor<Getter, Setter>, Sense::EnableWhenSet); }
+constexpr RowDescription OnOff(TextFn name, HelpTopic help)
+{
+    return WithHelp(Check(name, Accessor<Getter, Setter>, Sense::EnableWhenSet), help);
+}
+
+constexpr TextFn kMixName = TableText<g_strIntercomMusicMix>;
+constexpr HelpTopic kMusicMixHelp = HelpNamed(GetHelpTextIntercomMusicMix, 260, kMixName, TableText<g_strFmRadio>);
+constexpr HelpTopic kOverlayLevelHelp = HelpNamed(GetHelpTextOverlaySensitivity, 240, kMixName);
+constexpr HelpTopic kNavigationAppHelp = HelpNamed(GetHelpTextNavigationAppSupport, 190, kMixName, kMixName);
+constexpr HelpTopic kOverlayVolumeHelp = HelpAsIs(GetHelpTextOverlayVolumeManagement, 220);
+constexpr HelpTopic kAudioBoostHelp = HelpNamed(GetHelpTextAudioBoost, 150, TableText<g_strAudioBoost>);
+constexpr HelpTopic kSmartVolumeHelp = HelpAsIs(GetHelpTextSmartVolumeControl, 170);
+constexpr HelpTopic kMotionSensorHelp = HelpWithModelName(GetHelpTextMotionSensorSensitivity, 170);
+constexpr HelpTopic kHdIntercomHelp = HelpNamed(GetHelpTextHdIntercom, 160, TableText<g_strHdIntercom>);
+constexpr HelpTopic kEightWayHelp =
+    HelpNamed(GetHelpTextEightWayIntercom, 190, TableText<g_strEightWayIntercom>, TableText<g_strEightWayIntercom>);
+constexpr HelpTopic kNoiseControlHelp = HelpNamed(GetHelpTextNoiseControl, 160, TableText<g_strNoiseControl>);
+constexpr HelpTopic kEqualizerHelp = HelpAsIs(GetHelpTextAudioEqualizer, 270);
+
+// Turning the speaker accessory on turns Audio Boost off.
+void AccessoryTurnsAudioBoostOff(CDeviceRecord& edit, int)
+{
+    if (edit.IsAudioBoostEnabledB3() && edit.IsSpeakerAccessoryEnabledB5()) edit.SetAudioBoostEnabledB3(0);
+}
 
 Greying GreyWhileMusicMixOff(const GridContext& c) { return DisabledWhen(!c.edit.IsIntercomMusicMixEnabledB3()); }
 Greying GreyMotionSensorForCapB6(const GridContext& c) { return c.hidCapB == 6 ? Greying::Disabled : Greying::Untouched; }
@@ -26,39 +51,58 @@ Greying GreyEqualizerWithoutAccessory(const GridContext& c) { return DisabledWhe
 Greying GreyAudioBoostWithSpeakers(const GridContext& c) { return DisabledWhen(c.edit.GetSpeakerTypeB5Bits10To11() != 0); }
 Greying GreyEqualizerWithBasicSpeakers(const GridContext& c) { return DisabledWhen(c.edit.GetSpeakerTypeB5Bits10To11() == 0); }
 
-constexpr RowDescription kMusicMix = OnOff<&R::IsIntercomMusicMixEnabledB3, &R::SetIntercomMusicMixEnabledB3>(TableText<g_strIntercomMusicMix>);
-constexpr RowDescription kOverlayLevel =
+constexpr RowDescription kMusicMix =
+    OnOff<&R::IsIntercomMusicMixEnabledB3, &R::SetIntercomMusicMixEnabledB3>(kMixName, kMusicMixHelp);
+constexpr RowDescription kOverlayLevel = WithHelp(
     List(TableText<g_strIntercomOverlaySensitivity>, Items(kLevels10),
-         Accessor<&R::GetBasicSetting1, &R::SetBasicSetting1>, IndexTransform::TenMinusValue, GreyWhileMusicMixOff);
+         Accessor<&R::GetBasicSetting1, &R::SetBasicSetting1>, IndexTransform::TenMinusValue, GreyWhileMusicMixOff),
+    kOverlayLevelHelp);
 constexpr RowDescription kNavigationApp = Greyed(
-    OnOff<&R::IsNavigationAppSupportEnabledB3, &R::SetNavigationAppSupportEnabledB3>(TableText<g_strNavigationAppSupport>),
+    OnOff<&R::IsNavigationAppSupportEnabledB3, &R::SetNavigationAppSupportEnabledB3>(
+        TableText<g_strNavigationAppSupport>, kNavigationAppHelp),
     GreyWhileMusicMixOff);
 constexpr RowDescription kOverlayVolume = Greyed(
-    OnOff<&R::IsNavigationAppSupportEnabledB3, &R::SetNavigationAppSupportEnabledB3>(TableText<g_strOverlayVolumeManagement>),
+    OnOff<&R::IsNavigationAppSupportEnabledB3, &R::SetNavigationAppSupportEnabledB3>(
+        TableText<g_strOverlayVolumeManagement>, kOverlayVolumeHelp),
     GreyWhileMusicMixOff);
-constexpr RowDescription kAudioBoost = OnOff<&R::IsAudioBoostEnabledB3, &R::SetAudioBoostEnabledB3>(TableText<g_strAudioBoost>);
-constexpr RowDescription kSmartVolumeB3 =
+constexpr RowDescription kAudioBoost =
+    OnOff<&R::IsAudioBoostEnabledB3, &R::SetAudioBoostEnabledB3>(TableText<g_strAudioBoost>, kAudioBoostHelp);
+constexpr RowDescription kSmartVolumeB3 = WithHelp(
     List(TableText<g_strSmartVolumeControl>, Items(kDisableLowMediumHigh),
-         Accessor<&R::GetSmartVolumeB3Bits1To4, &R::SetSmartVolumeB3Bits1To4>, IndexTransform::Value);
-constexpr RowDescription kMotionSensor =
+         Accessor<&R::GetSmartVolumeB3Bits1To4, &R::SetSmartVolumeB3Bits1To4>, IndexTransform::Value),
+    kSmartVolumeHelp);
+constexpr RowDescription kMotionSensor = WithHelp(
     List(TableText<g_strMotionSensorSensitivity>, Items(kDisableLowHigh),
-         Accessor<&R::GetBasicSetting4, &R::SetBasicSetting4>, IndexTransform::ValueMinus1);
-constexpr RowDescription kVoxPhone = OnOff<&R::IsVoxPhoneEnabledB3, &R::SetVoxPhoneEnabledB3>(TableText<g_strVoxPhone>);
-constexpr RowDescription kHdIntercom = OnOff<&R::IsHdIntercomEnabledB3, &R::SetHdIntercomEnabledB3>(TableText<g_strHdIntercom>);
-constexpr RowDescription kEightWay = OnOff<&R::IsEightWayIntercomEnabledB3, &R::SetEightWayIntercomEnabledB3>(TableText<g_strEightWayIntercom>);
-constexpr RowDescription kVoicePrompt = OnOff<&R::IsVoicePromptEnabledB3, &R::SetVoicePromptEnabledB3>(TableText<g_strVoicePrompt>);
-constexpr RowDescription kFmGuide = OnOff<&R::IsFmStationGuideEnabledB3, &R::SetFmStationGuideEnabledB3>(TableText<g_strFmStationGuide>);
-constexpr RowDescription kSidetone = OnOff<&R::IsSidetoneEnabledB3, &R::SetSidetoneEnabledB3>(TableText<g_strSidetone>);
-constexpr RowDescription kNoiseControl = OnOff<&R::IsNoiseControlEnabledB3, &R::SetNoiseControlEnabledB3>(TableText<g_strNoiseControl>);
-constexpr RowDescription kVoiceCommand = OnOff<&R::IsVoiceCommandEnabledB3, &R::SetVoiceCommandEnabledB3>(TableText<g_strVoiceCommand>);
+         Accessor<&R::GetBasicSetting4, &R::SetBasicSetting4>, IndexTransform::ValueMinus1),
+    kMotionSensorHelp);
+constexpr RowDescription kVoxPhone =
+    OnOff<&R::IsVoxPhoneEnabledB3, &R::SetVoxPhoneEnabledB3>(TableText<g_strVoxPhone>, HelpAsIs(GetHelpTextVoxPhone, 150));
+constexpr RowDescription kHdIntercom =
+    OnOff<&R::IsHdIntercomEnabledB3, &R::SetHdIntercomEnabledB3>(TableText<g_strHdIntercom>, kHdIntercomHelp);
+constexpr RowDescription kEightWay =
+    OnOff<&R::IsEightWayIntercomEnabledB3, &R::SetEightWayIntercomEnabledB3>(TableText<g_strEightWayIntercom>, kEightWayHelp);
+constexpr RowDescription kVoicePrompt = OnOff<&R::IsVoicePromptEnabledB3, &R::SetVoicePromptEnabledB3>(
+    TableText<g_strVoicePrompt>, HelpAsIs(GetHelpTextVoicePrompt, 130));
+constexpr RowDescription kFmGuide = OnOff<&R::IsFmStationGuideEnabledB3, &R::SetFmStationGuideEnabledB3>(
+    TableText<g_strFmStationGuide>, HelpAsIs(GetHelpTextFmStationGuide, 190));
+constexpr RowDescription kSidetone =
+    OnOff<&R::IsSidetoneEnabledB3, &R::SetSidetoneEnabledB3>(TableText<g_strSidetone>, HelpAsIs(GetHelpTextSidetone, 160));
+constexpr RowDescription kNoiseControl =
+    OnOff<&R::IsNoiseControlEnabledB3, &R::SetNoiseControlEnabledB3>(TableText<g_strNoiseControl>, kNoiseControlHelp);
+constexpr RowDescription kVoiceCommand = OnOff<&R::IsVoiceCommandEnabledB3, &R::SetVoiceCommandEnabledB3>(
+    TableText<g_strVoiceCommand>, HelpAsIs(GetHelpTextVoiceCommand, 180));
 constexpr SettingAccess kSpeakerAccessory = Accessor<&R::IsSpeakerAccessoryEnabledB5, &R::SetSpeakerAccessoryEnabledB5>;
-constexpr RowDescription kHdSpeakerAccessory =
-    Check(TableText<g_strHdSpeakerAccessory>, kSpeakerAccessory, Sense::EnableWhenSet, GreySpeakerAccessory);
-constexpr RowDescription kWhiteLed = Check(TableText<g_strWhiteLedAlwaysOn>, kSpeakerAccessory, Sense::EnableWhenSet);
+constexpr RowDescription kHdSpeakerAccessory = WithEffect(
+    WithHelp(Check(TableText<g_strHdSpeakerAccessory>, kSpeakerAccessory, Sense::EnableWhenSet, GreySpeakerAccessory),
+             HelpAsIs(GetHelpTextHdSpeakerAccessory, 160)),
+    AccessoryTurnsAudioBoostOff);
+constexpr RowDescription kWhiteLed = WithHelp(Check(TableText<g_strWhiteLedAlwaysOn>, kSpeakerAccessory, Sense::EnableWhenSet),
+                                              HelpAsIs(GetHelpTextWhiteLedAlwaysOn, 180));
 constexpr SettingAccess kEqualizerB5 = Accessor<&R::GetEqualizerB5Bits12To14, &R::SetEqualizerB5Bits12To14>;
 constexpr SettingAccess kSpeakerTypeB5 = Accessor<&R::GetSpeakerTypeB5Bits10To11, &R::SetSpeakerTypeB5Bits10To11>;
-constexpr RowDescription kEqualizerByAccessory =
-    List(TableText<g_strAudioEqualizer>, Items(kEqualizer), kEqualizerB5, IndexTransform::Value, GreyEqualizerWithoutAccessory);
+constexpr RowDescription kEqualizerByAccessory = WithHelp(
+    List(TableText<g_strAudioEqualizer>, Items(kEqualizer), kEqualizerB5, IndexTransform::Value, GreyEqualizerWithoutAccessory),
+    kEqualizerHelp);
 constexpr RowDescription kAccessoryAudioBoost = Greyed(kAudioBoost, GreyAudioBoostByAccessory);
 
 constexpr RowDescription kListA[] = {kVoxPhone, kSidetone, kMusicMix, kOverlayLevel};
@@ -70,8 +114,11 @@ constexpr RowDescription kListD[] = {kMusicMix, kOverlayLevel, kNavigationApp, k
 constexpr RowDescription kListE[] = {
     kMusicMix, kOverlayLevel, kNavigationApp, kSmartVolumeB3, kMotionSensor, kVoxPhone, kHdIntercom, kEightWay,
     kVoicePrompt, kFmGuide, kSidetone, kNoiseControl, Greyed(kAudioBoost, GreyAudioBoostWithSpeakers),
-    List(TableText<g_strSpeakers>, Items(kBasicOrPartnerD), kSpeakerTypeB5, IndexTransform::Value),
-    List(TableText<g_strAudioEqualizer>, Items(kEqualizer2), kEqualizerB5, IndexTransform::Value, GreyEqualizerWithBasicSpeakers)};
+    WithHelp(List(TableText<g_strSpeakers>, Items(kBasicOrPartnerD), kSpeakerTypeB5, IndexTransform::Value),
+             HelpAsIs(GetHelpTextSpeakers, 160)),
+    WithHelp(List(TableText<g_strAudioEqualizer>, Items(kEqualizer2), kEqualizerB5, IndexTransform::Value,
+                  GreyEqualizerWithBasicSpeakers),
+             HelpAsIs(GetHelpTextAudioEqualizerMusicPresets, 270))};
 constexpr RowDescription kListF[] = {
     kMusicMix, kOverlayLevel, kNavigationApp, kSmartVolumeB3, Greyed(kMotionSensor, GreyMotionSensorForCapB6),
     kVoxPhone, kHdIntercom, kEightWay, kVoicePrompt, kFmGuide, kSidetone, kNoiseControl,

@@ -47,14 +47,25 @@ void AddNamesAndValues(CConfigListCtrl& grid, const ResolvedGridRows& rows) {
     }
 }
 
-void SetCaptions(CConfigListCtrl& grid, const ResolvedGridRows& rows, const CString& enable, const CString& disable) {
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].kind != GridCellKind::Check || !rows[i].captions) continue;
-        if (auto* check = dynamic_cast<CCellCheckBox*>(grid.GetCellCtrl(static_cast<WORD>(i), kValueColumn))) {
-            check->SetEnableLabel(enable);
-            check->SetDisableLabel(disable);
-        }
+void SetCaptionsOf(CConfigListCtrl& grid, WORD row, const ResolvedGridRow& description, const CString& enable,
+                   const CString& disable) {
+    if (description.kind != GridCellKind::Check || !description.captions) return;
+    if (auto* check = dynamic_cast<CCellCheckBox*>(grid.GetCellCtrl(row, kValueColumn))) {
+        check->SetEnableLabel(enable);
+        check->SetDisableLabel(disable);
     }
+}
+
+void SetCaptions(CConfigListCtrl& grid, const ResolvedGridRows& rows, const CString& enable, const CString& disable) {
+    for (size_t i = 0; i < rows.size(); ++i) SetCaptionsOf(grid, static_cast<WORD>(i), rows[i], enable, disable);
+}
+
+// The row's name written again and a new value cell in place of the old one.
+void RemakeRow(CConfigListCtrl& grid, WORD row, const ResolvedGridRow& description, const CString& enable,
+               const CString& disable) {
+    grid.SetItem(row, kNameColumn, LVIF_TEXT, description.name);
+    AddValueCell(grid, row, description);
+    SetCaptionsOf(grid, row, description, enable, disable);
 }
 
 }  // namespace
@@ -65,6 +76,16 @@ void FillSettingsGrid(CConfigListCtrl& grid, const ResolvedGridRows& rows, const
     AddHelpCells(grid, rows);
     AddNamesAndValues(grid, rows);
     SetCaptions(grid, rows, enableCaption, disableCaption);
+}
+
+void ShowRowsAsBuilt(CConfigListCtrl& grid, const ResolvedGridRows& rows, const CString& enableCaption,
+                     const CString& disableCaption) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const WORD row = static_cast<WORD>(i);
+        if (rows[i].kind == GridCellKind::Check && grid.GetItemText(row, kValueColumn) != rows[i].cellText)
+            RemakeRow(grid, row, rows[i], enableCaption, disableCaption);
+        if (rows[i].hasGreying) grid.DisableCell(row, kValueColumn, rows[i].disabled);
+    }
 }
 
 }  // namespace settings

@@ -35,12 +35,13 @@ CDeviceRecord FactoryRecord(const UnitOptions& options) {
     return record;
 }
 
-// The factory settings of the model, as many words as capability B says,
-// with the speaker type of capability C; the feature mask first where the
-// unit keeps it there.
+// The factory settings of the model, or the words given, as many words as
+// capability B says, with the speaker type of capability C; the feature mask
+// first where the unit keeps it there.
 std::vector<uint16_t> SettingWords(const UnitOptions& options, const CDeviceRecord& record, bool featureWordFirst) {
     std::vector<uint16_t> words(options.capabilities[1] >= 6 ? 6 : 5);
-    for (size_t i = 0; i < words.size(); ++i) words[i] = static_cast<uint16_t>(record.m_basicSetting[i]);
+    for (size_t i = 0; i < words.size(); ++i)
+        words[i] = i < options.settingWords.size() ? options.settingWords[i] : static_cast<uint16_t>(record.m_basicSetting[i]);
     if (featureWordFirst) words[0] = record.GetFeatureMask();
     words[kSpeakerTypeWord] = static_cast<uint16_t>((words[kSpeakerTypeWord] & ~0x0F) | (options.capabilities[2] & 0x0F));
     return words;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 #include "sim/Simulator.h"
 
 namespace sim {
@@ -17,6 +18,8 @@ struct UnitOptions {
     uint8_t hardwareVariant = 0;
     std::array<uint8_t, 3> capabilities = {3, 5, 0};  // A (4: no FM radio), B (setting words, 5 or 6), C (speaker type)
     uint8_t languageVariant = 0;
+    // The first setting words of a HID unit (B1 onwards) in place of the model's factory settings.
+    std::vector<uint16_t> settingWords;
     uint16_t usbProductId = 0;  // of a DFU-served headset; 0: the model's own id where it has one, else 0x6120
     bool inAddressLot = false;  // a DFU-served headset whose address lies in the 0x5060 lot of 0x5011 hardware
 };

@@ -3,10 +3,15 @@
 // machine with no device.
 //   DeviceManagerDemo [--model 0x6120] [--version 1.0[.0[.0]]] [--usb-pid 0x6120]
 //                     [--hw-variant 0] [--caps 3,5,0] [--language-variant 0]
-//                     [--address-lot 1] [--server-folder <folder>] [--speed 1]
+//                     [--address-lot 1] [--setting-words 0x0005,0x0000,0x8800] [--hid]
+//                     [--server-folder <folder>] [--speed 1]
 // Any model code of the catalogue may be given; the unit is built as that
 // model is (see sim/ModelUnits.h), with its update loader where it has one
-// (0x6042 and the two-interface family, see sim/UpdateLoaders.h). The server folder (default "demo-server"
+// (0x6042 and the two-interface family, see sim/UpdateLoaders.h): every model
+// the DFU engine does not serve is a HID unit, which --hid names without
+// changing anything. A HID unit's setting words start as the model's factory
+// settings, the first ones replaced by --setting-words (B1 onwards). The
+// server folder (default "demo-server"
 // beside the program) holds the files the program fetches: "Firmware",
 // "Revisions", images and so on.
 #include <windows.h>
@@ -61,13 +66,23 @@ void ParseNumbers(const std::wstring& text, wchar_t separator, std::array<Number
 
 uint16_t ParseCode(const std::wstring& text) { return static_cast<uint16_t>(wcstoul(text.c_str(), nullptr, 0)); }
 
+std::vector<uint16_t> ParseWords(const std::wstring& text) {
+    std::vector<uint16_t> words;
+    std::wstringstream list(text);
+    for (std::wstring word; std::getline(list, word, L',');) words.push_back(ParseCode(word));
+    return words;
+}
+
 DemoOptions ParseOptions() {
     DemoOptions options;
     options.serverFolder = ProgramFolder() + L"demo-server";
     int count = 0;
     wchar_t** args = CommandLineToArgvW(GetCommandLineW(), &count);
-    for (int i = 1; i + 1 < count; i += 2) {
-        std::wstring name = args[i], value = args[i + 1];
+    for (int i = 1; i < count; ++i) {
+        const std::wstring name = args[i];
+        if (name == L"--hid") continue;
+        if (i + 1 >= count) break;
+        const std::wstring value = args[++i];
         sim::UnitOptions& unit = options.unit;
         if (name == L"--model") unit.model = ParseCode(value);
         else if (name == L"--usb-pid") unit.usbProductId = ParseCode(value);
@@ -76,6 +91,7 @@ DemoOptions ParseOptions() {
         else if (name == L"--caps") ParseNumbers(value, L',', &unit.capabilities);
         else if (name == L"--language-variant") unit.languageVariant = static_cast<uint8_t>(ParseCode(value));
         else if (name == L"--address-lot") unit.inAddressLot = ParseCode(value) != 0;
+        else if (name == L"--setting-words") unit.settingWords = ParseWords(value);
         else if (name == L"--server-folder") options.serverFolder = value;
         else if (name == L"--speed") options.speed = static_cast<unsigned>(_wtoi(value.c_str()));
     }

@@ -42,6 +42,7 @@ namespace ui {
 namespace {
 int g_answer = IDOK;
 CString* g_shownText = nullptr;
+SIZE* g_shownSize = nullptr;
 
 BOOL CALLBACK FindMessageBox(HWND window, LPARAM found) {
     if (::IsWindowVisible(window) && ::GetDlgItem(window, IDC_MESSAGE_TEXT)) {
@@ -57,13 +58,19 @@ void CALLBACK AnswerWhenShown(HWND, UINT, UINT_PTR timer, DWORD) {
     if (!box) return;
     ::KillTimer(nullptr, timer);
     if (g_shownText) *g_shownText = Text(box, IDC_MESSAGE_TEXT);
+    if (g_shownSize) {
+        RECT rect;
+        ::GetWindowRect(box, &rect);
+        *g_shownSize = {rect.right - rect.left, rect.bottom - rect.top};
+    }
     ::SendMessageW(box, WM_COMMAND, MAKEWPARAM(g_answer, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(box, g_answer)));
 }
 }  // namespace
 
-void AnswerNextMessageBox(int button, CString* shownText) {
+void AnswerNextMessageBox(int button, CString* shownText, SIZE* shownSize) {
     g_answer = button;
     g_shownText = shownText;
+    g_shownSize = shownSize;
     ::SetTimer(nullptr, 0, 20, AnswerWhenShown);
 }
 

@@ -23,6 +23,6 @@ protected:
 
 namespace ui {
 // Answers the next message box the program opens with `button` (IDOK or
-// IDCANCEL) and hands back the text it showed.
-void AnswerNextMessageBox(int button, CString* shownText);
+// IDCANCEL) and hands back the text it showed and, when asked, its size.
+void AnswerNextMessageBox(int button, CString* shownText, SIZE* shownSize = nullptr);
 }

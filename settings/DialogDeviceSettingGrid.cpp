@@ -1,0 +1,45 @@
+// What a press on the settings grid does on the basic settings page: the
+// grid has already handed the press to the cell (a check cell toggled when
+// its unmarked half was hit); the page then shows the row's help or writes
+// the row's setting. The rows are the ones the grid on screen was built from.
+#include "settings/DialogDeviceSetting.h"
+#include "app/UpdaterDlg.h"
+#include "grid/CellCheckBox.h"
+#include "settings/GridRows.h"
+#include "settings/SettingsGridFiller.h"
+#include "text/CommonTexts.h"
+
+namespace {
+
+constexpr int kHelpColumn = 0;
+constexpr int kValueColumn = 2;
+
+}  // namespace
+
+void CDialogDeviceSetting::OnGridPress(int row, int column) {
+    CUpdaterDlg* main = GetMainDlg();
+    // The restore page's list is the same control: there a press only moves the cell.
+    if (main->m_nPage != PAGE_DEVICE_SETTING || row < 0 || row >= m_gridRows.count) return;
+    if (column == kHelpColumn) {
+        ShowGridHelp(row);
+    } else if (column == kValueColumn && ChangeGridValue(row)) {
+        ApplyTexts();
+        main->RefreshPage();
+    }
+}
+
+BOOL CDialogDeviceSetting::ChangeGridValue(int row) {
+    const settings::RowDescription& description = m_gridRows.rows[row];
+    if (description.kind != settings::GridCellKind::Check) return FALSE;
+    const auto* check = dynamic_cast<const CCellCheckBox*>(
+        m_listSettings.GetCellCtrl(static_cast<WORD>(row), static_cast<WORD>(kValueColumn)));
+    // A greyed cell took no press: its setting waits for the row that controls it.
+    if (!check || (check->GetStyle() & CELLSTYLE_DISABLED)) return FALSE;
+    // Read before anything below may replace the cell.
+    const bool enable = !check->GetCheck();
+    settings::WriteCheck(description, m_editRecord, enable);
+    const settings::GridContext context = GridContextNow();
+    settings::ShowRowsAsBuilt(m_listSettings, settings::ResolveGridRows(m_gridRows, context),
+                              GetEnableText(context.uiLanguage), GetDisableText(context.uiLanguage));
+    return TRUE;
+}

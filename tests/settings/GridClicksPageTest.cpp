@@ -1,0 +1,220 @@
+// Pressing the settings grid of DEVICE SETTING as a user does, on a unit
+// recognised through NEXT: what each place of the grid does to the marks, the
+// greying, the edit record and the page, and the help boxes.
+#include "app/TextFileWriter.h"
+#include "grid/CellDropDown.h"
+#include "link/TextFill.h"
+#include "sim/ModelUnits.h"
+#include "text/CommonTexts.h"
+#include "text/GlobalTextTables.h"
+#include "text/SettingHelpTexts.h"
+#include "tests/settings/WriterFixture.h"
+
+namespace {
+
+using namespace DeviceSettingPageText;
+
+constexpr int kHelp = 0, kName = 1, kValue = 2;
+
+class GridClicksPage : public WriterTest {
+protected:
+    CDialogDeviceSetting& page = main.m_pageDeviceSetting;
+    CConfigListCtrl& grid = main.m_pageDeviceSetting.m_listSettings;
+    HWND Page() const { return main.m_pageDeviceSetting.m_hWnd; }
+
+    // A HID unit of the model, recognised through NEXT, then DEVICE SETTING.
+    void RecogniseAndOpenSettings(const sim::UnitOptions& unit) {
+        sim::AddModelUnit(machine, L"unit", unit, L"");
+        main.m_nTargetModel = unit.model;
+        main.ShowRecognitionPage(TRUE, nullptr, 0);
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
+        ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == PAGE_FIRMWARE_UPDATE && !main.m_bBusy; }, 5000));
+        OpenSettings();
+    }
+    void OpenSettings() {
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_DEVICE_SETTING));
+        ASSERT_TRUE(OnPage(PAGE_DEVICE_SETTING));
+        ASSERT_TRUE(ui::BringToFront(Main()));
+    }
+
+    // The row scrolled into view first: the page shows about nine rows.
+    POINT CellPoint(int row, int column, double across) {
+        grid.EnsureVisible(row, FALSE);
+        CRect rect;
+        grid.GetSubItemRect(row, column, LVIR_LABEL, rect);
+        POINT point = {rect.left + static_cast<LONG>(rect.Width() * across), rect.top + rect.Height() / 2};
+        grid.ClientToScreen(&point);
+        return point;
+    }
+    // Enable is drawn in the left half of a check cell, Disable in the right.
+    // A check cell learns its halves when it is painted.
+    void PressHalf(int row, bool unmarked) {
+        grid.UpdateWindow();
+        const bool disableShown = Cell(row) == L"1";
+        ui::ClickAt(CellPoint(row, kValue, disableShown == unmarked ? 0.25 : 0.75));
+    }
+    void Press(int row, int column) { ui::ClickAt(CellPoint(row, column, 0.5)); }
+    CString Cell(int row) { return grid.GetItemText(row, kValue); }
+    bool Greyed(int row) {
+        CCellCtrl* cell = grid.GetCellCtrl(static_cast<WORD>(row), kValue);
+        return cell && (cell->GetStyle() & CELLSTYLE_DISABLED);
+    }
+    WORD Edited(int word) const { return LOWORD(main.m_pageDeviceSetting.m_editRecord.m_basicSetting[word - 1]); }
+
+    // A page text put out of date: a refresh of the page writes it again.
+    void StaleText() { ::SetDlgItemTextW(Page(), IDC_DS_DEFAULT, L"-"); }
+    bool Refreshed() { return ui::Text(Page(), IDC_DS_DEFAULT) == GetDefaultText(UI_LANG_ENGLISH); }
+};
+
+// List I: a unit with an FM radio and six setting words, at 2.2. Every switch
+// off (B3 0): the Duoflow rows and the equalizer greyed.
+sim::UnitOptions UnitWithListI() {
+    sim::UnitOptions unit;
+    unit.model = 0x4210;
+    unit.version = {2, 2, 0, 0};
+    unit.capabilities = {3, 6, 0};
+    unit.settingWords = {0x0005, 0x0000, 0x0000, 0x0001, 0x0000};
+    return unit;
+}
+
+// Rows of list I.
+constexpr int kDuoflow = 0, kOverlay = 1, kNavigation = 2, kSmartVolume = 3, kVoxPhone = 4, kAudioBoost = 11,
+              kAccessory = 12, kEqualizer = 13;
+
+TEST_F(GridClicksPage, EachPlaceOfTheGridOnTheSettingsPageAndOnPage4) {
+    RecogniseAndOpenSettings(UnitWithListI());
+    // List I: fourteen rows, with FM Station Guide (list G has none).
+    ASSERT_EQ(14, grid.GetItemCount());
+    ASSERT_EQ(CString(L"FM Station Guide"), grid.GetItemText(8, kName));
+    ASSERT_EQ(CString(L"HD Speaker Accessory"), grid.GetItemText(kAccessory, kName));
+    struct Case {
+        const char* name;
+        std::function<void()> press;
+        std::function<void()> expect;
+        bool refreshed;
+    } cases[] = {
+        {"the unmarked half moves the mark and writes the bit", [&] { PressHalf(kVoxPhone, true); },
+         [&] {
+             EXPECT_EQ(L"0", Cell(kVoxPhone));
+             EXPECT_EQ(0x8000, Edited(3));
+             EXPECT_TRUE(ui::IsEnabled(Main(), IDC_BTN_ACTION));
+         },
+         true},
+        {"the marked half writes the shown state again", [&] { PressHalf(kVoxPhone, false); },
+         [&] {
+             EXPECT_EQ(L"1", Cell(kVoxPhone));
+             EXPECT_EQ(0x0000, Edited(3));
+             EXPECT_FALSE(ui::IsEnabled(Main(), IDC_BTN_ACTION));
+         },
+         true},
+        {"a greyed cell does nothing", [&] { PressHalf(kNavigation, true); },
+         [&] {
+             EXPECT_EQ(L"1", Cell(kNavigation));
+             EXPECT_TRUE(Greyed(kNavigation));
+             EXPECT_EQ(0x0000, Edited(3));
+         },
+         false},
+        {"the name column does nothing", [&] { Press(kVoxPhone, kName); },
+         [&] {
+             EXPECT_EQ(L"1", Cell(kVoxPhone));
+             EXPECT_EQ(0x0000, Edited(3));
+         },
+         false},
+        {"a list cell opens its list and writes nothing", [&] { Press(kSmartVolume, kValue); },
+         [&] {
+             auto* list = dynamic_cast<CCellDropDown*>(grid.GetActiveCell());
+             ASSERT_NE(nullptr, list);
+             EXPECT_TRUE(list->GetPopup() && list->GetPopup()->IsWindowVisible());
+             EXPECT_EQ(0x0000, Edited(3));
+             grid.GetActiveCell()->ClosePopup();
+         },
+         false},
+        {"below the last row nothing", [&] {
+             const int last = grid.GetItemCount() - 1;
+             POINT below = CellPoint(last, kValue, 0.75);
+             CRect row, client;
+             grid.GetItemRect(last, &row, LVIR_BOUNDS);
+             grid.GetClientRect(&client);
+             ASSERT_LT(row.bottom + 4, client.bottom);
+             below.y += (client.bottom - row.bottom) / 2 + row.Height() / 2;
+             ui::ClickAt(below);
+         },
+         [&] { EXPECT_EQ(0x0000, Edited(3)); }, false},
+        {"Duoflow on brings its rows back", [&] { PressHalf(kDuoflow, true); },
+         [&] {
+             EXPECT_EQ(0x0800, Edited(3));
+             EXPECT_FALSE(Greyed(kOverlay));
+             EXPECT_FALSE(Greyed(kNavigation));
+         },
+         true},
+        {"the speaker accessory turns Audio Boost off and greys it",
+         [&] {
+             // Both rows in view, so the second press is not where the first was (a double click).
+             grid.EnsureVisible(kEqualizer, FALSE);
+             PressHalf(kAudioBoost, true);
+             ASSERT_EQ(L"0", Cell(kAudioBoost));
+             PressHalf(kAccessory, true);
+         },
+         [&] {
+             EXPECT_EQ(0x0000, Edited(3));
+             EXPECT_EQ(0x8000, Edited(5) & 0x8000);
+             EXPECT_EQ(L"1", Cell(kAudioBoost));
+             EXPECT_TRUE(Greyed(kAudioBoost));
+             EXPECT_EQ(CString(L"Audio Boost"), grid.GetItemText(kAudioBoost, kName));
+             EXPECT_FALSE(Greyed(kEqualizer));
+             EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"grid-accessory-en.bmp"));
+         },
+         true},
+        {"on page 4 only the mark moves",
+         [&] {
+             main.m_nPage = PAGE_FIRMWARE_RESTORE;
+             PressHalf(kVoxPhone, true);
+             main.m_nPage = PAGE_DEVICE_SETTING;
+         },
+         [&] {
+             EXPECT_EQ(L"0", Cell(kVoxPhone));
+             EXPECT_EQ(0x0000, Edited(3));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::Click(Page(), IDC_DS_CANCEL);
+        ASSERT_EQ(0x0000, Edited(3));
+        StaleText();
+        c.press();
+        c.expect();
+        EXPECT_EQ(c.refreshed, Refreshed());
+    }
+}
+
+TEST_F(GridClicksPage, HelpBoxesAre520WideWithTheirTopicsHeight) {
+    RecogniseAndOpenSettings(UnitWithListI());
+    struct Case {
+        int row;
+        CString text;
+        int height;
+    } cases[] = {
+        {kDuoflow,
+         FillPlaceholders(GetHelpTextIntercomMusicMix(UI_LANG_ENGLISH), {L"Duoflow™", g_strFmRadio[UI_LANG_ENGLISH]}), 260},
+        {kVoxPhone, GetHelpTextVoxPhone(UI_LANG_ENGLISH), 150},
+        {kEqualizer, GetHelpTextAudioEqualizer(UI_LANG_ENGLISH), 270},
+        {kAccessory, GetHelpTextHdSpeakerAccessory(UI_LANG_ENGLISH), 160},
+    };
+    // The rows are pressed at different points: a second press where the
+    // last one was is a double click.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        CString shown;
+        SIZE size = {0, 0};
+        StaleText();
+        ui::AnswerNextMessageBox(IDOK, &shown, &size);
+        Press(c.row, kHelp);
+        EXPECT_EQ(c.text, shown);
+        EXPECT_EQ(520, size.cx);
+        EXPECT_EQ(c.height, size.cy);
+        EXPECT_FALSE(Refreshed());
+    }
+}
+
+}  // namespace
