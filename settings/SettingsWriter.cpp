@@ -1,6 +1,7 @@
 #include "settings/SettingsWriter.h"
 #include <algorithm>
 #include <cstring>
+#include <vector>
 #include "app/MessageBox.h"
 #include "app/UpdaterDlg.h"
 #include "device/FirmwareVersion.h"
@@ -14,10 +15,12 @@
 
 CSettingsWriter::CSettingsWriter(CSettingsPage& page) : m_page(page), m_main(page.GetMainDlg()) {}
 
-// The basic page greys its rows while the main window is busy and brings
-// them back after; the other pages have no text routine of their own.
+// The pages grey their controls while the main window is busy and bring
+// them back after.
 void CSettingsWriter::RefreshPageTexts() {
     if (CDialogDeviceSetting* basic = dynamic_cast<CDialogDeviceSetting*>(&m_page)) basic->ApplyTexts();
+    if (auto* fm = dynamic_cast<CDialogDeviceSettingSecond*>(&m_page)) fm->RefreshControls();
+    if (auto* speedDial = dynamic_cast<CDialogDeviceSettingSpeedDial*>(&m_page)) speedDial->RefreshControls();
 }
 
 void CSettingsWriter::Start() {
@@ -81,6 +84,40 @@ bool UsbDevicesMatch(const CUpdaterDlg& main, int wanted) {
 
 }  // namespace
 
+namespace {
+
+// Connects to the accepted devices of the engine's list, up to `wanted` of
+// them, and checks each against the record; FALSE as soon as one is another
+// device, or when fewer than `wanted` could be connected and checked.
+BOOL CheckAcceptedChipDevices(CStringListX& names, DFUTransportCOM& transport, const CDeviceRecord& record,
+                              int wanted, std::vector<CStringX>* checked) {
+    int accepted = 0;
+    for (POSITION position = names.GetHeadPosition(); position;) {
+        const CStringX path = DFUTransportUSB::PathInternal(names.GetNext(position));
+        if (!AcceptedDfuProductId(path)) continue;
+        if (++accepted > wanted) break;
+        if (!DFURequestsUSB::ConnectDevice(path, transport)) continue;
+        if (CheckChipIdentity(transport, record) != CHIP_SAME_DEVICE) return FALSE;
+        checked->push_back(path);
+    }
+    return static_cast<int>(checked->size()) == wanted;
+}
+
+// The transport still holds the one checked device; each of a pair is
+// connected again for its keys.
+BOOL WriteCheckedChipDevices(const std::vector<CStringX>& checked, DFUTransportCOM& transport,
+                             const std::function<BOOL(DFUTransportCOM&)>& writeKeys) {
+    for (const CStringX& path : checked) {
+        if (checked.size() > 1 && !DFURequestsUSB::ConnectDevice(path, transport)) return FALSE;
+        if (!writeKeys(transport)) return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+// Every device of the model is checked before the first key is written, so
+// a second unit that is not the recognised one leaves the first untouched.
 BOOL WriteThroughChipPath(CUpdaterDlg& main, const std::function<BOOL(DFUTransportCOM&)>& writeKeys) {
     // Model 0x5310 is a pair of devices on USB; every other model is one.
     const int wanted = main.m_nTargetModel == 0x5310 ? 2 : 1;
@@ -90,26 +127,11 @@ BOOL WriteThroughChipPath(CUpdaterDlg& main, const std::function<BOOL(DFUTranspo
     CStringListX names;
     DFUTransportUSB::init();
     DFURequestsUSB::EnumerateDevices(names);
-    BOOL ok = TRUE;
-    int accepted = 0, written = 0;
-    for (POSITION position = names.GetHeadPosition(); position;) {
-        const CStringX path = DFUTransportUSB::PathInternal(names.GetNext(position));
-        if (!AcceptedDfuProductId(path)) continue;
-        if (++accepted > wanted) break;
-        if (!DFURequestsUSB::ConnectDevice(path, transport)) continue;
-        if (CheckChipIdentity(transport, main.m_deviceRecord) != CHIP_SAME_DEVICE) {
-            ok = FALSE;
-            break;
-        }
-        if (!writeKeys(transport)) {
-            ok = FALSE;
-            break;
-        }
-        ++written;
-    }
+    std::vector<CStringX> checked;
+    const BOOL ok = CheckAcceptedChipDevices(names, transport, main.m_deviceRecord, wanted, &checked) &&
+                    WriteCheckedChipDevices(checked, transport, writeKeys);
     DFUTransportUSB::deinit();
-    // A save that reached fewer devices than the model has did not happen.
-    return ok && written == wanted;
+    return ok;
 }
 
 void PackWordsLowFirst(const WORD* words, int count, BYTE* bytes) {
@@ -141,16 +163,18 @@ HidVersion SecondVersionOf(const CDeviceRecord& record) {
     return {v[0], v[1], v[2], v[3]};
 }
 
-HidVersion ReadHidVersion(HANDLE* handle) {
+bool ReadHidVersion(HANDLE* handle, HidVersion* version) {
     BYTE request[kHidRequestLength] = {0x01, 0x01};
     BYTE reply[kHidReplyLength] = {};
-    if (!HidTransact(handle, request, reply)) return {1, 0, 0, 0};
-    return {reply[3], reply[4], reply[5], reply[6]};
+    if (!HidTransact(handle, request, reply)) return false;
+    *version = {reply[3], reply[4], reply[5], reply[6]};
+    return true;
 }
 
 BOOL HidVersionMatches(HANDLE* handle, const HidVersion& expected) {
-    const HidVersion read = ReadHidVersion(handle);
-    return CompareFirmwareVersion(expected.major, expected.minor, expected.type, expected.number, read.major,
+    HidVersion read = {};
+    return ReadHidVersion(handle, &read) &&
+           CompareFirmwareVersion(expected.major, expected.minor, expected.type, expected.number, read.major,
                                   read.minor, read.type, read.number, FALSE) == 0;
 }
 

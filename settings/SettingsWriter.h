@@ -47,9 +47,10 @@ constexpr int kPsWriteBufferSize = 512;
 
 // Finds the target device on USB, connects to the first accepted DFU-engine
 // device (the first two for model 0x5310), checks each against the main
-// window's device record and hands it to writeKeys. FALSE when the USB check,
-// a product code or a firmware version does not match, when writeKeys fails,
-// or when fewer devices than wanted could be connected and checked.
+// window's device record, and only then hands each to writeKeys. FALSE when
+// the USB check, a product code or a firmware version does not match, when
+// fewer devices than wanted could be connected and checked, or when
+// writeKeys fails.
 BOOL WriteThroughChipPath(CUpdaterDlg& main, const std::function<BOOL(DFUTransportCOM&)>& writeKeys);
 
 // Words as the persistent store and the 62-byte channel hold them: low byte first.
@@ -68,9 +69,9 @@ HidVersion FirmwareVersionOf(const CDeviceRecord& record);
 HidVersion ReportedVersionOf(const CDeviceRecord& record);
 HidVersion SecondVersionOf(const CDeviceRecord& record);
 
-// The version the device on `handle` reports; 1.0 type 0 number 0 when it
-// does not answer.
-HidVersion ReadHidVersion(HANDLE* handle);
+// The version the device on `handle` reports; false when it does not answer.
+bool ReadHidVersion(HANDLE* handle, HidVersion* version);
+// A device that does not tell its version is not the recorded one.
 BOOL HidVersionMatches(HANDLE* handle, const HidVersion& expected);
 // The state query: TRUE when it is done and the device reports itself ready.
 BOOL IsHidDeviceReady(HANDLE* handle);
