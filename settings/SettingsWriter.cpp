@@ -189,10 +189,25 @@ BOOL IsTargetHidDevicePresent(CUpdaterDlg& main) {
     return main.m_pageRecognition.FindVendorHidDevice(0, &productId, &unused) && productId == main.m_nTargetModel;
 }
 
+namespace {
+
+// The second unit's answer read the way recognition recorded it.
+BOOL SecondUnitVersionMatches(HANDLE* handle, const HidVersion& expected) {
+    BYTE request[kHidRequestLength] = {0x01, 0x01};
+    BYTE reply[kHidReplyLength] = {};
+    if (!HidTransact(handle, request, reply)) return FALSE;
+    int read[5];
+    UnitVersionOfReply(reply, read);
+    return CompareFirmwareVersion(expected.major, expected.minor, expected.type, expected.number, read[0], read[1],
+                                  read[2], read[3], FALSE) == 0;
+}
+
+}  // namespace
+
 BOOL IsRecordedTwoChannelDevice(CUpdaterDlg& main) {
     return IsTargetHidDevicePresent(main) &&
            HidVersionMatches(&main.m_hHidDevice, ReportedVersionOf(main.m_deviceRecord)) &&
-           HidVersionMatches(&main.m_hHidDevice2, SecondVersionOf(main.m_deviceRecord));
+           SecondUnitVersionMatches(&main.m_hHidDevice2, SecondVersionOf(main.m_deviceRecord));
 }
 
 BOOL IsRecordedOneChannelDevice(CUpdaterDlg& main, bool compareReported) {

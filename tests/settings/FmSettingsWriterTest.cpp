@@ -71,7 +71,8 @@ TEST_F(FmWriter, TwoChannelModelChecksBothVersionsAndWritesOnTheSecond) {
         int* reported = main.m_deviceRecord.m_reportedVersion;
         int* second = main.m_deviceRecord.m_secondVersion;
         reported[0] = 2, reported[1] = 1;
-        second[0] = 3, second[1] = secondMatches ? 4 : 5;
+        // Recognition gives the second unit's version the pair's type 2.
+        second[0] = 3, second[1] = secondMatches ? 4 : 5, second[2] = 2;
 
         EXPECT_EQ(!secondMatches, SaveFails(page));
         EXPECT_EQ(1u, HidRequests(unit).size());
@@ -207,6 +208,7 @@ TEST_F(FmWriter, WhatEachPathDoesWithAFaultyDevice) {
         CSettingsPage& page = chip ? EnterFmPage(c.model, 4, 2) : EnterFmPage(c.model);
         for (int* version : {main.m_deviceRecord.m_reportedVersion, main.m_deviceRecord.m_secondVersion})
             version[0] = 1, version[1] = 0, version[2] = 0, version[3] = 0;
+        main.m_deviceRecord.m_secondVersion[2] = 2;  // the pair's type, as recognition records it
         if (!chip) main.m_hHidDevice = Open(c.model);
         if (c.model == 0x4210) main.m_hHidDevice2 = Open(0x5346);
         machine.Inject({units[c.faulty], c.channel, c.code, c.kind, 1, c.count});

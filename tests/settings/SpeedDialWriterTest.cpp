@@ -51,7 +51,9 @@ TEST_F(SpeedDialWriter, TwoChannelSendsNoWordForAnEmptyNumberOnTheFirstChannel) 
     main.m_hHidDevice = Open(0x4210);
     main.m_hHidDevice2 = Open(0x5346);
     main.m_deviceRecord.m_reportedVersion[0] = 2, main.m_deviceRecord.m_reportedVersion[1] = 1;
+    // Recognition gives the second unit's version the pair's type 2.
     main.m_deviceRecord.m_secondVersion[0] = 3, main.m_deviceRecord.m_secondVersion[1] = 4;
+    main.m_deviceRecord.m_secondVersion[2] = 2;
 
     EXPECT_FALSE(SaveFails(page));
     EXPECT_EQ(1u, HidRequests(radio).size());
@@ -157,6 +159,7 @@ TEST_F(SpeedDialWriter, WhatEachPathDoesWithAFaultyDeviceOrALongNumber) {
         CSettingsPage& page = EnterSpeedDialPage(c.model, L"1", L"2", L"3");
         for (int* version : {main.m_deviceRecord.m_reportedVersion, main.m_deviceRecord.m_secondVersion})
             version[0] = 1, version[1] = 0, version[2] = 0, version[3] = 0;
+        main.m_deviceRecord.m_secondVersion[2] = 2;  // the pair's type, as recognition records it
         if (!chip) main.m_hHidDevice = Open(c.model);
         if (c.model == 0x4210) main.m_hHidDevice2 = Open(0x5346);
         machine.Inject({units[0], c.channel, c.code, c.kind, c.occurrence, 1});
