@@ -107,5 +107,9 @@ void CUpdaterDlg::ApplyLanguage(const CDialogLanguageManager& chooser) {
         m_pageDeviceSetting.CreateLabelFonts();
         m_pageDeviceSetting.ApplyTexts();
         m_pageDeviceSetting.LayoutControls();
+    } else if (m_nPage == PAGE_DEVICE_SETTING_SECOND) {
+        m_pageDeviceSettingSecond.RefreshControls();
+    } else if (m_nPage == PAGE_SPEED_DIAL) {
+        m_pageSpeedDial.RefreshControls();
     }
 }

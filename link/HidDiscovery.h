@@ -43,6 +43,10 @@ DWORD AcceptedDfuProductId(const CString& internalPath);
 class CDeviceRecord;
 // The first unit's answer to the version query, as the device record keeps it.
 void StoreFirstUnitVersion(CDeviceRecord& record, const int version[5]);
+// A unit of a pair answers its version without a type: major, minor, the
+// pair's type, secondary and extra, as recognition records the second unit
+// and the writers check it.
+void UnitVersionOfReply(const BYTE* reply, int version[5]);
 
 // The second unit of a two-unit device: it never stands for the device.
 inline bool IsSecondUnit(WORD productId) { return productId == 0x5346 || productId == 0xD340; }

@@ -20,3 +20,13 @@ constexpr BYTE kHidItemSwitches = 0x07;     // on/off settings outside the featu
 constexpr BYTE kHidItemSmartVolume = 0x09;  // the two smart-volume words
 constexpr BYTE kHidItemCamera = 0x12;       // camera words C1 .. C4
 constexpr BYTE kHidItemHardwareVariant = 0x05;
+
+// The FM block and the speed-dial numbers, by the path the model takes
+// (link/SettingsPaths.h).
+constexpr BYTE kHidItemFmBlock = 0x15;
+constexpr BYTE kHidItemFmBlockAfterState = 0x44;
+constexpr BYTE kHidItemShortFmBlock = 0x08;
+constexpr int kShortFmBlockWords = 11;  // presets 1 to 6
+constexpr BYTE kHidItemsSpeedDial[3] = {0x5A, 0x5B, 0x5C};
+constexpr BYTE kHidItemsSpeedDialAfterState[3] = {0x37, 0x38, 0x39};
+constexpr BYTE kHidItemsShortSpeedDial[3] = {0x05, 0x06, 0x07};

@@ -4,6 +4,7 @@
 // its hardware variant. Nothing is written to it.
 #include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 #include "app/UpdaterDlg.h"
 #include "device/ModelCatalogue.h"
@@ -13,7 +14,10 @@
 #include "link/HidItemMap.h"
 #include "link/HidItems.h"
 #include "link/ModelFamilies.h"
+#include "link/PersistentStoreKeys.h"
 #include "link/PersistentStoreRecognition.h"
+#include "link/SettingsPaths.h"
+#include "device/SettingConversions.h"
 
 namespace {
 
@@ -118,6 +122,75 @@ void ReadSettingWords(CUpdaterDlg& main, int model) {
     }
 }
 
+// The FM block where the FM page's writer puts it. A unit that holds no
+// whole block, or a block with a region no band has, leaves the defaults.
+void ReadFmBlockItem(CUpdaterDlg& main, int model) {
+    HANDLE* device = &main.m_hHidDevice;
+    std::vector<WORD> words;
+    size_t presets = 10;
+    bool read = false;
+    switch (FmPathOf(model)) {
+    case FmPath::TwoChannel: read = ReadItem(&main.m_hHidDevice2, kHidItemFmBlock, kFmBlockWords, &words); break;
+    case FmPath::OneChannel: read = ReadItem(device, kHidItemFmBlock, kFmBlockWords, &words); break;
+    case FmPath::ReportChannel: read = ReadShortItem(device, kHidItemShortFmBlock, &words); break;
+    case FmPath::Item44: read = ReadItem(device, kHidItemFmBlockAfterState, kFmBlockWords, &words); break;
+    case FmPath::ShortBlock:
+        presets = 6;
+        read = ReadItem(device, kHidItemFmBlock, kShortFmBlockWords, &words);
+        break;
+    case FmPath::Chip: return;
+    }
+    if (!read || words.size() < presets + 5 || words[presets + 4] >= FM_REGION_COUNT) return;
+    CDeviceRecord& record = main.m_deviceRecord;
+    record.m_nFmMagicCode = words[0];
+    record.m_nFmCurrentFrequency = words[1];
+    record.m_nFmCurrentPreset = words[2];
+    for (size_t i = 0; i < presets; ++i) record.m_fmPreset[i] = words[3 + i];
+    record.m_bFmRds = words[presets + 3];
+    record.m_nFmRegion = words[presets + 4];
+}
+
+// A number held one character per word, ended by a 0 word or by its 20th.
+CString NumberOfWords(const std::vector<WORD>& words) {
+    CString number;
+    for (size_t i = 0; i < words.size() && i < PS_NAME_WORDS && words[i] != 0; ++i) number += static_cast<wchar_t>(words[i]);
+    return number;
+}
+
+// A number held as 8-bit text in words low byte first, ended by a 0 byte.
+CString NumberOfShortItem(const std::vector<WORD>& words) {
+    std::string text;
+    for (size_t i = 0; i < 2 * words.size() && text.size() < PS_NAME_WORDS; ++i) {
+        const char ch = static_cast<char>(i % 2 ? HIBYTE(words[i / 2]) : LOBYTE(words[i / 2]));
+        if (ch == 0) break;
+        text += ch;
+    }
+    return CString(text.c_str());
+}
+
+// The speed-dial numbers where the speed-dial page's writer puts them.
+void ReadSpeedDialItems(CUpdaterDlg& main, int model) {
+    const BYTE* items = nullptr;
+    bool shortReports = false;
+    switch (SpeedDialPathOf(model)) {
+    case SpeedDialPath::TwoChannel:
+    case SpeedDialPath::OneChannel: items = kHidItemsSpeedDial; break;
+    case SpeedDialPath::StatusFirst: items = kHidItemsSpeedDialAfterState; break;
+    case SpeedDialPath::TimedReport:
+    case SpeedDialPath::TableReport:
+        items = kHidItemsShortSpeedDial;
+        shortReports = true;
+        break;
+    default: return;
+    }
+    for (int k = 0; k < 3; ++k) {
+        std::vector<WORD> words;
+        if (shortReports ? ReadShortItem(&main.m_hHidDevice, items[k], &words)
+                         : ReadItem(&main.m_hHidDevice, items[k], PS_NAME_WORDS, &words))
+            main.m_deviceRecord.m_strSpeedDial[k] = shortReports ? NumberOfShortItem(words) : NumberOfWords(words);
+    }
+}
+
 }  // namespace
 
 // Opens the model's units; the pair and the two-channel models read the
@@ -173,6 +246,8 @@ int CDialogDeviceRecognition::RecognizeHidDevice() {
     for (int i = 0; i < 5; ++i) record.m_secondVersion[i] = hasSecondUnit ? secondUnit[i] : 0;
     ReadDeviceInformation(*main, UsesShortReports(model));
     ReadSettingWords(*main, model);
+    ReadFmBlockItem(*main, model);
+    ReadSpeedDialItems(*main, model);
     if (!UsesShortReports(model)) main->m_nHidHardwareVariant = ReadHidHardwareVariant();
 
     main->m_bRecognized = TRUE;

@@ -49,16 +49,18 @@ bool IsPairUnit(WORD vendorId, WORD productId) {
 void ReadUnitVersion(HANDLE* unit, int version[5]) {
     BYTE request[kHidRequestLength] = {0x01, kHidCommandVersion};
     BYTE reply[kHidReplyLength] = {};
-    if (HidTransact(unit, request, reply)) {
-        const int answered[5] = {reply[3], reply[4], kUnitVersionType, reply[5], reply[6]};
-        std::copy(answered, answered + 5, version);
-    }
+    if (HidTransact(unit, request, reply)) UnitVersionOfReply(reply, version);
     // Command 0x30 follows the version query; its answer is not needed.
     request[1] = kCommandAfterVersion;
     HidTransact(unit, request, reply);
 }
 
 }  // namespace
+
+void UnitVersionOfReply(const BYTE* reply, int version[5]) {
+    const int answered[5] = {reply[3], reply[4], kUnitVersionType, reply[5], reply[6]};
+    std::copy(answered, answered + 5, version);
+}
 
 void StoreFirstUnitVersion(CDeviceRecord& record, const int version[5]) {
     record.m_nVersionMajor = version[0];

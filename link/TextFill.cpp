@@ -1,5 +1,17 @@
 #include "link/TextFill.h"
 
+namespace {
+
+// The length of the placeholder that starts at `at`, 0 when none does.
+int PlaceholderLength(const CString& format, int at) {
+    const int rest = format.GetLength() - at;
+    if (rest >= 2 && (format[at + 1] == L's' || format[at + 1] == L'd')) return 2;
+    if (rest >= 5 && format.Mid(at, 5) == L"%0.1f") return 5;
+    return 0;
+}
+
+}  // namespace
+
 CString FillPlaceholders(const CString& format, std::initializer_list<CString> values) {
     CString text;
     auto next = values.begin();
@@ -10,9 +22,9 @@ CString FillPlaceholders(const CString& format, std::initializer_list<CString> v
         if (ch == L'%' && kind == L'%') {
             text += L'%';
             ++i;
-        } else if (ch == L'%' && (kind == L's' || kind == L'd') && next != values.end()) {
+        } else if (const int placeholder = ch == L'%' && next != values.end() ? PlaceholderLength(format, i) : 0) {
             text += *next++;
-            ++i;
+            i += placeholder - 1;
         } else {
             text += ch;
         }

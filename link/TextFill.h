@@ -1,5 +1,5 @@
 #pragma once
-// Fills "%s" and "%d" placeholders in turn with ready texts, and "%%" with
+// Fills "%s", "%d" and "%0.1f" placeholders in turn with ready texts, and "%%" with
 // one '%'. No text ever reaches a printf-style format, so a '%' in a
 // translation or in a filled-in value is shown as it is.
 #include <initializer_list>

@@ -15,10 +15,12 @@
 
 CSettingsWriter::CSettingsWriter(CSettingsPage& page) : m_page(page), m_main(page.GetMainDlg()) {}
 
-// The basic page greys its rows while the main window is busy and brings
-// them back after; the other pages have no text routine of their own.
+// The pages grey their controls while the main window is busy and bring
+// them back after.
 void CSettingsWriter::RefreshPageTexts() {
     if (CDialogDeviceSetting* basic = dynamic_cast<CDialogDeviceSetting*>(&m_page)) basic->ApplyTexts();
+    if (auto* fm = dynamic_cast<CDialogDeviceSettingSecond*>(&m_page)) fm->RefreshControls();
+    if (auto* speedDial = dynamic_cast<CDialogDeviceSettingSpeedDial*>(&m_page)) speedDial->RefreshControls();
 }
 
 void CSettingsWriter::Start() {
@@ -68,6 +70,40 @@ void CSettingsWriter::Fail() {
 
 // ---- Bluetooth-chip devices ----
 
+namespace {
+
+// Connects to the accepted devices of the engine's list, up to `wanted` of
+// them, and checks each against the record; FALSE as soon as one is another
+// device, or when fewer than `wanted` could be connected and checked.
+BOOL CheckAcceptedChipDevices(CStringListX& names, DFUTransportCOM& transport, const CDeviceRecord& record,
+                              int wanted, std::vector<CStringX>* checked) {
+    int accepted = 0;
+    for (POSITION position = names.GetHeadPosition(); position;) {
+        const CStringX path = DFUTransportUSB::PathInternal(names.GetNext(position));
+        if (!AcceptedDfuProductId(path)) continue;
+        if (++accepted > wanted) break;
+        if (!DFURequestsUSB::ConnectDevice(path, transport)) continue;
+        if (CheckChipIdentity(transport, record) != CHIP_SAME_DEVICE) return FALSE;
+        checked->push_back(path);
+    }
+    return static_cast<int>(checked->size()) == wanted;
+}
+
+// The transport still holds the one checked device; each of a pair is
+// connected again for its keys.
+BOOL WriteCheckedChipDevices(const std::vector<CStringX>& checked, DFUTransportCOM& transport,
+                             const std::function<BOOL(DFUTransportCOM&)>& writeKeys) {
+    for (const CStringX& path : checked) {
+        if (checked.size() > 1 && !DFURequestsUSB::ConnectDevice(path, transport)) return FALSE;
+        if (!writeKeys(transport)) return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+// Every device of the model is checked before the first key is written, so
+// a second unit that is not the recognised one leaves the first untouched.
 BOOL WriteThroughChipPath(CUpdaterDlg& main, const std::function<BOOL(DFUTransportCOM&)>& writeKeys) {
     // Model 0x5310 is a pair of devices on USB; every other model is one.
     const int wanted = main.m_nTargetModel == 0x5310 ? 2 : 1;
@@ -78,27 +114,8 @@ BOOL WriteThroughChipPath(CUpdaterDlg& main, const std::function<BOOL(DFUTranspo
     DFUTransportUSB::init();
     DFURequestsUSB::EnumerateDevices(names);
     std::vector<CStringX> checked;
-    BOOL ok = TRUE;
-    int accepted = 0;
-    for (POSITION position = names.GetHeadPosition(); position && ok;) {
-        const CStringX path = DFUTransportUSB::PathInternal(names.GetNext(position));
-        if (!AcceptedDfuProductId(path)) continue;
-        if (++accepted > wanted) break;
-        if (!DFURequestsUSB::ConnectDevice(path, transport)) continue;
-        ok = CheckChipIdentity(transport, main.m_deviceRecord) == CHIP_SAME_DEVICE;
-        if (ok) checked.push_back(path);
-    }
-    // A save that would reach fewer devices than the model has does not start.
-    ok = ok && static_cast<int>(checked.size()) == wanted;
-    // The last device checked is still connected.
-    size_t connected = checked.size() - 1;
-    for (size_t i = 0; ok && i < checked.size(); ++i) {
-        if (i != connected) {
-            ok = DFURequestsUSB::ConnectDevice(checked[i], transport) ? TRUE : FALSE;
-            connected = i;
-        }
-        ok = ok && writeKeys(transport);
-    }
+    const BOOL ok = CheckAcceptedChipDevices(names, transport, main.m_deviceRecord, wanted, &checked) &&
+                    WriteCheckedChipDevices(checked, transport, writeKeys);
     DFUTransportUSB::deinit();
     return ok;
 }
@@ -158,10 +175,25 @@ BOOL IsTargetHidDevicePresent(CUpdaterDlg& main) {
     return main.m_pageRecognition.FindVendorHidDevice(0, &productId, &unused) && productId == main.m_nTargetModel;
 }
 
+namespace {
+
+// The second unit's answer read the way recognition recorded it.
+BOOL SecondUnitVersionMatches(HANDLE* handle, const HidVersion& expected) {
+    BYTE request[kHidRequestLength] = {0x01, 0x01};
+    BYTE reply[kHidReplyLength] = {};
+    if (!HidTransact(handle, request, reply)) return FALSE;
+    int read[5];
+    UnitVersionOfReply(reply, read);
+    return CompareFirmwareVersion(expected.major, expected.minor, expected.type, expected.number, read[0], read[1],
+                                  read[2], read[3], FALSE) == 0;
+}
+
+}  // namespace
+
 BOOL IsRecordedTwoChannelDevice(CUpdaterDlg& main) {
     return IsTargetHidDevicePresent(main) &&
            HidVersionMatches(&main.m_hHidDevice, ReportedVersionOf(main.m_deviceRecord)) &&
-           HidVersionMatches(&main.m_hHidDevice2, SecondVersionOf(main.m_deviceRecord));
+           SecondUnitVersionMatches(&main.m_hHidDevice2, SecondVersionOf(main.m_deviceRecord));
 }
 
 BOOL IsRecordedOneChannelDevice(CUpdaterDlg& main, bool compareReported) {

@@ -71,7 +71,8 @@ TEST_F(FmWriter, TwoChannelModelChecksBothVersionsAndWritesOnTheSecond) {
         int* reported = main.m_deviceRecord.m_reportedVersion;
         int* second = main.m_deviceRecord.m_secondVersion;
         reported[0] = 2, reported[1] = 1;
-        second[0] = 3, second[1] = secondMatches ? 4 : 5;
+        // Recognition gives the second unit's version the pair's type 2.
+        second[0] = 3, second[1] = secondMatches ? 4 : 5, second[2] = 2;
 
         EXPECT_EQ(!secondMatches, SaveFails(page));
         EXPECT_EQ(1u, HidRequests(unit).size());
@@ -153,15 +154,87 @@ TEST_F(FmWriter, ChipPathWritesTheBlockKeyOnlyForItsSixModels) {
     ExpectRecognitionThen(6);
     Remove(headset);
 
-    // 0x4D35 counts as 1.0 for this writer.
-    const std::wstring other = AddHeadset(0x4D35, 1, 0).Name();
-    sim::Device& device = machine.Get(other);
-    device.SetPs(0x02A4, {0, 0});
-    CSettingsPage& otherPage = EnterFmPage(0x4D35, 1, 0);
-    EXPECT_FALSE(SaveFails(otherPage));
+    // A device without the block key cannot take the settings: connected
+    // and checked, nothing written, and the save did not happen.
+    const std::wstring other = AddHeadset(0x5630, 1, 0).Name();
+    CSettingsPage& otherPage = EnterFmPage(0x5630, 1, 0);
+    EXPECT_TRUE(SaveFails(otherPage));
     EXPECT_TRUE(PsWrites(other).empty());
-    EXPECT_EQ(2u, PsKeysRead(other).size());
-    ExpectRecognitionThen(6);
+    EXPECT_EQ((std::vector<unsigned>{0x02A3, 0x02A4}), PsKeysRead(other));
+    ExpectFailureEnding();
+}
+
+// Every path examines what the device answered: a write that was not done,
+// a device that went silent or away, a version that was not told, a state
+// that is not ready, a key that was refused, or a second unit that is not
+// the recognised one ends in the failure, and nothing follows a failed write.
+TEST_F(FmWriter, WhatEachPathDoesWithAFaultyDevice) {
+    enum Unit { FIRST, SECOND };
+    struct Case {
+        const char* name;
+        int model;
+        Unit faulty;
+        sim::Channel channel;
+        unsigned code;
+        sim::FaultKind kind;
+        unsigned count;
+        bool fails;
+    };
+    using sim::Channel;
+    using sim::FaultKind;
+    const Case cases[] = {
+        {"one channel, write refused", 0x3110, FIRST, Channel::HidCommand, 0x04, FaultKind::Failure, 1, true},
+        {"one channel, silent at the write", 0x3110, FIRST, Channel::HidCommand, 0x04, FaultKind::Silence, 1, true},
+        {"one channel, gone mid-write", 0x3110, FIRST, Channel::HidCommand, 0x04, FaultKind::Disconnect, 1, true},
+        {"one channel, busy before done", 0x3110, FIRST, Channel::HidCommand, 0x04, FaultKind::Busy, 3, false},
+        {"one channel, version not told", 0x3110, FIRST, Channel::HidCommand, 0x01, FaultKind::Failure, 1, true},
+        {"closing model, write refused", 0x5412, FIRST, Channel::HidCommand, 0x04, FaultKind::Failure, 1, true},
+        {"closing model, closing refused", 0x5412, FIRST, Channel::HidCommand, 0x11, FaultKind::Failure, 1, false},
+        {"two channels, write refused", 0x4210, SECOND, Channel::HidCommand, 0x04, FaultKind::Failure, 1, true},
+        {"two channels, second version not told", 0x4210, SECOND, Channel::HidCommand, 0x01, FaultKind::Silence, 1,
+         true},
+        {"short block, write refused", 0x6010, FIRST, Channel::HidCommand, 0x04, FaultKind::Failure, 1, true},
+        {"report channel, write refused", 0x6806, FIRST, Channel::HidCommand, 0x04, FaultKind::Failure, 1, true},
+        {"item 0x44, write refused", 0x3052, FIRST, Channel::HidCommand, 0x04, FaultKind::Failure, 1, true},
+        {"item 0x44, state not told", 0x3052, FIRST, Channel::HidCommand, 0x12, FaultKind::Silence, 1, true},
+        {"chip, key refused", 0x5040, FIRST, Channel::PsWrite, 0x029F, FaultKind::Failure, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool chip = c.model == 0x5040;
+        const sim::ReportForm form = c.model == 0x6806 ? sim::ReportForm::Short : sim::ReportForm::Long;
+        std::vector<std::wstring> units = {chip ? AddHeadset(c.model, 4, 2).Name() : AddHidUnit(c.model, form).Name()};
+        if (c.model == 0x4210) units.push_back(AddHidUnit(0x5346).Name());
+        CSettingsPage& page = chip ? EnterFmPage(c.model, 4, 2) : EnterFmPage(c.model);
+        for (int* version : {main.m_deviceRecord.m_reportedVersion, main.m_deviceRecord.m_secondVersion})
+            version[0] = 1, version[1] = 0, version[2] = 0, version[3] = 0;
+        main.m_deviceRecord.m_secondVersion[2] = 2;  // the pair's type, as recognition records it
+        if (!chip) main.m_hHidDevice = Open(c.model);
+        if (c.model == 0x4210) main.m_hHidDevice2 = Open(0x5346);
+        machine.Inject({units[c.faulty], c.channel, c.code, c.kind, 1, c.count});
+
+        EXPECT_EQ(c.fails, SaveFails(page));
+        if (c.fails) ExpectFailureEnding();
+        else ExpectRecognitionThen(6);
+        if (c.fails) {
+            for (const Bytes& request : HidRequests(units[c.faulty]))
+                EXPECT_NE(0x11, request[1]) << "a closing request after a failed write";
+        }
+        machine.ClearFaults();
+        main.CloseDeviceHandles();
+        for (const std::wstring& unit : units) Remove(unit);
+    }
+}
+
+// A headset on USB that the engine does not list was never checked: no save.
+TEST_F(FmWriter, ChipPathWithAnEmptyEngineList) {
+    sim::DeviceSetup setup = sim::DfuHeadset(NewName(L"chip"), 0x6120, 0x5040, 42);
+    setup.dfuListed = false;
+    const std::wstring headset = machine.Add(setup).Name();
+    CSettingsPage& page = EnterFmPage(0x5040, 4, 2);
+    EXPECT_TRUE(SaveFails(page));
+    EXPECT_TRUE(machine.Log(sim::LogKind::PsWrite).empty());
+    ExpectFailureEnding();
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ TEST_F(SpeedDialWriter, TwoChannelSendsNoWordForAnEmptyNumberOnTheFirstChannel) 
     main.m_hHidDevice = Open(0x4210);
     main.m_hHidDevice2 = Open(0x5346);
     main.m_deviceRecord.m_reportedVersion[0] = 2, main.m_deviceRecord.m_reportedVersion[1] = 1;
+    // Recognition gives the second unit's version the pair's type 2.
     main.m_deviceRecord.m_secondVersion[0] = 3, main.m_deviceRecord.m_secondVersion[1] = 4;
+    main.m_deviceRecord.m_secondVersion[2] = 2;
 
     EXPECT_FALSE(SaveFails(page));
     EXPECT_EQ(1u, HidRequests(radio).size());
@@ -125,6 +127,73 @@ TEST_F(SpeedDialWriter, NothingReachesModel0x6841) {
     EXPECT_FALSE(SaveFails(page));
     EXPECT_TRUE(WriterLog().empty());
     ExpectRecognitionThen(105);
+}
+
+// A refused or undone write stops the numbers and ends in the failure; the
+// 62-byte form always ends its number with the zero byte.
+TEST_F(SpeedDialWriter, WhatEachPathDoesWithAFaultyDeviceOrALongNumber) {
+    struct Case {
+        const char* name;
+        int model;
+        sim::Channel channel;
+        unsigned code;
+        sim::FaultKind kind;
+        unsigned occurrence;
+        size_t requestsToTheFaultyUnit;
+    };
+    using sim::Channel;
+    using sim::FaultKind;
+    const Case cases[] = {
+        {"one channel, second number refused", 0x3110, Channel::HidCommand, 0x04, FaultKind::Failure, 2, 3},
+        {"one channel, version not told", 0x3110, Channel::HidCommand, 0x01, FaultKind::Silence, 1, 1},
+        {"two channels, second number refused", 0x4210, Channel::HidCommand, 0x04, FaultKind::Failure, 2, 3},
+        {"report channel, gone mid-write", 0x6806, Channel::HidCommand, 0x04, FaultKind::Disconnect, 2, 2},
+        {"chip, second key refused", 0x6120, Channel::PsWrite, 0x2281, FaultKind::Failure, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool chip = c.model == 0x6120;
+        const sim::ReportForm form = c.model == 0x6806 ? sim::ReportForm::Short : sim::ReportForm::Long;
+        std::vector<std::wstring> units = {chip ? AddHeadset(c.model, 1, 0).Name() : AddHidUnit(c.model, form).Name()};
+        if (c.model == 0x4210) units.push_back(AddHidUnit(0x5346).Name());
+        CSettingsPage& page = EnterSpeedDialPage(c.model, L"1", L"2", L"3");
+        for (int* version : {main.m_deviceRecord.m_reportedVersion, main.m_deviceRecord.m_secondVersion})
+            version[0] = 1, version[1] = 0, version[2] = 0, version[3] = 0;
+        main.m_deviceRecord.m_secondVersion[2] = 2;  // the pair's type, as recognition records it
+        if (!chip) main.m_hHidDevice = Open(c.model);
+        if (c.model == 0x4210) main.m_hHidDevice2 = Open(0x5346);
+        machine.Inject({units[0], c.channel, c.code, c.kind, c.occurrence, 1});
+
+        EXPECT_TRUE(SaveFails(page));
+        ExpectFailureEnding();
+        if (!chip) EXPECT_EQ(c.requestsToTheFaultyUnit, HidRequests(units[0]).size());
+        else EXPECT_EQ(1u, PsWrites(units[0]).size());
+        machine.ClearFaults();
+        main.CloseDeviceHandles();
+        for (const std::wstring& unit : units) Remove(unit);
+    }
+
+    const std::wstring unit = AddHidUnit(0x6806, sim::ReportForm::Short).Name();
+    CSettingsPage& page = EnterSpeedDialPage(0x6806, L"123456789012345678901", L"", L"");
+    main.m_hHidDevice = Open(0x6806);
+    EXPECT_FALSE(SaveFails(page));
+    const std::vector<Bytes> sent = HidRequests(unit);
+    ASSERT_EQ(3u, sent.size());
+    Bytes expected = {0x01, 0x3C, 0x04, 0x05};
+    for (const char* ch = "12345678901234567890"; *ch; ++ch) expected.push_back(static_cast<uint8_t>(*ch));
+    expected.push_back(0);
+    EXPECT_EQ(expected, Head(sent[0], expected.size()));
+}
+
+// Both units of the pair are checked before either gets a number.
+TEST_F(SpeedDialWriter, PairIsCheckedWholeBeforeAnyKey) {
+    const std::wstring left = AddHeadset(0x5310, 1, 0).Name();
+    const std::wstring right = AddHeadset(0x5310, 1, 1).Name();
+    CSettingsPage& page = EnterSpeedDialPage(0x5310, L"1", L"2", L"3");
+    EXPECT_TRUE(SaveFails(page));
+    EXPECT_TRUE(PsWrites(left).empty());
+    EXPECT_TRUE(PsWrites(right).empty());
+    ExpectFailureEnding();
 }
 
 }  // namespace
