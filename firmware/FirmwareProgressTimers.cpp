@@ -51,6 +51,7 @@ void CDialogFirmwareUpdate::AdvanceProgress() {
             break;
         }
         case PROGRESS_CLOSE_BOX: CloseJobBox(job); break;
+        case PROGRESS_SHOW_HOLD_BOX: ShowHoldBox(job, main->GetHoldButtonInstruction()); break;
         case PROGRESS_SUCCEEDED:
             if (m_nRunningTimer) {
                 KillTimer(m_nRunningTimer);

@@ -140,6 +140,7 @@ public:
     // INFINITE: it never comes back.
     void RestartAfterReply(const std::vector<HidInterfaceSetup>& interfaces, DWORD afterMs);
     void SetHidInterfaces(const std::vector<HidInterfaceSetup>& interfaces);
+    std::vector<HidInterfaceSetup> HidInterfaces() const;
     void SetFirmwareMode(bool firmwareMode);
     void SetDfuConnectable(bool connectable);
 

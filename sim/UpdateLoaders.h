@@ -1,7 +1,9 @@
 #pragma once
 // The loaders through which a HID unit of the demo and the tests takes new
 // firmware, and an image its loader accepts: model 0x6042's 1023-byte
-// bootloader, the two-interface family's loader.
+// bootloader, the two-interface family's loader, the part receiver of the
+// HID part families (on each device of a two-device unit) and the side
+// loader of the units with one.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -25,6 +25,7 @@
 #include "sim/FirmwareServer.h"
 #include "sim/ModelUnits.h"
 #include "sim/Simulator.h"
+#include "link/ModelFamilies.h"
 #include "sim/UpdateLoaders.h"
 
 // The program's own entry, under another name.
@@ -125,6 +126,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, 
     sim::AddModelUnit(simulator, L"demo", options.unit, ProgramFolder() + L"demo-card");
     if (sim::HasUpdateLoader(options.unit.model))
         sim::InstallUpdateLoader(simulator.Get(L"demo"), options.unit.model, OfferedVersion(options));
+    if (sim::HasUpdateLoader(options.unit.model) && IsTwoChannelModel(options.unit.model))
+        sim::InstallUpdateLoader(simulator.Get(L"demo-2"), options.unit.model, OfferedVersion(options));
     sim::ScopedBinding binding(simulator);
     return DeviceManagerMain(instance, previous, commandLine, show);
 }

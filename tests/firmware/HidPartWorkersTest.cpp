@@ -1,0 +1,217 @@
+// The HID part workers started from page 3 against simulated units: what
+// the user reads at the end, whether it is a warning, and what each device
+// received, part by part.
+#include <gtest/gtest.h>
+#include "ImageFixtures.h"
+#include <optional>
+#include <string>
+#include "link/HidDiscovery.h"
+#include "link/ModelFamilies.h"
+#include "sim/Binding.h"
+#include "sim/FileBytes.h"
+#include "sim/FirmwareImageFile.h"
+#include "sim/ModelUnits.h"
+#include "sim/PartReceiver.h"
+#include "sim/SideLoader.h"
+#include "tests/support/MainWindowFixture.h"
+
+namespace {
+
+using fixtures::SectionData;
+using fixtures::TempPath;
+using sim::FaultKind;
+
+constexpr wchar_t kSucceeded[] = L"Firmware updated successfully";
+constexpr wchar_t kCorrupted[] = L"Failed to update firmware. Firmware corrupted";
+
+// A fault on whichever device the command reaches first.
+sim::Fault CommandFault(uint8_t command, FaultKind kind, unsigned occurrence = 1, unsigned count = 1) {
+    return sim::Fault{L"", sim::Channel::HidCommand, command, kind, occurrence, count};
+}
+
+class HidPartRoad : public MainWindowFixture {
+protected:
+    HidPartRoad() : machine(1000), binding(machine) {}
+
+    void TearDown() override {
+        ::DeleteFileW(imagePath.c_str());
+        MainWindowFixture::TearDown();
+    }
+
+    // A fresh unit of the model at 1.0 in place of the last one, with its
+    // second device where it has one.
+    void AddUnit(uint16_t model, uint8_t hardwareVariant = 0) {
+        for (const std::wstring& name : {unit, second})
+            if (!name.empty()) machine.Remove(name);
+        unit = L"unit" + std::to_wstring(++units);
+        second = unit + L"-2";
+        sim::UnitOptions options;
+        options.model = model;
+        options.hardwareVariant = hardwareVariant;
+        sim::AddModelUnit(machine, unit, options, L"");
+        if (!IsTwoChannelModel(model)) second.clear();
+    }
+
+    // Page 3 for the unit recognised at 1.0, the image chosen, UPDATE pressed;
+    // pumps until the job ends and gives the guide it left.
+    CString Update(int model, const std::vector<uint8_t>& image, const wchar_t* fileName = L"part-test.img",
+                   bool secondDevice = false) {
+        ::DeleteFileW(imagePath.c_str());
+        imagePath = TempPath(fileName);
+        Recognise(model, 1, 0);
+        main.m_hHidDevice = OpenHidDevice(static_cast<WORD>(model));  // as recognition leaves it
+        main.m_hHidDevice2 = secondDevice ? OpenHidDevice(0x5346) : nullptr;
+        main.ShowFirmwareUpdatePage(TRUE);
+        EXPECT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy; }));
+        sim::WriteFileBytes(imagePath, image);
+        EXPECT_TRUE(ui::Type(main.m_pageFirmwareUpdate.m_hWnd, IDC_FIRMWARE_FILE_PATH, imagePath.c_str()));
+        main.RefreshPage();
+        machine.ClearLog();
+        EXPECT_TRUE(ui::Click(Main(), IDC_BTN_ACTION));
+        const CFirmwareJob& job = main.m_pageFirmwareUpdate.m_job;
+        // A failed job ends on page 3; a finished one once the unit is recognised at its new version.
+        EXPECT_TRUE(ui::PumpUntil(
+            [&] {
+                return !main.m_bBusy && ((job.m_nState == 0 && job.m_nPercent >= 0 && job.m_nPercent != 100)
+                                         || main.m_deviceRecord.m_nVersionMinor == 1);
+            },
+            30000))
+            << CStringA(main.GetGuideText()).str();
+        return main.GetGuideText();
+    }
+
+    // The command bytes a device received through the interface of
+    // `productId` until recognition asked for its version again. The item
+    // reads of the page's model picture (0x4210) are left out.
+    std::string Commands(const std::wstring& device, unsigned productId) const {
+        std::string commands;
+        char hex[4];
+        for (const sim::LogEntry& entry : machine.Log(sim::LogKind::Hid, device)) {
+            if (entry.code != productId || entry.request[1] == 0x03) continue;
+            if (entry.request[1] == 0x01) break;
+            snprintf(hex, sizeof hex, "%02X ", entry.request[1]);
+            commands += hex;
+        }
+        return commands;
+    }
+
+    sim::Simulator machine;
+    sim::ScopedBinding binding;
+    std::wstring unit, second;  // the current unit's devices
+    int units = 0;
+    std::wstring imagePath = TempPath(L"part-test.img");
+};
+
+std::vector<uint8_t> Image(int model, std::vector<sim::ImageSection> sections, bool compact = false) {
+    sim::ImageSetup setup;
+    setup.modelCode = model;
+    setup.compact = compact;
+    setup.sections = std::move(sections);
+    return sim::MakeFirmwareImage(setup);
+}
+
+// Model 0x3050 ends its update directly, 0x3030 once its button made it ready.
+TEST_F(HidPartRoad, PartWorkerSendsEveryPartAndEndsAsItsModelDoes) {
+    const std::vector<uint8_t> first = SectionData(1020, 1), second = SectionData(0, 2);
+    struct Case {
+        const char* name;
+        int model;
+        std::optional<sim::Fault> fault;
+        int notReady;
+        int imageModel;
+        const wchar_t* guide;
+        bool warning;
+        const char* commands;
+    } cases[] = {
+        {"direct end", 0x3050, std::nullopt, 0, 0x3050, kSucceeded, false, "05 06 06 07 05 07 08 "},
+        {"state poll", 0x3030, std::nullopt, 3, 0x3030, kSucceeded, false, "05 06 06 07 05 07 0D 0D 0D 0D 08 "},
+        {"image of another model", 0x3050, std::nullopt, 0, 0x3030, kCorrupted, true, ""},
+        {"begin refused", 0x3050, CommandFault(0x05, FaultKind::Failure), 0, 0x3050,
+         L"Failed to update firmware. Cannot get status [e]", false, "05 "},
+        {"block lost", 0x3050, CommandFault(0x06, FaultKind::Disconnect, 2), 0, 0x3050,
+         L"Failed to update firmware. Cannot get status [w]", false, "05 06 06 "},
+        {"block refused", 0x3050, CommandFault(0x06, FaultKind::Failure), 0, 0x3050,
+         L"Failed to update firmware. Cannot get status [h] ", false, "05 06 "},
+        {"part end refused", 0x3050, CommandFault(0x07, FaultKind::Failure), 0, 0x3050,
+         L"Failed to update firmware. Cannot get status [v]", false, "05 06 06 07 "},
+        {"update end refused", 0x3050, CommandFault(0x08, FaultKind::Failure), 0, 0x3050,
+         L"Failed to update firmware. Cannot get status [r]", true, "05 06 06 07 05 07 08 "},
+        {"update end refused after the poll", 0x3030, CommandFault(0x08, FaultKind::Failure), 0, 0x3030,
+         L"Failed to update firmware. Cannot get status", true, "05 06 06 07 05 07 0D 08 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AddUnit(static_cast<uint16_t>(c.model));
+        auto record = sim::InstallPartReceiver(machine.Get(unit), {c.notReady, 20000, {1, 1, 0, 0}});
+        machine.ClearFaults();
+        if (c.fault) machine.Inject(*c.fault);
+        EXPECT_EQ(CString(c.guide), Update(c.model, Image(c.imageModel, {{0, 0x100, first}, {2, 1, second}})));
+        EXPECT_EQ(c.warning, !main.m_bGuideNormal);
+        EXPECT_EQ(c.commands, Commands(unit, static_cast<unsigned>(c.model)));
+        if (c.guide != kSucceeded) continue;
+        EXPECT_EQ(first, record->Received(0, 0x00)) << "the part id's low byte names the part";
+        EXPECT_EQ(1, main.m_deviceRecord.m_nVersionMinor) << "recognised again with the new version";
+    }
+}
+
+// A device that keeps failing the update-state query is given up after two
+// minutes of failed exchanges, as a warning.
+TEST_F(HidPartRoad, StatePollGivesUpOnASilentDevice) {
+    AddUnit(0x3030);
+    sim::InstallPartReceiver(machine.Get(unit), {0, 20000, {1, 1, 0, 0}});
+    machine.Inject(CommandFault(0x0D, FaultKind::Failure, 1, 100000));
+    const DWORD since = machine.Now();
+    EXPECT_EQ(CString(L"Failed to update firmware. Cannot get status [s]"),
+              Update(0x3030, Image(0x3030, {{0, 0, SectionData(10, 1)}})));
+    EXPECT_FALSE(main.m_bGuideNormal);
+    EXPECT_GE(machine.Now() - since, 120000u);
+    EXPECT_EQ(std::string::npos, Commands(unit, 0x3030).find("08")) << "no update end";
+}
+
+// The units of two devices (0x2030) and the compact image of 0x4210: each
+// part to the device its kind names, an update end to each device that
+// received a part of its kind, the first first.
+TEST_F(HidPartRoad, TwoDeviceWorkersRouteEachPartByItsKind) {
+    const std::vector<uint8_t> a = SectionData(2039, 1), b = SectionData(30, 2), c = SectionData(40, 3);
+    struct Case {
+        const char* name;
+        int model;
+        bool compact;
+        std::vector<sim::ImageSection> sections;
+        std::optional<sim::Fault> fault;
+        const wchar_t* guide;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {"pair, kinds 0, 1 and 3", 0x2030, false, {{0, 0, a}, {1, 1, b}, {3, 2, c}}, std::nullopt, kSucceeded,
+         "05 06 06 06 07 08 ", "05 06 07 05 06 07 08 "},
+        {"pair, first device refuses its end", 0x2030, false, {{0, 0, b}, {1, 1, c}},
+         CommandFault(0x08, FaultKind::Failure), L"Failed to update firmware. Cannot get status", "05 06 07 08 ",
+         "05 06 07 "},
+        {"compact, kinds 0, 2 and 1", 0x4210, true, {{0, 0, a}, {2, 1, b}, {1, 2, c}}, std::nullopt, kSucceeded,
+         "05 06 06 06 07 05 06 07 08 ", "05 06 07 08 "},
+        {"compact, second device refuses a block", 0x4210, true, {{1, 0, b}},
+         CommandFault(0x06, FaultKind::Failure), L"Failed to update firmware. Cannot get status",
+         "", "05 06 "},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        AddUnit(static_cast<uint16_t>(k.model));
+        auto firstRecord = sim::InstallPartReceiver(machine.Get(unit), {0, 20000, {1, 1, 0, 0}});
+        auto secondRecord = sim::InstallPartReceiver(machine.Get(second), {0, 20000, {1, 1, 0, 0}});
+        machine.ClearFaults();
+        if (k.fault) machine.Inject(*k.fault);
+        // Pair images may carry a shared model code.
+        EXPECT_EQ(CString(k.guide), Update(k.model, Image(k.compact ? 0x4220 : 0x4310, k.sections, k.compact),
+                                           L"part-test.img", true));
+        EXPECT_TRUE(main.m_bGuideNormal) << "no failure of these workers is a warning";
+        EXPECT_EQ(k.first, Commands(unit, static_cast<unsigned>(k.model)));
+        EXPECT_EQ(k.second, Commands(second, 0x5346));
+        EXPECT_EQ(k.guide == kSucceeded ? 1 : 0, main.m_deviceRecord.m_nVersionMinor);
+        if (k.guide != kSucceeded) continue;
+        for (const sim::ImageSection& s : k.sections)
+            EXPECT_EQ(s.data, (s.kind == 0 || s.kind == 2 ? firstRecord : secondRecord)->Received(0, static_cast<uint8_t>(s.target)));
+    }
+}
+
+}  // namespace
