@@ -1,6 +1,7 @@
 #include "firmware/FirmwareRoutes.h"
 #include "device/CodeList.h"
 #include "firmware/FirmwareWorkers.h"
+#include "firmware/HidDfuEngine.h"
 #include "link/ModelFamilies.h"
 
 namespace {
@@ -64,3 +65,7 @@ CUpdaterDlg* g_pFirmwareMainDlg = nullptr;
 CFirmwareJob* g_pFirmwareJob = nullptr;
 void* g_pVoicePromptPackage = nullptr;
 int g_nVoicePromptPackageLength = 0;
+// Made at start-up and gone at exit; nothing in between uses them. They
+// live beside the other firmware globals so the program always holds them.
+CHidDfuEngine g_hidDfuEngine;
+ScopedHandle g_scopedHandle;

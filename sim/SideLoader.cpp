@@ -1,5 +1,4 @@
 #include "sim/SideLoader.h"
-#include "device/FirmwareVersion.h"
 #include "sim/LoaderCommon.h"
 
 namespace sim {
@@ -36,9 +35,12 @@ public:
     }
 
 private:
-    bool ChecksCrc() const {
-        const auto& v = m_setup.loaderVersion;
-        return CompareFirmwareVersion(v[0], v[1], v[2], v[3], 1, 0, 2, 1, FALSE) >= 0;
+    // A block counts once its CRC is accepted, or, when none follows it, once
+    // the next block or the part end arrives.
+    void CommitBlock() {
+        auto& part = m_record->m_loaderPart;
+        part.insert(part.end(), m_block.begin(), m_block.end());
+        m_block.clear();
     }
 
     HidReply Loader(Device& device, const std::vector<uint8_t>& b) {
@@ -58,6 +60,7 @@ private:
         case kPartCrc: return PartCrc(b);
         case kEnd:
             if (!m_loaderOpen) return LoaderRefused();
+            CommitBlock();
             m_loaderOpen = false;
             return LoaderDone();
         case kUpdateEnd:
@@ -73,9 +76,7 @@ private:
             m_record->m_loaderPart.clear();
             m_startOver = false;
         }
-        if (!ChecksCrc()) return AppendLoaderBlock(b, &m_record->m_loaderPart) ? LoaderDone() : LoaderRefused();
-        // A checked block counts once its CRC is accepted.
-        m_block.clear();
+        CommitBlock();
         return AppendLoaderBlock(b, &m_block) ? LoaderDone() : LoaderRefused();
     }
 
@@ -85,9 +86,7 @@ private:
             m_block.clear();
             return LoaderRefused();
         }
-        auto& part = m_record->m_loaderPart;
-        part.insert(part.end(), m_block.begin(), m_block.end());
-        m_block.clear();
+        CommitBlock();
         return LoaderDone();
     }
 

@@ -2,9 +2,10 @@
 // The units with a separate loader: request 0x50 on the application
 // interface brings up a second interface, product id 0x3120, that answers
 // the version query 0x01 with its own version and takes the loader part
-// (begin 0x05, blocks 0x06 of at most 58 bytes, end 0x07); from version
-// 1.0 type 2 number 1 on it checks each block's CRC-16 (0x5A) and the whole
-// part's (0x5B), and a refused whole-part CRC starts the part's data over.
+// (begin 0x05, blocks 0x06 of at most 58 bytes, end 0x07), each block's
+// CRC-16 (0x5A) when the sender checks blocks, and the whole part's (0x5B);
+// a refused block is dropped, a refused whole-part CRC starts the part's
+// data over.
 // Its update end 0x08 closes it. The application side takes its parts as
 // the part receiver does, 0x52, 0x53, and the voice language 0x59; its update
 // end restarts the unit, which comes back with the new version.
@@ -19,7 +20,7 @@
 namespace sim {
 
 struct SideLoaderSetup {
-    std::array<uint8_t, 4> loaderVersion = {1, 0, 2, 1};
+    std::array<uint8_t, 4> loaderVersion = {1, 0, 2, 1};  // the answer to its version query
     bool loaderAppears = true;   // false: 0x50 is answered but no interface comes up
     int refusedBlockCrcs = 0;    // the first block CRCs refused, whatever they say
     int refusedPartCrcs = 0;     // the first whole-part CRCs refused, whatever they say

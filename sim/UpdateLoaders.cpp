@@ -59,6 +59,10 @@ void InstallUpdateLoader(Device& device, uint16_t model, const std::array<uint8_
         InstallPartReceiver(device, {kDemoNotReadyAnswers, PartReceiverSetup{}.restartMs, newVersion});
 }
 
+void InstallSecondDeviceLoader(Device& device) {
+    InstallPartReceiver(device, {0, PartReceiverSetup{}.restartMs / 2, {1, 1, 0, 0}});
+}
+
 // Two main sections for the bootloader; a main and a second-interface
 // section for the two-interface family and the units of two devices; the
 // application parts and the loader part for the units with a loader.

@@ -6,7 +6,7 @@
 //                     [--server-folder <folder>] [--speed 1]
 // Any model code of the catalogue may be given; the unit is built as that
 // model is (see sim/ModelUnits.h), with its update loader where it has one
-// (0x6042 and the two-interface family, see sim/UpdateLoaders.h). The server folder (default "demo-server"
+// (the HID-served families, see sim/UpdateLoaders.h). The server folder (default "demo-server"
 // beside the program) holds the files the program fetches: "Firmware",
 // "Revisions", images and so on.
 #include <windows.h>
@@ -127,7 +127,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, 
     if (sim::HasUpdateLoader(options.unit.model))
         sim::InstallUpdateLoader(simulator.Get(L"demo"), options.unit.model, OfferedVersion(options));
     if (sim::HasUpdateLoader(options.unit.model) && IsTwoChannelModel(options.unit.model))
-        sim::InstallUpdateLoader(simulator.Get(L"demo-2"), options.unit.model, OfferedVersion(options));
+        sim::InstallSecondDeviceLoader(simulator.Get(L"demo-2"));
     sim::ScopedBinding binding(simulator);
     return DeviceManagerMain(instance, previous, commandLine, show);
 }

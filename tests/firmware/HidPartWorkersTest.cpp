@@ -55,7 +55,7 @@ protected:
     // Page 3 for the unit recognised at 1.0, the image chosen, UPDATE pressed;
     // pumps until the job ends and gives the guide it left.
     CString Update(int model, const std::vector<uint8_t>& image, const wchar_t* fileName = L"part-test.img",
-                   bool secondDevice = false) {
+                   bool secondDevice = false, int newMajor = 1, int newMinor = 1) {
         ::DeleteFileW(imagePath.c_str());
         imagePath = TempPath(fileName);
         Recognise(model, 1, 0);
@@ -73,7 +73,8 @@ protected:
         EXPECT_TRUE(ui::PumpUntil(
             [&] {
                 return !main.m_bBusy && ((job.m_nState == 0 && job.m_nPercent >= 0 && job.m_nPercent != 100)
-                                         || main.m_deviceRecord.m_nVersionMinor == 1);
+                                         || (main.m_deviceRecord.m_nVersionMajor == newMajor
+                                             && main.m_deviceRecord.m_nVersionMinor == newMinor));
             },
             30000))
             << CStringA(main.GetGuideText()).str();
@@ -81,14 +82,14 @@ protected:
     }
 
     // The command bytes a device received through the interface of
-    // `productId` until recognition asked for its version again. The item
-    // reads of the page's model picture (0x4210) are left out.
+    // `productId` until recognition asked the application for its version
+    // again. The item reads of the page's model picture (0x4210) are left out.
     std::string Commands(const std::wstring& device, unsigned productId) const {
         std::string commands;
         char hex[4];
         for (const sim::LogEntry& entry : machine.Log(sim::LogKind::Hid, device)) {
             if (entry.code != productId || entry.request[1] == 0x03) continue;
-            if (entry.request[1] == 0x01) break;
+            if (entry.request[1] == 0x01 && productId != 0x3120) break;
             snprintf(hex, sizeof hex, "%02X ", entry.request[1]);
             commands += hex;
         }
@@ -211,6 +212,107 @@ TEST_F(HidPartRoad, TwoDeviceWorkersRouteEachPartByItsKind) {
         if (k.guide != kSucceeded) continue;
         for (const sim::ImageSection& s : k.sections)
             EXPECT_EQ(s.data, (s.kind == 0 || s.kind == 2 ? firstRecord : secondRecord)->Received(0, static_cast<uint8_t>(s.target)));
+    }
+}
+
+// Model 0x3110: the loader part through the loader interface, checked
+// block by block when the loader is new enough, then the application parts,
+// the restart and the voice language the image's name gives.
+TEST_F(HidPartRoad, LoaderWorkerCarriesTheLoaderPartThenTheApplication) {
+    const std::vector<uint8_t> app0 = SectionData(1020, 1), app1 = SectionData(30, 2), loader = SectionData(59, 3);
+    constexpr wchar_t kStatus[] = L"Failed to update firmware. Cannot get status";
+    struct Case {
+        const char* name;
+        sim::SideLoaderSetup setup;
+        std::optional<sim::Fault> fault;
+        const wchar_t* file;
+        std::wstring guide;
+        bool warning;
+        const char* loaderCommands;
+        std::vector<uint8_t> voice;
+    };
+    auto setup = [](std::array<uint8_t, 4> loaderVersion, int blockRefusals, int partRefusals) {
+        sim::SideLoaderSetup s;
+        s.loaderVersion = loaderVersion;
+        s.refusedBlockCrcs = blockRefusals;
+        s.refusedPartCrcs = partRefusals;
+        return s;
+    };
+    sim::SideLoaderSetup hidden, gone;
+    hidden.loaderAppears = false;
+    gone.restartMs = INFINITE;
+    const std::array<uint8_t, 4> crcLoader = {1, 0, 2, 1}, plainLoader = {1, 0, 2, 0};
+    const Case cases[] = {
+        {"CRC loader, French name", setup(crcLoader, 0, 0), std::nullopt, L"fw-fr.img", kSucceeded, false,
+         "01 05 06 5A 06 5A 5B 07 08 ", {1}},
+        {"plain loader, German name", setup(plainLoader, 0, 0), std::nullopt, L"fw_de.img", kSucceeded, false,
+         "01 05 06 06 07 08 ", {4}},
+        {"version query failed", setup(crcLoader, 0, 0), CommandFault(0x01, FaultKind::Failure), L"fw.img",
+         kSucceeded, false, "01 05 06 06 07 08 ", {0}},
+        {"five part CRCs refused", setup(crcLoader, 0, 5), std::nullopt, L"fw.img", kSucceeded, false, nullptr, {0}},
+        {"six part CRCs refused", setup(crcLoader, 0, 6), std::nullopt, L"fw.img", std::wstring(kStatus) + L"[10][3]",
+         false, nullptr, {}},
+        {"a block CRC refused five times", setup(crcLoader, 5, 0), std::nullopt, L"fw.img", kSucceeded, false,
+         "01 05 06 5A 06 5A 06 5A 06 5A 06 5A 06 5A 06 5A 5B 07 08 ", {0}},
+        {"a block CRC refused six times", setup(crcLoader, 6, 0), std::nullopt, L"fw.img",
+         std::wstring(kStatus) + L"[10][4]", false, "01 05 06 5A 06 5A 06 5A 06 5A 06 5A 06 5A ", {}},
+        {"switch refused", setup(crcLoader, 0, 0), CommandFault(0x50, FaultKind::Failure), L"fw.img",
+         std::wstring(kStatus) + L"[6]", true, "", {}},
+        {"loader never appears", hidden, std::nullopt, L"fw.img", std::wstring(kStatus) + L"[7]", true, "", {}},
+        {"unit never back", gone, std::nullopt, L"fw.img", std::wstring(kStatus) + L"[5]", true, nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AddUnit(0x3110);
+        auto record = sim::InstallSideLoader(machine.Get(unit), c.setup);
+        machine.ClearFaults();
+        if (c.fault) machine.Inject(*c.fault);
+        EXPECT_EQ(CString(c.guide.c_str()),
+                  Update(0x3110, Image(0x3110, {{0, 0, app0}, {0, 1, app1}, {0, 9, loader}}), c.file));
+        EXPECT_EQ(c.warning, !main.m_bGuideNormal);
+        if (c.loaderCommands) {
+            EXPECT_EQ(c.loaderCommands, Commands(unit, 0x3120));
+        }
+        EXPECT_EQ(c.voice, record->VoiceLanguages());
+        if (c.guide != kSucceeded) continue;
+        EXPECT_EQ(loader, record->LoaderPart());
+        EXPECT_EQ(app0, record->ApplicationPart(0));
+        EXPECT_EQ(app1, record->ApplicationPart(1));
+    }
+}
+
+// Model 0x3110 gets its configuration bits from firmware 2.1 on, not at 3.0;
+// an image without its loader record is refused before any exchange.
+TEST_F(HidPartRoad, LoaderWorkerConfigurationBitsAndLoaderRecord) {
+    struct Case {
+        const char* name;
+        std::array<uint8_t, 4> newVersion;
+        int records;
+        const wchar_t* guide;
+        bool itemWritten;
+    } cases[] = {
+        {"comes back at 2.1", {2, 1, 0, 0}, 3, kSucceeded, true},
+        {"comes back at 3.0", {3, 0, 0, 0}, 3, kSucceeded, false},
+        {"no loader record", {1, 1, 0, 0}, 2, kCorrupted, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AddUnit(0x3110);
+        machine.Get(unit).SetItem(4, {0x0102, 0x0304, 0x0506, 0x0708});
+        sim::SideLoaderSetup setup;
+        setup.versionAfterRestart = c.newVersion;
+        sim::InstallSideLoader(machine.Get(unit), setup);
+        std::vector<sim::ImageSection> sections;
+        for (int i = 0; i < c.records; ++i) sections.push_back({0, i, SectionData(100, static_cast<uint8_t>(i))});
+        EXPECT_EQ(CString(c.guide), Update(0x3110, Image(0x3110, sections), L"fw.img", false, c.newVersion[0],
+                                           c.newVersion[1]));
+        bool written = false;
+        for (const sim::LogEntry& entry : machine.Log(sim::LogKind::Hid, unit))
+            written |= entry.request[1] == 0x04 && entry.request[2] == 0x04;
+        EXPECT_EQ(c.itemWritten, written);
+        if (c.records < 3) {
+            EXPECT_TRUE(machine.Log(sim::LogKind::Hid, unit).empty());
+        }
     }
 }
 
