@@ -13,6 +13,7 @@
 #include "sim/ModelUnits.h"
 #include "sim/PartReceiver.h"
 #include "sim/SideLoader.h"
+#include "text/StatusTexts.h"
 #include "tests/support/MainWindowFixture.h"
 
 namespace {
@@ -212,6 +213,60 @@ TEST_F(HidPartRoad, TwoDeviceWorkersRouteEachPartByItsKind) {
         if (k.guide != kSucceeded) continue;
         for (const sim::ImageSection& s : k.sections)
             EXPECT_EQ(s.data, (s.kind == 0 || s.kind == 2 ? firstRecord : secondRecord)->Received(0, static_cast<uint8_t>(s.target)));
+    }
+}
+
+// The newer hardware of 0x4210 (variants 16 and 27) takes firmware from
+// 1.7.5 on, as the image's file name gives its version.
+TEST_F(HidPartRoad, CompactUnitRefusesOldFirmwareOnItsNewerHardware) {
+    const CString refused = GetFirmwareNotSupportedText(0) + L".[0]";
+    struct Case {
+        uint8_t variant;
+        const wchar_t* file;
+        bool accepted;
+    } cases[] = {
+        {16, L"fw-v1.7.4-fr.img", false}, {16, L"fw-v1.7.5-fr.img", true}, {27, L"fw-v1.8.0_de.img", true},
+        {11, L"fw-v1.0.0-fr.img", true},  {27, L"fwv2-fr.img", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CStringA(c.file).str());
+        AddUnit(0x4210, c.variant);
+        auto record = sim::InstallPartReceiver(machine.Get(unit), {0, 20000, {1, 1, 0, 0}});
+        sim::InstallPartReceiver(machine.Get(second), {0, 10000, {1, 1, 0, 0}});
+        const std::vector<uint8_t> data = SectionData(50, c.variant);
+        EXPECT_EQ(c.accepted ? CString(kSucceeded) : refused,
+                  Update(0x4210, Image(0x4210, {{0, 0, data}}, true), c.file, true));
+        EXPECT_EQ(c.accepted ? data : std::vector<uint8_t>{}, record->Received(0, 0));
+        EXPECT_EQ(!c.accepted, !main.m_bGuideNormal);
+    }
+}
+
+// The compact image names its unit only when its name field is well-formed
+// (text, then zeros): 0, 0x4210 and 0x4220 are taken.
+TEST_F(HidPartRoad, CompactImageModelCodeCountsOnlyBehindAWellFormedName) {
+    struct Case {
+        const char* name;
+        std::string field;
+        int model;
+        bool accepted;
+    } cases[] = {
+        {"its own code", "IMAGE", 0x4210, true},
+        {"code 0", "IMAGE", 0, true},
+        {"another unit's code", "IMAGE", 0x4310, false},
+        {"another code behind a malformed name", std::string("AB\0CD", 5), 0x4310, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AddUnit(0x4210);
+        sim::InstallPartReceiver(machine.Get(unit), {0, 20000, {1, 1, 0, 0}});
+        sim::InstallPartReceiver(machine.Get(second), {0, 10000, {1, 1, 0, 0}});
+        sim::ImageSetup setup;
+        setup.name = c.field;
+        setup.modelCode = c.model;
+        setup.compact = true;
+        setup.sections = {{0, 0, SectionData(20, 1)}};
+        EXPECT_EQ(CString(c.accepted ? kSucceeded : kCorrupted),
+                  Update(0x4210, sim::MakeFirmwareImage(setup), L"part-test.img", true));
     }
 }
 
