@@ -55,6 +55,7 @@ void CDialogFirmwareUpdate::AdvanceProgress() {
             break;
         }
         case PROGRESS_CLOSE_BOX: CloseJobBox(job); break;
+        case PROGRESS_SHOW_HOLD_BOX: ShowHoldBox(job, main->GetHoldButtonInstruction()); break;
         case PROGRESS_SUCCEEDED:
             // A pair's first device settling is only half the job: the finish
             // timer starts the second.

@@ -1,6 +1,7 @@
 #include "firmware/FirmwareRoutes.h"
 #include "device/CodeList.h"
 #include "firmware/FirmwareWorkers.h"
+#include "firmware/HidDfuEngine.h"
 #include "link/ModelFamilies.h"
 
 namespace {
@@ -10,6 +11,21 @@ const std::vector<FirmwareRoute>& WorkerRoutes() {
     static const std::vector<FirmwareRoute> routes = {
         {FirmwareWorker6042, {5, 700, 65}, {0x6042}},
         {FirmwareWorker5410, {5, 250, 10}, {std::begin(kTwoInterfaceModels), std::end(kTwoInterfaceModels)}},
+        {CompactImageUpdateWorker, {5, 245, 40}, {0x4210}},
+        {HidPairPartUpdateWorker, {5, 245, 40}, {0x2030, 0x4310, 0x4330, 0x4350, 0x4410, 0x4430, 0x4510, 0x4530, 0x4610}},
+        {HidLoaderUpdateWorker, {5, 240, 10}, {0x3500, 0x3540, 0x3550, 0x3560, 0x3570}},
+        {HidLoaderUpdateWorker, {5, 700, 65}, {0x3110, 0x3112, 0x3114, 0x3116, 0x3118, 0x3124, 0x3126, 0x3127, 0x3128,
+                                                0x3130, 0x3136, 0x3140, 0x3142, 0x3144, 0x3146, 0x3152, 0x3800}},
+        {HidPartUpdateWorker, {5, 240, 10}, {0x5320, 0x5330}},
+        {HidPartUpdateWorker, {5, 210, 10}, {0x5610, 0x5611, 0x5612, 0x5620, 0x5621}, true},
+        {HidPartUpdateWorker, {5, 220, 10}, {0x3300, 0x5520, 0x5526, 0x5560, 0x5562, 0x5720}, true},
+        {HidPartUpdateWorker, {5, 300, 10}, {0x3060, 0x5510, 0x5570, 0x5576, 0x5580}, true},
+        {HidPartUpdateWorker, {5, 240, 10}, {0x3030, 0x3032, 0x3040, 0x3050, 0x3070, 0x3080, 0x321D, 0x3310, 0x3330,
+                                              0x4050, 0x5424, 0x5426, 0x5428, 0x5430, 0x5432, 0x5434, 0x5522, 0x5524,
+                                              0x5530, 0x5532, 0x5534, 0x5536, 0x5538, 0x5550, 0x5564, 0x5622, 0x5623,
+                                              0x5624, 0x5710, 0x5910, 0x5920, 0x6112, 0x6114, 0x6210, 0x6310, 0x6320,
+                                              0x6330, 0x6335, 0x6340, 0x6400},
+         true},
     };
     return routes;
 }
@@ -49,3 +65,7 @@ CUpdaterDlg* g_pFirmwareMainDlg = nullptr;
 CFirmwareJob* g_pFirmwareJob = nullptr;
 void* g_pVoicePromptPackage = nullptr;
 int g_nVoicePromptPackageLength = 0;
+// Made at start-up and gone at exit; nothing in between uses them. They
+// live beside the other firmware globals so the program always holds them.
+CHidDfuEngine g_hidDfuEngine;
+ScopedHandle g_scopedHandle;

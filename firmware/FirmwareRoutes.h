@@ -21,6 +21,9 @@ struct FirmwareRoute {
     FirmwareWorkerRoutine worker;
     PhaseDurations durations;
     std::vector<int> models;
+    // The page asks the user to hold the device's button while the job's
+    // hold flag is set.
+    bool holdNotice = false;
 };
 
 // The worker row of the model; NULL: the job takes the DFU road.

@@ -1,4 +1,5 @@
 #include "firmware/FirmwareWorkerFrame.h"
+#include <algorithm>
 #include <string>
 #include <vector>
 #include "app/UpdaterDlg.h"
@@ -36,6 +37,28 @@ bool TryOpenMissing(CUpdaterDlg& main, int count) {
     return main.m_hHidDevice && (count < 2 || main.m_hHidDevice2);
 }
 
+// A name field is well-formed when every byte after its first NUL is 0; one
+// with no NUL in its 24 bytes counts as well-formed too.
+bool NameFieldWellFormed(const FirmwareImage& image) {
+    constexpr size_t kNameLength = 24;
+    const BYTE* name = image.bytes.get();
+    const BYTE* end = name + kNameLength;
+    const BYTE* nul = std::find(name, end, 0);
+    return std::all_of(nul, end, [](BYTE b) { return b == 0; });
+}
+
+bool ImageModelAccepted(const FirmwareImage& image, ImageModelRule rule, int target) {
+    switch (rule) {
+    case ImageModelRule::TargetModel: return ImageNamesModel(image, target);
+    case ImageModelRule::AnyModel: return true;
+    case ImageModelRule::CompactUnit: {
+        const int model = ReadFirmwareImageHeader(image).nModelCode;
+        return !NameFieldWellFormed(image) || model == 0 || model == 0x4210 || model == 0x4220;
+    }
+    }
+    return false;
+}
+
 }  // namespace
 
 BOOL OpenMainDeviceHandles(CUpdaterDlg& main, int count) {
@@ -47,13 +70,13 @@ CFirmwareWorkerFrame::CFirmwareWorkerFrame(CDialogFirmwareUpdate* page)
 
 CFirmwareWorkerFrame::~CFirmwareWorkerFrame() { CloseOwnHandle(); }
 
-bool CFirmwareWorkerFrame::LoadFirmwareImage(FirmwareImageLayout layout) {
+bool CFirmwareWorkerFrame::LoadFirmwareImage(FirmwareImageLayout layout, ImageModelRule rule) {
     if (!ReadFirmwareImageFile(m_pJob->m_strImagePath, &m_image)) {
         FailFirmwareJob(GetFirmwareCorruptedText, L"", false);
         return false;
     }
     m_pJob->m_nState = FW_STATE_IMAGE_VALID;
-    if (!ImageNamesModel(m_image, m_pMain->m_nTargetModel) || !CheckImageSections(m_image, layout)) {
+    if (!ImageModelAccepted(m_image, rule, m_pMain->m_nTargetModel) || !CheckImageSections(m_image, layout)) {
         FailFirmwareJob(GetFirmwareCorruptedText, L"", false);
         return false;
     }
@@ -107,6 +130,16 @@ void CFirmwareWorkerFrame::FailFirmwareJob(FailureReason reason, const wchar_t* 
     m_pJob->m_bDone = TRUE;
 }
 
+void CFirmwareWorkerFrame::FailFirmwareJobWithout(FailureReason text, const wchar_t* form) {
+    CloseOwnHandle();
+    m_pJob->SetTexts([&](int language) {
+        CString filled;
+        filled.Format(form, text(language).GetString());
+        return filled;
+    });
+    m_pJob->m_bDone = TRUE;
+}
+
 void CFirmwareWorkerFrame::FinishFirmwareWorker() {
     CloseOwnHandle();
     m_pJob->m_nState = FW_STATE_RESTARTING;
@@ -114,7 +147,9 @@ void CFirmwareWorkerFrame::FinishFirmwareWorker() {
 }
 
 void CFirmwareWorkerFrame::CloseOwnHandle() {
-    if (!m_hOwnDevice) return;
-    Sys().CloseHandle(m_hOwnDevice);
-    m_hOwnDevice = nullptr;
+    for (HANDLE* handle : {&m_hOwnDevice, &m_hSecondOwnDevice}) {
+        if (!*handle) continue;
+        Sys().CloseHandle(*handle);
+        *handle = nullptr;
+    }
 }

@@ -15,6 +15,13 @@ class CFirmwareJob;
 // The reason of a failure text, in one UI language.
 using FailureReason = CString (*)(int uiLanguage);
 
+// Which model code an image's header must carry.
+enum class ImageModelRule {
+    TargetModel,  // the device's model code
+    AnyModel,     // not compared: the image's digests guard it
+    CompactUnit,  // with a well-formed name field: 0, 0x4210 or 0x4220
+};
+
 class CFirmwareWorkerFrame {
 public:
     // The main window and the job are the ones the dispatcher handed over
@@ -27,7 +34,7 @@ public:
     // Reads the whole image and checks its model and every section of the
     // layout's table; state 4 once it is read. False after the job failed
     // with "Firmware corrupted".
-    bool LoadFirmwareImage(FirmwareImageLayout layout);
+    bool LoadFirmwareImage(FirmwareImageLayout layout, ImageModelRule rule = ImageModelRule::TargetModel);
     // Writes the settings archive on the update page (a failed one waits for
     // the user's OK in state 11), then puts the job into state 7.
     void PrepareDeviceUpdate();
@@ -39,6 +46,9 @@ public:
     // number) in every UI language, then the done flag. With `alert` the
     // page shows it as a warning. The worker's own handle is closed.
     void FailFirmwareJob(FailureReason reason, const wchar_t* tag, bool alert, int number = 0);
+    // Ends the job as failed with Format(form, text) in every UI language,
+    // without the failure title.
+    void FailFirmwareJobWithout(FailureReason text, const wchar_t* form);
     // Ends a completed conversation: the worker's own handle closed, state 9,
     // and the page told to arm its finish timer.
     void FinishFirmwareWorker();
@@ -46,8 +56,10 @@ public:
     CUpdaterDlg& Main() { return *m_pMain; }
     CFirmwareJob& Job() { return *m_pJob; }
     const FirmwareImage& Image() const { return m_image; }
-    // The device handle the worker opens itself, 0 while none is open.
+    // The device handles the worker opens itself, 0 while none is open; both
+    // are closed at either end.
     HANDLE* OwnHandle() { return &m_hOwnDevice; }
+    HANDLE* SecondOwnHandle() { return &m_hSecondOwnDevice; }
 
 private:
     void WaitForBackupFailedAck();
@@ -58,6 +70,7 @@ private:
     CFirmwareJob* m_pJob;
     FirmwareImage m_image;
     HANDLE m_hOwnDevice = nullptr;
+    HANDLE m_hSecondOwnDevice = nullptr;
 };
 
 // Opens the main window's first `count` handles (1 or 2) on the target

@@ -49,6 +49,20 @@ ProgressOutcome Restart(CFirmwareJob& job, int model, const PhaseDurations& d, P
     return c.settleTicks > 10 ? PROGRESS_SUCCEEDED : PROGRESS_KEEP;
 }
 
+bool ShowsHoldNotice(int model) {
+    const FirmwareRoute* route = FindWorkerRoute(model);
+    return route && route->holdNotice;
+}
+
+// The models that ask for the button: while the job's hold flag is set the
+// notice stays up and the percent stands; otherwise the transfer counts on.
+ProgressOutcome HoldTransfer(CFirmwareJob& job, const PhaseDurations& d, const ProgressCounters& c) {
+    if (job.m_bHoldButton) return c.boxShown ? PROGRESS_KEEP : PROGRESS_SHOW_HOLD_BOX;
+    const int ticks = CountTick(job, d.transfer);
+    job.m_nPercent = 2 + 100 * ticks / (d.transfer + d.finishing);
+    return c.boxShown ? PROGRESS_CLOSE_BOX : PROGRESS_KEEP;
+}
+
 }  // namespace
 
 ProgressOutcome AdvanceDfuProgress(CFirmwareJob& job, int model, ProgressCounters counters) {
@@ -73,8 +87,13 @@ ProgressOutcome AdvanceDfuProgress(CFirmwareJob& job, int model, ProgressCounter
         }
         return PROGRESS_KEEP;
     case FW_STATE_BACKUP_FAILED: return counters.boxShown ? PROGRESS_KEEP : PROGRESS_SHOW_BACKUP_BOX;
-    case FW_STATE_TRANSFER: return Transfer(job, model, d, counters);
-    case FW_STATE_RESTARTING: return Restart(job, model, d, counters);
+    case FW_STATE_TRANSFER:
+        if (ShowsHoldNotice(model)) return HoldTransfer(job, d, counters);
+        return Transfer(job, model, d, counters);
+    case FW_STATE_RESTARTING:
+        if (ShowsHoldNotice(model) && job.m_bHoldButton)
+            return counters.boxShown ? PROGRESS_KEEP : PROGRESS_SHOW_HOLD_BOX;
+        return Restart(job, model, d, counters);
     default: return PROGRESS_KEEP;
     }
 }

@@ -9,6 +9,7 @@ enum ProgressOutcome {
     PROGRESS_SHOW_BACKUP_BOX,   // the settings archive failed: tell the user
     PROGRESS_CLOSE_BOX,         // a notice has been up long enough
     PROGRESS_SUCCEEDED,         // the device finished its restart: the job is done
+    PROGRESS_SHOW_HOLD_BOX,     // the device waits for the user to hold its button
 };
 
 // The page's counters the tick reads and moves.

@@ -204,6 +204,11 @@ void Device::SetHidInterfaces(const std::vector<HidInterfaceSetup>& interfaces) 
     m_setup.hidInterfaces = interfaces;
 }
 
+std::vector<HidInterfaceSetup> Device::HidInterfaces() const {
+    std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
+    return m_setup.hidInterfaces;
+}
+
 void Device::SetFirmwareMode(bool firmwareMode) {
     std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
     m_setup.firmwareMode = firmwareMode;

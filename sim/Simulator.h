@@ -144,6 +144,7 @@ public:
     // `dfuListed`.
     void SwitchToChipAfterReply(uint16_t usbProductId, bool dfuListed, DWORD afterMs);
     void SetHidInterfaces(const std::vector<HidInterfaceSetup>& interfaces);
+    std::vector<HidInterfaceSetup> HidInterfaces() const;
     void SetFirmwareMode(bool firmwareMode);
     void SetDfuConnectable(bool connectable);
 

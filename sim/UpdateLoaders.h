@@ -1,7 +1,9 @@
 #pragma once
 // The loaders through which a HID unit of the demo and the tests takes new
 // firmware, and an image its loader accepts: model 0x6042's 1023-byte
-// bootloader, the two-interface family's loader.
+// bootloader, the two-interface family's loader, the part receiver of the
+// HID part families (on each device of a two-device unit) and the side
+// loader of the units with one.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -15,6 +17,10 @@ bool HasUpdateLoader(uint16_t model);
 // Gives the device its model's loader; after its restart it reports
 // `newVersion` (major, minor, type, number).
 void InstallUpdateLoader(Device& device, uint16_t model, const std::array<uint8_t, 4>& newVersion);
+// Gives the second device of a two-device unit its part receiver; it is back
+// from its restart before the first device, so the unit is whole again when
+// the first one shows.
+void InstallSecondDeviceLoader(Device& device);
 // An image of a few sections for the model's loader.
 std::vector<uint8_t> UpdateLoaderImage(uint16_t model);
 

@@ -7,7 +7,7 @@
 //                     [--server-folder <folder>] [--speed 1]
 // Any model code of the catalogue may be given; the unit is built as that
 // model is (see sim/ModelUnits.h), with its update loader where it has one
-// (0x6042 and the two-interface family, see sim/UpdateLoaders.h): every model
+// (the HID-served families, see sim/UpdateLoaders.h): every model
 // the DFU engine does not serve is a HID unit, which --hid names without
 // changing anything. A HID unit's setting words start as the model's factory
 // settings, the first ones replaced by --setting-words (B1 onwards). The
@@ -30,6 +30,7 @@
 #include "sim/FirmwareServer.h"
 #include "sim/ModelUnits.h"
 #include "sim/Simulator.h"
+#include "link/ModelFamilies.h"
 #include "sim/UpdateLoaders.h"
 
 // The program's own entry, under another name.
@@ -143,6 +144,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, 
     sim::AddModelUnit(simulator, L"demo", options.unit, ProgramFolder() + L"demo-card");
     if (sim::HasUpdateLoader(options.unit.model))
         sim::InstallUpdateLoader(simulator.Get(L"demo"), options.unit.model, OfferedVersion(options));
+    if (sim::HasUpdateLoader(options.unit.model) && IsTwoChannelModel(options.unit.model))
+        sim::InstallSecondDeviceLoader(simulator.Get(L"demo-2"));
     sim::ScopedBinding binding(simulator);
     return DeviceManagerMain(instance, previous, commandLine, show);
 }

@@ -1,0 +1,92 @@
+// The firmware update of the HID part families as a user walks it: NEXT
+// recognises the unit, UPDATE sends the image's parts (through the unit's
+// loader, to both devices of a pair, or after the user held the button), and
+// the unit is recognised again at its new version.
+#include <gtest/gtest.h>
+#include "app/MessageBox.h"
+#include "app/TextFileWriter.h"
+#include "device/ModelCatalogue.h"
+#include "link/ModelFamilies.h"
+#include "sim/Binding.h"
+#include "sim/DfuFile.h"
+#include "sim/FileBytes.h"
+#include "sim/ModelUnits.h"
+#include "sim/PartReceiver.h"
+#include "sim/UpdateLoaders.h"
+#include "tests/app/DialogAnswers.h"
+#include "tests/app/ServerFolder.h"
+#include "tests/support/MainWindowFixture.h"
+
+namespace {
+
+using ui::Text;
+
+constexpr unsigned kTimeSpeed = 100;
+// One unit of two devices per run: the compact-image unit 0x4210 walks its
+// road in the firmware tests.
+constexpr uint16_t kModels[] = {0x2030, 0x3030, 0x3110};
+
+class HidPartRoad : public MainWindowFixture {
+protected:
+    HidPartRoad() : server(L"part-road"), scratch(L"part-road-image"), machine(kTimeSpeed), binding(machine) {}
+
+    void SetUp() override {
+        std::string index;
+        for (uint16_t model : kModels)
+            index += sim::FirmwareIndexLine(std::string(CStringA(GetModelName(model, TRUE)).str()), 1, 1, "new.img");
+        server.Put(L"Firmware", index);
+        server.UseForProgram();
+        MainWindowFixture::SetUp();
+    }
+
+    ServerFolder server;
+    ScratchFolder scratch;
+    sim::Simulator machine;
+    sim::ScopedBinding binding;
+};
+
+TEST_F(HidPartRoad, EachWorkerBringsItsUnitToTheNewVersion) {
+    int row = 0;
+    for (uint16_t model : kModels) {
+        SCOPED_TRACE(model);
+        const std::wstring unit = L"unit" + std::to_wstring(++row);
+        sim::UnitOptions options;
+        options.model = model;
+        sim::AddModelUnit(machine, unit, options, L"");
+        sim::InstallUpdateLoader(machine.Get(unit), model, {1, 1, 0, 0});
+        if (IsTwoChannelModel(model)) sim::InstallSecondDeviceLoader(machine.Get(unit + L"-2"));
+        // The state-poll unit gets ready a simulated minute after the user took hold of its button.
+        if (model == 0x3030) sim::InstallPartReceiver(machine.Get(unit), {120, 20000, {1, 1, 0, 0}});
+
+        DialogAnswers answers(IDCANCEL, L"");
+        main.ShowWelcomePage();
+        main.m_nTargetModel = model;
+        main.ShowRecognitionPage(TRUE, nullptr, 0);
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
+        ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == 3 && !main.m_bBusy; }, 10000));
+        EXPECT_EQ(L"v1.0", Text(Main(), IDC_STATIC_DEVICE_VERSION).Right(4));
+
+        const std::wstring image = scratch.File(L"new.img");
+        sim::WriteFileBytes(image, sim::UpdateLoaderImage(model));
+        ASSERT_TRUE(ui::Type(main.m_pageFirmwareUpdate.m_hWnd, IDC_FIRMWARE_FILE_PATH, image.c_str()));
+        main.RefreshPage();
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_ACTION));
+        const CFirmwareJob& job = main.m_pageFirmwareUpdate.m_job;
+        if (model == 0x3030) {
+            ASSERT_TRUE(ui::PumpUntil([&] { return job.m_nState == FW_STATE_TRANSFER && job.m_pMessageBox; }, 10000));
+            EXPECT_EQ(main.GetHoldButtonInstruction(), Text(job.m_pMessageBox->m_hWnd, IDC_MESSAGE_TEXT));
+            EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page3-3030-hold.bmp"));
+        }
+        EXPECT_TRUE(ui::PumpUntil(
+            [&] { return main.m_nPage == 3 && !main.m_bBusy && job.m_nState == 0 && main.m_deviceRecord.m_nVersionMinor == 1; },
+            30000))
+            << CStringA(main.GetGuideText()).str();
+        EXPECT_EQ(L"Firmware updated successfully", main.GetGuideText());
+        EXPECT_EQ(L"v1.1", Text(Main(), IDC_STATIC_DEVICE_VERSION).Right(4));
+        EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page3-" + std::to_wstring(model) + L"-updated.bmp"));
+        machine.Remove(unit);
+        if (IsTwoChannelModel(model)) machine.Remove(unit + L"-2");
+    }
+}
+
+}  // namespace
