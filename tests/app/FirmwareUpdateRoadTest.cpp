@@ -11,7 +11,9 @@
 #include "tests/app/DialogAnswers.h"
 #include "tests/app/ServerFolder.h"
 #include "tests/support/MainWindowFixture.h"
+#include "text/FirmwareMessages.h"
 #include "text/StatusTexts.h"
+#include "text/TextCatalogue.h"
 
 namespace {
 
@@ -117,6 +119,72 @@ TEST_F(FirmwareRoad, AcceptedOfferDownloadsAndUpdatesByItselfInJapanese) {
     EXPECT_EQ(GetSucceededText(3, 0x6120, UI_LANG_JAPANESE), main.GetGuideText()) << Utf8(main.GetGuideText());
     EXPECT_EQ(1u, answers->saveDialogsShown);
     EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page3-ja.bmp"));
+}
+
+// An image the user already has is chosen with Browse, shown in the path box,
+// and UPDATE puts exactly that file on the device.
+TEST_F(FirmwareRoad, BrowseChoosesAnImageOnDiskThatUpdatesTheDevice) {
+    OpenFirmwarePage(IDCANCEL);
+    const HWND page = main.m_pageFirmwareUpdate.m_hWnd;
+    const std::wstring local = scratch.File(L"from-disk.img");
+    const std::string image = Bytes(sim::ChipFirmwareFile("Pavelo120", 0x6120, 11));
+    WriteWholeFile(local, image);
+
+    answers.reset();  // one answerer at a time
+    answers = std::make_unique<DialogAnswers>(IDOK, local);
+    ASSERT_TRUE(ui::Click(page, IDC_FIRMWARE_BROWSE));
+    ASSERT_TRUE(ui::PumpUntil([&] { return Text(page, IDC_FIRMWARE_FILE_PATH) == CString(local.c_str()); }, 10000));
+    EXPECT_EQ(1, answers->saveDialogsShown) << "one open dialog";
+    EXPECT_EQ(GetPressUpdateButtonText(UI_LANG_ENGLISH), main.GetGuideText());
+    EXPECT_EQ(CString(local.substr(0, local.rfind(L'\\') + 1).c_str()), main.m_strCurrentPath)
+        << "the next dialog opens in the same folder";
+    answers.reset();
+
+    ASSERT_TRUE(ui::Click(Main(), IDC_BTN_ACTION));
+    ASSERT_TRUE(Updated());
+    EXPECT_EQ(L"Firmware updated successfully", main.GetGuideText());
+    EXPECT_EQ(std::vector<uint16_t>({11, 0}), machine.Get(L"headset").Ps(0x02A4).value());
+    // The engine sends the file's body, without its header and check suffix.
+    const auto received = machine.Get(L"headset").DownloadedImages();
+    ASSERT_EQ(1u, received.size());
+    ASSERT_GT(received[0].size(), image.size() / 2);
+    EXPECT_NE(std::string::npos, image.find(Bytes(received[0])));
+}
+
+// Where the server has one image per voice-prompt language, the list offers
+// them and preselects the one of the user's language; DOWNLOAD fetches that one.
+TEST_F(FirmwareRoad, VoiceVariantOfTheUserLanguageIsPreselectedAndDownloaded) {
+    server.Put(L"Firmware", sim::FirmwareIndexVariantLine("Pavelo120", 1, 1, "English", "Pavelo120-v1.1-en.img") +
+                                sim::FirmwareIndexVariantLine("Pavelo120", 1, 1, "Japanese", "Pavelo120-v1.1-ja.img"));
+    server.Put(L"Pavelo120-v1.1-en.img", "English voice image");
+    server.Put(L"Pavelo120-v1.1-ja.img", "Japanese voice image");
+    struct Case {
+        int uiLanguage;
+        const wchar_t* listedLanguage;  // English name of the language preselected
+        const char* downloaded;
+    };
+    const Case cases[] = {
+        {UI_LANG_ENGLISH, L"English", "English voice image"},
+        {UI_LANG_JAPANESE, L"Japanese", "Japanese voice image"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.downloaded);
+        main.m_nLanguage = c.uiLanguage;
+        main.ShowWelcomePage();
+        OpenFirmwarePage(IDCANCEL);
+        const HWND page = main.m_pageFirmwareUpdate.m_hWnd;
+        const HWND list = ::GetDlgItem(page, IDC_FIRMWARE_VOICE_LIST);
+        ASSERT_TRUE(::IsWindowVisible(list));
+        EXPECT_EQ(2, ::SendMessageW(list, CB_GETCOUNT, 0, 0));
+        EXPECT_EQ(LocalizeLanguageName(c.listedLanguage, c.uiLanguage), Text(page, IDC_FIRMWARE_VOICE_LIST));
+
+        const std::wstring saved = scratch.File(c.uiLanguage == UI_LANG_ENGLISH ? L"voice-en.img" : L"voice-ja.img");
+        answers.reset();
+        answers = std::make_unique<DialogAnswers>(IDOK, saved);
+        ASSERT_TRUE(ui::Click(page, IDC_FIRMWARE_DOWNLOAD));
+        ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy && FileExists(saved); }, 10000));
+        EXPECT_EQ(c.downloaded, ReadWholeFile(saved));
+    }
 }
 
 TEST_F(FirmwareRoad, AnIndexTheServerDoesNotDeliverLeavesNoVersion) {
