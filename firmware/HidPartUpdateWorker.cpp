@@ -12,11 +12,6 @@ namespace {
 
 constexpr DWORD kDirectEndPauseMs = 500;
 constexpr DWORD kRestartWaitMs = 65000;
-// The cameras take parts 0 and 1 over HID; their main firmware goes to the card.
-constexpr int kCameraHidParts = 2;
-
-bool IsCameraModel(int model) { return IsListed(model, {0x5510, 0x5580, 0x5570, 0x5576, 0x3060}); }
-
 bool IsDirectEndModel(int model) {
     return IsListed(model, {0x3050, 0x3060, 0x3070, 0x3080, 0x321D, 0x3310, 0x3330, 0x4050, 0x5424, 0x5426,
                             0x5428, 0x5430, 0x5432, 0x5434, 0x5534, 0x5538, 0x5564, 0x5570, 0x5576, 0x5720,
@@ -71,7 +66,7 @@ DWORD WINAPI HidPartUpdateWorker(LPVOID page) {
     CUpdaterDlg& main = frame.Main();
     const int model = main.m_nTargetModel;
     UpdateEndsDue due;
-    const int partLimit = IsCameraModel(model) ? kCameraHidParts : GetSectionCount(frame.Image());
+    const int partLimit = GetSectionCount(frame.Image());
     if (auto failed = SendImageParts(main, frame.Image(), FirmwareImageLayout::Long, partLimit, &due)) {
         frame.FailFirmwareJob(GetCannotGetStatusText, PartStepTag(*failed), false);
         return 0;
