@@ -358,13 +358,10 @@ void CDialogFirmwareUpdate::StartDfuSequence() {
 
 BOOL CDialogFirmwareUpdate::ReopenDeviceAfterUpdate() {
     CUpdaterDlg* main = GetMainDlg();
-    // A worker's device is back when the maker's HID interface is; a
-    // two-unit device when both units are, since recognition opens the two
-    // and the units restart one after the other.
+    // A worker's device is back when the maker's HID interface is.
     if (FindWorkerRoute(main->m_nTargetModel)) {
         main->CloseDeviceHandles();
-        return main->m_pageRecognition.FindVendorHidDevice(1, nullptr, nullptr) &&
-               (!IsTwoChannelModel(main->m_nTargetModel) || IsSecondUnitListed());
+        return main->m_pageRecognition.FindVendorHidDevice(1, nullptr, nullptr);
     }
     DWORD productIds[2] = {0, 0};
     const int counted = CountUsbDevices(productIds, 2);

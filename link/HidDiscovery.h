@@ -50,5 +50,3 @@ void UnitVersionOfReply(const BYTE* reply, int version[5]);
 
 // The second unit of a two-unit device: it never stands for the device.
 inline bool IsSecondUnit(WORD productId) { return productId == 0x5346 || productId == 0xD340; }
-// Whether a two-unit device's second unit is on USB.
-bool IsSecondUnitListed();
