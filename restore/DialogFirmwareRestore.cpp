@@ -7,6 +7,7 @@
 #include "device/ModelCatalogue.h"
 #include "firmware/SettingsArchive.h"
 #include "platform/Win32.h"
+#include "restore/ArchivedSettingsList.h"
 #include "restore/BackupLayout.h"
 #include "restore/SettingsArchiveReader.h"
 #include "text/CommonTexts.h"
@@ -312,4 +313,24 @@ CString CDialogFirmwareRestore::ArchiveDateText() const {
 
 void CDialogFirmwareRestore::FillBackupSettingsList() {
     if (m_listBackup.GetItemCount() != 0) m_listBackup.DeleteAllRows();
+    CUpdaterDlg* main = GetMainDlg();
+    const int viewKind = ArchivedViewKind(m_nSettingsPages, m_aSettingsPageKind, m_nSettingsPageIndex);
+    const ArchivedListPlan plan = ResolveArchivedList(main->m_nTargetModel, viewKind, main->m_nHidCapA, m_archivedRecord);
+    for (const ArchivedRowSet& rows : plan.rowSets) WriteArchivedRowSet(rows, main->m_nLanguage);
+    if (plan.hide) m_listBackup.ShowWindow(SW_HIDE);
+}
+
+// Rows are inserted from the top, so a later row set lands above the rows
+// already in the list.
+void CDialogFirmwareRestore::WriteArchivedRowSet(const std::vector<ArchivedRowKind>& rows, int language) {
+    const int count = static_cast<int>(rows.size());
+    for (int row = 0; row < count; ++row) {
+        m_listBackup.InsertRow(row, L"");
+        m_listBackup.SetItem(row, 1, LVIF_TEXT, L":");
+    }
+    for (int row = 0; row < count; ++row) {
+        const ArchivedRowText text = ApplyRowKind(rows[row], m_archivedRecord, language);
+        m_listBackup.SetItem(row, 0, LVIF_TEXT, text.label);
+        m_listBackup.SetItem(row, 2, LVIF_TEXT, text.value);
+    }
 }

@@ -2,6 +2,7 @@
 // The FIRMWARE RESTORE page: the settings archive of the target model, read
 // back and shown, for putting back the firmware that the device ran before
 // its last update.
+#include <vector>
 #include "app/PageDialog.h"
 #include "device/DeviceRecord.h"
 #include "firmware/FirmwareJob.h"
@@ -9,6 +10,7 @@
 #include "framework/Gdi.h"
 #include "grid/ConfigListCtrl.h"
 #include "res/resource.h"
+#include "restore/ArchivedRowKinds.h"
 
 class CDialogFirmwareRestore : public CPageDialog {
     DECLARE_MESSAGE_MAP()
@@ -38,6 +40,7 @@ public:
     void ShowBackupInfoLabels();
     // The archived settings as label / ":" / value rows of the list.
     void FillBackupSettingsList();
+    void WriteArchivedRowSet(const std::vector<ArchivedRowKind>& rows, int language);
 
     // The settings pages of the archived device and the one shown.
     int m_nSettingsPages = 0;

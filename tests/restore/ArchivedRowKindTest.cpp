@@ -1,0 +1,137 @@
+// The rows of the archived-settings list, one kind at a time: the label and
+// the value the user reads for an archived record, at the edge values of
+// each kind's rule.
+#include <gtest/gtest.h>
+#include <functional>
+#include "device/DeviceRecord.h"
+#include "restore/ArchivedRowKinds.h"
+
+namespace {
+
+using K = ArchivedRowKind;
+using Setup = std::function<void(CDeviceRecord&)>;
+
+struct Case {
+    const char* name;
+    K kind;
+    Setup setup;
+    int language;
+    const wchar_t* label;
+    const wchar_t* value;
+};
+
+Setup B(int word, DWORD value) {
+    return [=](CDeviceRecord& r) { r.m_basicSetting[word - 1] = value; };
+}
+
+// A unit whose language list leaves out Russian, with its language in B4.
+Setup SkippingRussian(DWORD stored) {
+    return [=](CDeviceRecord& r) {
+        r.m_nModelCode = 0x3310;
+        r.m_basicSetting[3] = stored;
+    };
+}
+
+TEST(ArchivedRowKind, ShowsTheLabelAndValueOfTheArchivedSetting) {
+    const Case cases[] = {
+        // Whole fields: only the stored "off" value reads Disabled.
+        {"BOOL 2, off is 1", K::AudioBoost_Rec, [](CDeviceRecord& r) { r.m_bAudioBoost = 2; }, 0, L"Audio Boost", L"Enabled"},
+        {"off is 1", K::AudioBoost_Rec, [](CDeviceRecord& r) { r.m_bAudioBoost = 1; }, 0, L"Audio Boost", L"Disabled"},
+        {"BOOL 2, off is 0", K::VoxPhone_Rec, [](CDeviceRecord& r) { r.m_bVoxPhone = 2; }, 0, L"VOX Phone", L"Enabled"},
+        {"off is 0", K::VoxPhone_Rec, [](CDeviceRecord&) {}, 0, L"VOX Phone", L"Disabled"},
+        {"French on", K::VoxPhone_Rec, [](CDeviceRecord& r) { r.m_bVoxPhone = 1; }, 1, L"Téléphone VOX", L"Activé"},
+        {"French voice prompt off", K::VoicePrompt_Rec, [](CDeviceRecord& r) { r.m_bVoicePrompt = 1; }, 1,
+         L"Messages vocaux", L"Désactivé"},
+        {"one field, two labels", K::Overlay_Rec, [](CDeviceRecord& r) { r.m_bIntercomMusicMix = 1; }, 0,
+         L"Velmix™", L"Enabled"},
+        {"language past the tables reads English", K::VoxPhone_Rec, [](CDeviceRecord& r) { r.m_bVoxPhone = 1; }, 13,
+         L"VOX Phone", L"Enabled"},
+        // Bits read directly; four kinds are on when their bit is clear.
+        {"EDR set bit", K::EnhancedDataRate_B1b2, B(1, 1 << 2), 0, L"EDR (Enhanced Data Rate)", L"Disabled"},
+        {"EDR clear bit", K::EnhancedDataRate_B1b2, B(1, 0xFFFB), 0, L"EDR (Enhanced Data Rate)", L"Enabled"},
+        {"inverted bit 6 set", K::OverlayVolumeManagement_B2b6Inverted, B(2, 1 << 6), 0, L"Velmix Volume Management",
+         L"Disabled"},
+        {"bit 6 set", K::OverlayVolumeManagement_B2b6, B(2, 1 << 6), 0, L"Velmix Volume Management", L"Enabled"},
+        {"auto off bit 11", K::AutoOff_B2b11, B(2, 1 << 11), 0, L"AUTO OFF", L"Enabled"},
+        {"other bits leave auto off", K::AutoOff_B2b11, B(2, 0xF7FF), 0, L"AUTO OFF", L"Disabled"},
+        {"B3 accessor", K::VoxPhone_B3b15, B(3, 0x8000), 0, L"VOX Phone", L"Enabled"},
+        {"bit 9 as navigation", K::NavigationAppSupport_B3b9, B(3, 1 << 9), 0, L"Navigation App Support", L"Enabled"},
+        // Lists.
+        {"motion sensor 1", K::MotionSensorSensitivity_B4, B(4, 1), 0, L"Motion Sensor Sensitivity", L"Disable"},
+        {"motion sensor 2", K::MotionSensorSensitivity_B4, B(4, 2), 0, L"Motion Sensor Sensitivity", L"Low"},
+        {"motion sensor 3", K::MotionSensorSensitivity_B4, B(4, 3), 0, L"Motion Sensor Sensitivity", L"High"},
+        {"motion sensor 0", K::MotionSensorSensitivity_B4, B(4, 0), 0, L"Motion Sensor Sensitivity", L"High"},
+        {"motion sensor 4 French", K::MotionSensorSensitivity_B4, B(4, 4), 1, L"Sensibilité du capteur de mo...",
+         L"Élevé"},
+        {"volume 8", K::Volume_B2, B(2, 8), 0, L"Volume", L"1"},
+        {"volume 12", K::Volume_B2, B(2, 12), 0, L"Volume", L"5"},
+        {"volume 7", K::Volume_B2, B(2, 7), 0, L"Volume", L"3"},
+        {"volume 13", K::Volume_B2, B(2, 13), 0, L"Volume", L"3"},
+        {"smart volume bit 5 alone", K::SmartVolumeControl_B2b3to5, B(2, 1 << 5), 0, L"Smart Volume Control", L"High"},
+        {"smart volume word 0", K::SmartVolumeControl_Word, [](CDeviceRecord&) {}, 0, L"Smart Volume Control",
+         L"Disabled"},
+        {"smart volume word 2 French", K::SmartVolumeControl_Word, [](CDeviceRecord& r) { r.m_smartVolume[0] = 2; }, 1,
+         L"Contrôle intelligent du volume", L"Moyen"},
+        {"priority 0", K::AudioSourcePriority_Rec, [](CDeviceRecord&) {}, 0, L"Audio Source Priority", L"Intercom"},
+        {"priority 5", K::AudioSourcePriority_Rec, [](CDeviceRecord& r) { r.m_nAudioSourcePriority = 5; }, 0,
+         L"Audio Source Priority", L"Music"},
+        // Table indexes: a number that names no item shows no value.
+        {"VOX level 10", K::VoxSensitivity_Word, [](CDeviceRecord& r) { r.m_voxSensitivity[0] = 10; }, 0,
+         L"VOX Sensitivity", L"Level 10"},
+        {"VOX level 3 French", K::VoxSensitivity_Word, [](CDeviceRecord& r) { r.m_voxSensitivity[0] = 3; }, 1,
+         L"Sensibilité VOX", L"Niveau 3"},
+        {"VOX level 0", K::VoxSensitivity_Word, [](CDeviceRecord&) {}, 0, L"VOX Sensitivity", L""},
+        {"VOX level 11", K::VoxSensitivity_Word, [](CDeviceRecord& r) { r.m_voxSensitivity[0] = 11; }, 0,
+         L"VOX Sensitivity", L""},
+        {"VOX low/medium/high 3", K::VoxSensitivity_WordLowMediumHigh,
+         [](CDeviceRecord& r) { r.m_voxSensitivity[0] = 3; }, 0, L"VOX Sensitivity", L"High"},
+        {"VOX low/medium/high 4", K::VoxSensitivity_WordLowMediumHigh,
+         [](CDeviceRecord& r) { r.m_voxSensitivity[0] = 4; }, 0, L"VOX Sensitivity", L""},
+        {"VOX stored from 0", K::VoxSensitivity_B2b8to11, B(2, 0), 0, L"VOX Sensitivity", L"Level 1"},
+        // Numbers.
+        {"B1 inverse 10", K::IntercomOverlaySensitivity_B1Inverse, B(1, 10), 0, L"Intercom-velmix Sensitivity", L"1"},
+        {"B1 inverse 1", K::IntercomOverlaySensitivity_B1Inverse, B(1, 1), 0, L"Intercom-velmix Sensitivity", L"10"},
+        {"B1 inverse 0", K::IntercomOverlaySensitivity_B1Inverse, B(1, 0), 0, L"Intercom-velmix Sensitivity", L"11"},
+        {"B1 inverse 12", K::IntercomOverlaySensitivity_B1Inverse, B(1, 12), 0, L"Intercom-velmix Sensitivity", L"-1"},
+        {"bits 12-15 stored 0", K::IntercomOverlaySensitivity_B2b12to15, B(2, 0), 0, L"Intercom-velmix Sensitivity",
+         L"1"},
+        {"channel 9", K::Channel_B1, B(1, 9), 0, L"Channel", L"9"},
+        // Languages.
+        {"unit language 10", K::UnitLanguage_B2b0to3, B(2, 10), 0, L"Unit Language", L"Finnish"},
+        {"unit language 10 French", K::UnitLanguage_B2b0to3, B(2, 10), 1, L"Langue de l'unité", L"Finnois"},
+        {"headset language 15", K::HeadsetLanguage_B2b0to3, B(2, 15), 0, L"Headset Language", L"English"},
+        {"Ext 9", K::HeadsetLanguage_B4b0to3Ext, B(4, 9), 0, L"Headset Language", L"Czech"},
+        {"Ext 10", K::HeadsetLanguage_B4b0to3Ext, B(4, 10), 0, L"Headset Language", L"Brazilian Portuguese"},
+        {"Ext 11", K::HeadsetLanguage_B4b0to3Ext, B(4, 11), 0, L"Headset Language", L"Czech"},
+        {"Ext 12", K::HeadsetLanguage_B4b0to3Ext, B(4, 12), 0, L"Headset Language", L"Brazilian Portuguese"},
+        {"Skip6 stored 7", K::UnitLanguage_B4b0to3Skip6, SkippingRussian(7), 0, L"Unit Language", L"Chinese"},
+        {"Skip6 stored 6", K::UnitLanguage_B4b0to3Skip6, SkippingRussian(6), 0, L"Unit Language", L"Dutch"},
+        // Camera: C3 is not archived, so its rows show no value.
+        {"burst shot", K::PhotoMode_C1b0, [](CDeviceRecord& r) { r.m_cameraSetting[0] = 1; }, 0, L"Photo Mode",
+         L"Burst Shot"},
+        {"two modes, timelapse", K::VideoMode_C1C3TwoModes,
+         [](CDeviceRecord& r) {
+             r.m_nVersionMajor = 1;
+             r.m_cameraSetting[0] = 1 << 1;
+         },
+         0, L"Video Mode", L"Timelapse Mode"},
+        {"three modes from 2.0", K::VideoMode_C1C3,
+         [](CDeviceRecord& r) {
+             r.m_nVersionMajor = 2;
+             r.m_cameraSetting[2] = 0xFF;
+         },
+         0, L"Video Mode", L""},
+        {"tagging interval", K::VideoTaggingInterval_C3b0to1, [](CDeviceRecord& r) { r.m_cameraSetting[2] = 1; }, 0,
+         L"Video Tagging Interval", L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDeviceRecord record;
+        c.setup(record);
+        const ArchivedRowText text = ApplyRowKind(c.kind, record, c.language);
+        EXPECT_STREQ(c.label, text.label.GetString());
+        EXPECT_STREQ(c.value, text.value.GetString());
+    }
+}
+
+}  // namespace

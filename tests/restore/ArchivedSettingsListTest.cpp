@@ -1,0 +1,314 @@
+// The archived-settings list of the restore page as the user reads it: which
+// settings of the archive it lists for each model, archived firmware, HID
+// capability and settings page, with their values, in several languages.
+#include <gtest/gtest.h>
+#include <vector>
+#include "tests/support/MainWindowFixture.h"
+
+namespace {
+
+using Labels = std::vector<const wchar_t*>;
+
+// The English names of the settings, as the list shows them.
+constexpr const wchar_t* AB = L"Audio Boost";
+constexpr const wchar_t* SV = L"Smart Volume Control";
+constexpr const wchar_t* VP = L"VOX Phone";
+constexpr const wchar_t* VI = L"VOX Intercom";
+constexpr const wchar_t* OV = L"Velmix™";
+constexpr const wchar_t* MM = L"Duoflow™";
+constexpr const wchar_t* AP = L"Audio Source Priority";
+constexpr const wchar_t* HV = L"HD Voice";
+constexpr const wchar_t* HI = L"HD Intercom";
+constexpr const wchar_t* VS = L"VOX Sensitivity";
+constexpr const wchar_t* PR = L"Voice Prompt";
+constexpr const wchar_t* FG = L"FM Station Guide";
+constexpr const wchar_t* HQ = L"High Quality A2DP";
+constexpr const wchar_t* ST = L"Sidetone";
+constexpr const wchar_t* NC = L"Quietra™";
+constexpr const wchar_t* UL = L"Unit Language";
+constexpr const wchar_t* HL = L"Headset Language";
+constexpr const wchar_t* IO = L"Intercom-velmix Sensitivity";
+constexpr const wchar_t* NA = L"Navigation App Support";
+constexpr const wchar_t* VM = L"Velmix Volume Management";
+constexpr const wchar_t* MS = L"Motion Sensor Sensitivity";
+constexpr const wchar_t* EW = L"Eight-way Intercom";
+constexpr const wchar_t* VC = L"Voice Command";
+constexpr const wchar_t* WL = L"White LED Always On";
+constexpr const wchar_t* EQ = L"Audio Equalizer";
+
+struct Case {
+    int model;
+    int major, minor;
+    int hidCapA;
+    Labels labels;
+};
+
+struct Row {
+    CString label, colon, value;
+};
+
+class ArchivedList : public MainWindowFixture {
+protected:
+    CDialogFirmwareRestore& Page() { return main.m_pageFirmwareRestore; }
+
+    // The archived Basic page (or `kind`) on screen for an archive of
+    // `model` at firmware major.minor; the list as the filler leaves it.
+    std::vector<Row> Fill(int model, int major, int minor, int hidCapA, int kind = 1, int language = 0) {
+        main.m_nTargetModel = model;
+        main.m_nHidCapA = hidCapA;
+        main.m_nLanguage = language;
+        Page().m_archivedRecord.m_nModelCode = model;
+        Page().m_archivedRecord.m_nVersionMajor = major;
+        Page().m_archivedRecord.m_nVersionMinor = minor;
+        Page().m_nSettingsPages = 3;
+        Page().m_aSettingsPageKind[0] = kind;
+        Page().m_nSettingsPageIndex = 0;
+        Page().m_listBackup.ShowWindow(SW_SHOW);
+        Page().FillBackupSettingsList();
+        std::vector<Row> rows;
+        for (int row = 0; row < Page().m_listBackup.GetItemCount(); ++row)
+            rows.push_back({Page().m_listBackup.GetItemText(row, 0), Page().m_listBackup.GetItemText(row, 1),
+                            Page().m_listBackup.GetItemText(row, 2)});
+        return rows;
+    }
+    bool ListShown() { return (Page().m_listBackup.GetStyle() & WS_VISIBLE) != 0; }
+
+    void ExpectLabels(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << std::hex << "model 0x" << c.model << std::dec << " at " << c.major << "."
+                                            << c.minor << ", HID capability " << c.hidCapA);
+            const std::vector<Row> rows = Fill(c.model, c.major, c.minor, c.hidCapA);
+            ASSERT_EQ(c.labels.size(), rows.size());
+            for (size_t i = 0; i < rows.size(); ++i) {
+                EXPECT_STREQ(c.labels[i], rows[i].label.GetString()) << "row " << i;
+                EXPECT_STREQ(L":", rows[i].colon.GetString()) << "row " << i;
+            }
+            EXPECT_TRUE(ListShown());
+        }
+    }
+};
+
+TEST_F(ArchivedList, The4210FamilyByArchivedFirmware) {
+    const Labels common = {MM, IO, VM, AB, SV, VP, HI, EW, PR, FG, ST, NC, VC};
+    Labels withLed = common;
+    withLed.push_back(WL);
+    Labels withoutVoxPhone = common;
+    withoutVoxPhone.erase(withoutVoxPhone.begin() + 5);
+    const Labels from15 = {MM, IO, NA, AB, SV, MS, VP, HI, EW, PR, FG, ST, NC};
+    const Labels from12 = {MM, IO, NA, AB, MS, VP, HI, EW, PR, ST, NC};
+    ExpectLabels({
+        {0x4210, 1, 0, 3, {VP, ST, MM, IO}},
+        {0x4210, 0, 9, 3, {VP, ST, MM, IO}},
+        {0x4210, 1, 1, 3, {VP, ST, MS, MM, IO, NA}},
+        {0x4210, 1, 2, 3, from12},
+        {0x4210, 1, 4, 4, from12},
+        {0x4210, 1, 5, 3, from15},
+        {0x4210, 1, 10, 3, from15},
+        {0x4210, 2, 0, 3, from15},
+        {0x4330, 0, 1, 3, common},
+        {0x4350, 9, 9, 4, common},
+        {0x4510, 1, 0, 3, common},
+        {0x4530, 1, 0, 3, common},
+        {0x2030, 1, 0, 3, common},
+        {0x4610, 1, 0, 3, withLed},
+        {0x4430, 1, 0, 3, withoutVoxPhone},
+    });
+}
+
+TEST_F(ArchivedList, The54xxModelsByFirmwareAndHidCapability) {
+    const Labels full = {AB, SV, VP, VI, OV, AP, HV, HI, VS, PR, FG, ST, NC};
+    const Labels noFmGuide = {AB, SV, VP, VI, OV, AP, HV, HI, VS, PR, ST, NC};
+    const Labels noHdVoice = {AB, SV, VP, VI, OV, AP, HI, VS, PR, FG, ST, NC};
+    const Labels mix = {AB, VP, VI, MM, AP, HV, HI, VS, SV, PR, FG, ST, NC};
+    const Labels mixNoFmGuide = {AB, VP, VI, MM, AP, HV, HI, VS, SV, PR, ST, NC};
+    Labels unitMix = mix;
+    unitMix.insert(unitMix.begin(), UL);
+    Labels unitMixNoFmGuide = mixNoFmGuide;
+    unitMixNoFmGuide.insert(unitMixNoFmGuide.begin(), UL);
+    ExpectLabels({
+        {0x5424, 1, 0, 3, unitMix},
+        {0x5424, 0, 5, 4, unitMixNoFmGuide},
+        {0x5432, 2, 0, 0, unitMix},
+        {0x5426, 1, 0, 3, mix},
+        {0x5426, 1, 0, 4, mixNoFmGuide},
+        {0x5410, 1, 0, 3, {AB, SV, VP, OV, VS, PR, ST}},
+        {0x5410, 1, 1, 3, {AB, SV, VP, OV, HV, VS, PR, ST}},
+        {0x5410, 1, 9, 3, {AB, SV, VP, OV, HV, VS, PR, ST}},
+        {0x5410, 2, 0, 3, noFmGuide},
+        {0x5412, 1, 0, 4, noHdVoice},
+        {0x5412, 1, 1, 4, full},
+        {0x5412, 1, 2, 4, noFmGuide},
+        {0x5412, 1, 10, 4, noFmGuide},
+        {0x5412, 1, 2, 3, full},
+        {0x5414, 1, 0, 3, noHdVoice},
+        {0x5414, 1, 1, 3, full},
+        {0x5420, 0, 1, 4, full},
+        {0x5418, 1, 0, 4, noFmGuide},
+        {0x5418, 1, 0, 3, full},
+        {0x5560, 0, 1, 3, {FG}},
+        {0x5562, 3, 0, 3, {FG}},
+        {0x5564, 1, 0, 3, {UL}},
+        {0x4050, 1, 0, 3, {UL}},
+    });
+}
+
+TEST_F(ArchivedList, The55xxModelsByFirmwareAndHidCapability) {
+    const Labels camera = {L"Photo Mode", L"Video Mode", L"Video Resolution", L"Timelapse Interval", L"Date Caption",
+                           L"Speaker Sound Recording", L"▶ Music", L"▶ FM Radio", L"▶ Intercom", L"▶ Phone",
+                           L"Auto Camera Sleep"};
+    Labels camera20 = camera;
+    camera20.insert(camera20.begin() + 4,
+                    {L"Video Tagging Interval", L"Loop Recording Interval", L"Video Microphone Gain"});
+    auto join = [](Labels headset, const Labels& rest) {
+        headset.insert(headset.end(), rest.begin(), rest.end());
+        return headset;
+    };
+    const Labels from13 = {AB, VP, VI, HI, VS, PR, FG, HQ, ST, NC};
+    const Labels from20 = {AB, VP, VI, MM, AP, HV, HI, VS, PR, FG, ST, NC};
+    const Labels five = {AB, PR, FG, HQ, NC};
+    ExpectLabels({
+        {0x5520, 0, 9, 3, {AB, VP, VI, VS, PR, HQ, ST, NC}},
+        {0x5520, 1, 1, 3, {AB, VP, VI, HI, VS, PR, HQ, ST, NC}},
+        {0x5520, 1, 3, 3, from13},
+        {0x5520, 1, 12, 3, from13},
+        {0x5520, 2, 0, 3, from20},
+        {0x5526, 1, 0, 3, from13},
+        {0x5526, 2, 0, 3, from20},
+        {0x5534, 1, 0, 4, {EQ, VP, VI, MM, AP, HV, HI, HL, PR, ST, NC}},
+        {0x5538, 1, 0, 0, {EQ, VP, VI, MM, AP, HV, HI, HL, PR, FG, ST, NC}},
+        {0x5524, 1, 0, 3, {AB, PR, HQ, NC}},
+        {0x5524, 1, 1, 3, five},
+        {0x5524, 2, 0, 3, {AB, MM, AP, HV, PR, FG, NC}},
+        {0x5536, 0, 1, 3, five},
+        {0x5522, 3, 0, 3, five},
+        {0x5510, 1, 9, 3, join({AB, VP, VI, PR, HQ, ST, NC}, camera)},
+        {0x5510, 2, 0, 3, join({AB, VP, VI, HI, PR, HQ, ST, NC}, camera20)},
+        {0x5510, 2, 1, 3, join({AB, VP, VI, HI, PR, HQ, ST, NC}, camera20)},
+        {0x5510, 2, 2, 3, join({AB, VP, VI, HI, PR, FG, HQ, ST, NC}, camera20)},
+        {0x5510, 3, 0, 3, join({AB, VP, VI, MM, AP, HV, HI, PR, FG, ST, NC}, camera20)},
+    });
+}
+
+TEST_F(ArchivedList, The56xxTo59xxModelsByFirmware) {
+    const Labels eight = {AB, VP, VI, HI, PR, HQ, ST, NC};
+    const Labels nine = {AB, VP, VI, HI, PR, FG, HQ, ST, NC};
+    const Labels from20 = {AB, VP, VI, MM, AP, HV, HI, PR, FG, ST, NC};
+    const Labels smartBelow20 = {AB, SV, VP, VI, HI, VS, PR, HQ, NC};
+    ExpectLabels({
+        {0x5720, 0, 1, 3, {AB, VP, VI, HI, VS, PR, FG, HQ, ST, NC}},
+        {0x5610, 1, 0, 3, {AB, VP, VI, PR, HQ, ST, NC}},
+        {0x5612, 1, 9, 3, eight},
+        {0x5621, 2, 0, 3, from20},
+        {0x5710, 1, 1, 3, eight},
+        {0x5710, 1, 2, 3, nine},
+        {0x5910, 1, 0, 3, eight},
+        {0x5920, 1, 1, 3, nine},
+        {0x5623, 1, 0, 3, eight},
+        {0x5623, 1, 9, 3, {AB, VP, VI, HI, VS, PR, HQ, ST, NC}},
+        {0x5623, 2, 0, 3, {AB, VP, VI, MM, AP, HV, HI, VS, PR, ST, NC}},
+        {0x5622, 1, 0, 3, {AB, SV, VP, VI, HI, PR, HQ, NC}},
+        {0x5622, 1, 9, 3, smartBelow20},
+        {0x5624, 1, 9, 3, smartBelow20},
+        {0x5622, 2, 0, 3, {AB, SV, VP, VI, MM, AP, HV, HI, VS, PR, FG, NC}},
+        {0x5624, 2, 0, 3, {AB, SV, VP, VI, AP, HV, HI, VS, PR, NC}},
+    });
+}
+
+TEST_F(ArchivedList, The6xxxAnd4Dx6Models) {
+    const Labels unitSix = {UL, VP, HV, HI, PR, NC};
+    ExpectLabels({
+        {0x6112, 0, 1, 3, {AB, VP, VI, MM, AP, HV, HI, VS, PR, FG, ST, NC}},
+        {0x6114, 1, 0, 4, {AB, VP, VI, VS, PR, FG, ST, NC}},
+        {0x6310, 1, 0, 3, {UL, PR}},
+        {0x6340, 1, 0, 3, {UL, PR}},
+        {0x6320, 1, 0, 3, unitSix},
+        {0x6330, 1, 0, 3, unitSix},
+        {0x6335, 1, 0, 3, unitSix},
+        {0x6038, 1, 0, 3, {AB, L"Smart Navi System", L"AUTO OFF", HL, PR}},
+        {0x4d06, 1, 0, 3, {VP, L"EDR (Enhanced Data Rate)", HQ, ST}},
+        {0x4d86, 0, 1, 3, {VP, L"EDR (Enhanced Data Rate)", HQ, ST}},
+        {0x6210, 1, 9, 3, {AB, VP, VI, HI, PR, FG, HQ, NC}},
+        {0x6210, 1, 12, 3, {AB, VP, VI, HI, PR, FG, HQ, NC}},
+        {0x6210, 2, 0, 3, {AB, VP, VI, MM, AP, HV, HI, PR, FG, NC}},
+        {0x6400, 1, 0, 3, {AB, VP, VI, MM, AP, HV, HI, VS, PR, FG, NC}},
+    });
+}
+
+TEST_F(ArchivedList, ValuesFollowTheArchiveInTheUiLanguage) {
+    struct Expect {
+        int language;
+        DWORD b1;
+        const wchar_t* cells[4][2];  // label and value of each row
+    };
+    const Expect expects[] = {
+        {0, 0,
+         {{VP, L"Disabled"}, {L"EDR (Enhanced Data Rate)", L"Enabled"}, {HQ, L"Disabled"}, {ST, L"Disabled"}}},
+        {0, 0x0125 | 0xFE00,
+         {{VP, L"Enabled"}, {L"EDR (Enhanced Data Rate)", L"Disabled"}, {HQ, L"Enabled"}, {ST, L"Enabled"}}},
+        {1, 0x0125,
+         {{L"Téléphone VOX", L"Activé"},
+          {L"EDR (Débit de données améli...", L"Désactivé"},
+          {L"A2DP haute qualité", L"Activé"},
+          {L"Retour de voix", L"Activé"}}},
+        {2, 0x0001,
+         {{L"VOX-Telefon", L"Aktiviert"},
+          {L"EDR (Erweiterte Datenrate)", L"Aktiviert"},
+          {L"A2DP in hoher Qualität", L"Deaktiviert"},
+          {L"Mithörton", L"Deaktiviert"}}},
+    };
+    for (const Expect& e : expects) {
+        SCOPED_TRACE(testing::Message() << "language " << e.language << ", B1 " << e.b1);
+        Page().m_archivedRecord = CDeviceRecord();
+        Page().m_archivedRecord.m_basicSetting[0] = e.b1;
+        const std::vector<Row> rows = Fill(0x4d06, 1, 0, 3, 1, e.language);
+        ASSERT_EQ(4u, rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_STREQ(e.cells[i][0], rows[i].label.GetString()) << "row " << i;
+            EXPECT_STREQ(e.cells[i][1], rows[i].value.GetString()) << "row " << i;
+        }
+    }
+}
+
+TEST_F(ArchivedList, PagesOtherThanBasicAndModelsWithoutRows) {
+    struct PageCase {
+        const char* name;
+        int model, kind, pages, index;
+        bool shown;
+    };
+    const PageCase cases[] = {
+        {"speed dial hides the list", 0x5520, 2, 3, 0, false},
+        {"FM radio hides the list", 0x4210, 3, 3, 0, false},
+        {"no page hides it", 0x6210, 0, 3, 0, false},
+        {"an index past the pages reads as no page", 0x6210, 1, 1, 1, false},
+        {"empty body leaves the list in Basic", 0x4d10, 1, 3, 0, true},
+        {"empty body leaves it in Speed Dial", 0x4d10, 2, 3, 0, true},
+        {"hide-only group in Basic", 0x6461, 1, 3, 0, true},
+        {"hide-only group in Speed Dial", 0x6461, 2, 3, 0, false},
+        {"hide-only group in FM Radio", 0x6700, 3, 3, 0, false},
+        {"a model no group names", 0x7777, 2, 3, 0, true},
+    };
+    for (const PageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fill(0x5520, 2, 0, 3);  // rows from before
+        main.m_nTargetModel = c.model;
+        Page().m_nSettingsPages = c.pages;
+        Page().m_aSettingsPageKind[0] = 0;
+        Page().m_aSettingsPageKind[1] = 0;
+        Page().m_aSettingsPageKind[c.index] = c.kind;
+        Page().m_nSettingsPageIndex = c.index;
+        Page().m_listBackup.ShowWindow(SW_SHOW);
+        Page().FillBackupSettingsList();
+        EXPECT_EQ(0, Page().m_listBackup.GetItemCount());
+        EXPECT_EQ(c.shown, ListShown());
+    }
+}
+
+TEST_F(ArchivedList, ASecondFillGivesTheRowsOnce) {
+    Fill(0x6210, 2, 0, 3);
+    const std::vector<Row> rows = Fill(0x6210, 2, 0, 3);
+    ASSERT_EQ(10u, rows.size());
+    EXPECT_STREQ(AB, rows[0].label.GetString());
+    EXPECT_STREQ(NC, rows[9].label.GetString());
+}
+
+}  // namespace
