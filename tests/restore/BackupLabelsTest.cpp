@@ -2,8 +2,12 @@
 // label/value pairs that the archived settings fill for each model and page.
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include "app/LanguageDlg.h"
 #include "app/TextFileWriter.h"
 #include "device/ModelCatalogue.h"
+#include "firmware/SettingsArchive.h"
+#include "text/CommonTexts.h"
+#include "text/GlobalTextTables.h"
 #include "tests/support/MainWindowFixture.h"
 
 namespace {
@@ -364,6 +368,69 @@ TEST_F(BackupLabels, NoShownPairKeepsAnEarlierText) {
                 }
             }
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A simulated user's archive of one model per family of layouts, read back
+// on FIRMWARE RESTORE in every language the chooser offers.
+TEST_F(BackupLabels, TheArchivedPairsFollowTheLanguageChooser) {
+    struct Case {
+        int model, major, minor, kind, pair;
+        const wchar_t* const* label;
+        bool enabled;  // else the gain level "Low"
+    };
+    const Case cases[] = {
+        {0x4D10, 4, 1, SETTINGS_KIND_BASIC, 1, g_strVoxPhone, true},
+        {0x4D75, 1, 0, SETTINGS_KIND_BASIC, 3, g_strEnhancedDataRate, true},
+        {0x6120, 1, 0, SETTINGS_KIND_BASIC, 3, g_strSidetone, false},
+        {0x5610, 1, 0, SETTINGS_KIND_FM_RADIO, 6, g_strRdsAlternativeFrequencies, true},
+        {0x6420, 1, 0, SETTINGS_KIND_BASIC, 1, g_strVoxPhone, true},
+        {0x5210, 1, 0, SETTINGS_KIND_BASIC, 1, g_strRadioTransmitGain, false},
+    };
+    ::CreateDirectoryW(GetProgramFolder() + L"IMG", nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.model);
+        Recognise(c.model, c.major, c.minor);
+        CDeviceRecord& archived = main.m_deviceRecord;
+        archived.m_bVoxPhone = 1;
+        archived.m_bEdr = 0;
+        archived.m_bSidetone = 0;
+        archived.m_bFmRds = 1;
+        archived.m_nRadioTransmitGain = 12;
+        archived.m_fmPreset[0] = 8750;
+        archived.m_timeArchived = CTime::GetCurrentTime();
+        const CString path = GetSettingsArchivePath(GetProgramFolder(), c.model);
+        ASSERT_TRUE(WriteAnsiTextFile(path, BuildSettingsArchiveText(archived)));
+        ASSERT_TRUE(EnterRestorePage());
+        CDialogFirmwareRestore& page = Page();
+        for (int index = 0; index < page.m_nSettingsPages; ++index)
+            if (page.m_aSettingsPageKind[index] == c.kind) page.m_nSettingsPageIndex = index;
+        page.RefreshBackupView();
+        for (int language = 0; language < UI_LANG_COUNT; ++language) {
+            SCOPED_TRACE(language);
+            CDialogLanguageManager chooser(nullptr);
+            chooser.m_nLanguage = language;
+            main.ApplyLanguage(chooser);
+            EXPECT_TRUE(ui::IsVisible(PageWnd(), kLabelIds[c.pair - 1]));
+            EXPECT_EQ(CString(c.label[language]) + L":", Text(PageWnd(), kLabelIds[c.pair - 1]));
+            const CString value = c.model == 0x5210 ? CString(g_strLowMediumHigh[language][0])
+                                  : c.enabled       ? GetEnabledText(language)
+                                                    : GetDisabledText(language);
+            EXPECT_EQ(value, Text(PageWnd(), kValueIds[c.pair - 1]));
+            EXPECT_EQ(L"Backup Firmware Information" == Text(PageWnd(), IDC_FR_TITLE), language == UI_LANG_ENGLISH);
+        }
+        if (c.model == 0x4D10)
+            EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page4-basic-labels-pl.bmp"));
+        if (c.kind == SETTINGS_KIND_FM_RADIO)
+            EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page4-fm-labels-pl.bmp"));
+        ::DeleteFileW(path);
+        CDialogLanguageManager english(nullptr);
+        english.m_nLanguage = UI_LANG_ENGLISH;
+        main.ApplyLanguage(english);
     }
 }
 
