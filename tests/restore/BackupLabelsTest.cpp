@@ -402,6 +402,7 @@ TEST_F(BackupLabels, TheArchivedPairsFollowTheLanguageChooser) {
         archived.m_bFmRds = 1;
         archived.m_nRadioTransmitGain = 12;
         archived.m_fmPreset[0] = 8750;
+        archived.m_strSpeedDial[0] = L"";
         archived.m_timeArchived = CTime::GetCurrentTime();
         const CString path = GetSettingsArchivePath(GetProgramFolder(), c.model);
         ASSERT_TRUE(WriteAnsiTextFile(path, BuildSettingsArchiveText(archived)));
@@ -431,6 +432,11 @@ TEST_F(BackupLabels, TheArchivedPairsFollowTheLanguageChooser) {
         CDialogLanguageManager english(nullptr);
         english.m_nLanguage = UI_LANG_ENGLISH;
         main.ApplyLanguage(english);
+        if (c.model == 0x6120) {
+            ASSERT_TRUE(ui::Click(Main(), IDC_BTN_TAB2));
+            EXPECT_EQ(L"Speed Dial 1:", Text(PageWnd(), IDC_FR_LABEL1));
+            EXPECT_EQ(L"Empty", Text(PageWnd(), IDC_FR_VALUE1));
+        }
     }
 }
 
