@@ -8,6 +8,10 @@ bool FieldsInRange(int year, int month, int day, int hour, int minute, int secon
            hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
 }
 
+// The last moment the Windows runtime converts to local time (the end of the
+// year 3000); some runtimes go further, and a date past it reads alike on all.
+constexpr __time64_t kLastConvertibleTime = 32535215999;
+
 }  // namespace
 
 CTime::CTime(int year, int month, int day, int hour, int minute, int second, int nDST) {
@@ -29,7 +33,7 @@ CTime CTime::GetCurrentTime() {
 }
 
 CString CTime::Format(const wchar_t* format) const {
-    const tm* local = _localtime64(&m_time);
+    const tm* local = m_time <= kLastConvertibleTime ? _localtime64(&m_time) : nullptr;
     if (!local || !format) return CString();
     const size_t capacity = 128;
     wchar_t text[capacity];

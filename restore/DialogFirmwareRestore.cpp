@@ -7,6 +7,7 @@
 #include "device/ModelCatalogue.h"
 #include "firmware/SettingsArchive.h"
 #include "platform/Win32.h"
+#include "restore/ArchivedLabelRows.h"
 #include "restore/ArchivedSettingsList.h"
 #include "restore/BackupLayout.h"
 #include "restore/SettingsArchiveReader.h"
@@ -199,7 +200,7 @@ void CDialogFirmwareRestore::ShowSpeedDialRows() {
 // ---- The backup view ----
 
 int CDialogFirmwareRestore::ViewKind() const {
-    if (m_nSettingsPageIndex < 0 || m_nSettingsPageIndex >= 3) return 0;
+    if (m_nSettingsPageIndex < 0 || m_nSettingsPageIndex >= m_nSettingsPages || m_nSettingsPageIndex >= 3) return 0;
     return m_aSettingsPageKind[m_nSettingsPageIndex];
 }
 
@@ -276,6 +277,20 @@ void CDialogFirmwareRestore::ShowBackupInfoLabels() {
     m_staticVersion.SetWindowText(ArchivedVersionValue());
     m_staticDateLabel.SetWindowText(FillPlaceholder(L"%s:", g_strDate[language]));
     m_staticDate.SetWindowText(ArchiveDateText());
+    const int written = WriteArchivedLabelRows(*this, GetMainDlg()->m_nTargetModel, ViewKind(), language);
+    BlankUnwrittenRows(written);
+}
+
+// A pair that the view shows but this page's rows left alone would still
+// show an earlier model's or page's settings.
+void CDialogFirmwareRestore::BlankUnwrittenRows(int written) {
+    const BackupLayout layout = GetBackupLayout(GetMainDlg()->m_nTargetModel, ViewKind(), m_archivedRecord);
+    if (layout.list) return;
+    for (int row = 0; row < kLabelRows; ++row) {
+        if (!(layout.rows & (1 << row)) || (written & (1 << row))) continue;
+        m_staticLabel[row].SetWindowText(L"");
+        m_staticValue[row].SetWindowText(L"");
+    }
 }
 
 CString CDialogFirmwareRestore::ArchivedVersionLabel() const {

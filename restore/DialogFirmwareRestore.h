@@ -80,6 +80,8 @@ private:
     void ShowHeaderRows(BOOL show);
     void RefreshVoicePromptList();
     void ApplyBackupLayout();
+    // Empties the shown pairs that the label rows did not write (bits as BackupLayout's rows).
+    void BlankUnwrittenRows(int written);
     CString ArchivedVersionValue() const;
     CString ArchivedVersionLabel() const;
     CString ArchiveDateText() const;

@@ -36,6 +36,7 @@ TEST(CTime, FieldsWithoutARepresentableMomentGiveZero) {
 TEST(CTime, FormatIsEmptyWhenTheTimeHasNoLocalFormOrTheTextIsTooLong) {
     EXPECT_EQ(CString(), CTime(-1).Format(L"%Y"));
     EXPECT_EQ(CString(), CTime(-86400LL * 365 * 100).Format(L"%Y"));
+    EXPECT_EQ(CString(), CTime(32535216000LL).Format(L"%Y")) << "past the year 3000";
     CString longFormat;
     for (int i = 0; i < 40; ++i) longFormat += L"%Y";
     EXPECT_EQ(CString(), CTime(1356111356).Format(longFormat));
