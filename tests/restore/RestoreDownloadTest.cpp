@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include "app/HttpDownload.h"
+#include "app/LanguageDlg.h"
 #include "app/TextFileWriter.h"
 #include "firmware/SettingsArchive.h"
 #include "sim/FirmwareServer.h"
@@ -48,6 +49,7 @@ protected:
     }
 
     void Serve(const wchar_t* name, const std::string& bytes) { WriteFile(folder + L"\\" + name, bytes); }
+    HWND Page() const { return main.m_pageFirmwareRestore.m_hWnd; }
     CString Image() const { return GetProgramFolder() + L"IMG\\Pavelo120.img"; }
     bool EnterRestorePage() {
         main.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_BTN_FIRMWARE_RESTORE, BN_CLICKED), 0);
@@ -121,6 +123,26 @@ TEST_F(RestoreFromServer, TheCheckReportsWhatTheListOffers) {
     ASSERT_TRUE(EnterRestorePage());
     EXPECT_EQ(L"Failed to restore firmware. NO backup firmware", Text(Main(), IDC_STATIC_GUIDE_TEXT));
     EXPECT_EQ(asked, server->Requests().size());
+}
+
+// The voice prompts follow the UI language: its variant is preselected, and
+// a change of language asks the server again.
+TEST_F(RestoreFromServer, TheUiLanguagePicksTheVoicePromptVariant) {
+    Serve(L"Revisions", "Pavelo120:v1.2:English:e.img\nPavelo120:v1.2:Japanese:j.img\nPavelo120:v1.2:German:g.img\n");
+    main.m_bApplyToVoicePrompt = TRUE;
+    main.m_nLanguage = UI_LANG_JAPANESE;
+    ASSERT_TRUE(EnterRestorePage());
+    EXPECT_EQ(1, main.m_pageFirmwareRestore.m_comboVoicePrompt.GetCurSel());
+    EXPECT_EQ(L"j.img", main.m_pageFirmwareRestore.m_job.m_strServerFile);
+    const size_t asked = server->Requests().size();
+    CDialogLanguageManager chooser(nullptr);
+    chooser.m_nLanguage = UI_LANG_GERMAN;
+    main.ApplyLanguage(chooser);
+    ASSERT_TRUE(ui::PumpUntil([&] { return server->Requests().size() == asked + 1 && !main.m_bBusy; }, 5000));
+    ASSERT_TRUE(ui::PumpUntil([&] { return main.m_pageFirmwareRestore.m_comboVoicePrompt.GetCount() == 3; }, 5000));
+    EXPECT_EQ("Revisions", server->Requests().back());
+    EXPECT_EQ(2, main.m_pageFirmwareRestore.m_comboVoicePrompt.GetCurSel());
+    EXPECT_EQ(L"Deutsch", ui::Rows(Page(), IDC_FR_VOICE_LIST)[2]);
 }
 
 // Failed downloads leave no image and let RESTORE be pressed again.
