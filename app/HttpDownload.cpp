@@ -7,6 +7,9 @@
 namespace {
 
 constexpr UINT kReadBlock = 1024;
+constexpr DWORD kDefaultTimeoutMs = 30000;
+std::atomic<DWORD> g_connectTimeoutMs{kDefaultTimeoutMs};
+std::atomic<DWORD> g_receiveTimeoutMs{kDefaultTimeoutMs};
 constexpr size_t kBufferStep = 10240;
 // Progress moves after every 102nd block.
 constexpr int kBlocksPerProgressStep = 101;
@@ -123,10 +126,18 @@ int Transfer(CStdioFile& body, void** buffer, const CString& filePath, DownloadP
 
 }  // namespace
 
+void SetHttpTimeouts(DWORD connectMs, DWORD receiveMs) {
+    g_connectTimeoutMs = connectMs;
+    g_receiveTimeoutMs = receiveMs;
+}
+
 int HttpDownload(const CString& url, void** buffer, const CString& filePath, DownloadProgress* progress) {
     if (buffer) *buffer = nullptr;
     try {
         CInternetSession session;
+        session.SetOption(INTERNET_OPTION_CONNECT_TIMEOUT, g_connectTimeoutMs);
+        session.SetOption(INTERNET_OPTION_SEND_TIMEOUT, g_receiveTimeoutMs);
+        session.SetOption(INTERNET_OPTION_RECEIVE_TIMEOUT, g_receiveTimeoutMs);
         std::unique_ptr<CStdioFile> body(
             session.OpenURL(url, 1, INTERNET_FLAG_TRANSFER_BINARY | INTERNET_FLAG_RELOAD));
         if (!body || !AnsweredWithSuccess(body.get())) return HTTP_DOWNLOAD_NOT_OPENED;

@@ -27,3 +27,7 @@ enum HttpDownloadFailure {
 // failed download leaves no file there. Returns the body's length, or one
 // of HttpDownloadFailure.
 int HttpDownload(const CString& url, void** buffer, const CString& filePath, DownloadProgress* progress);
+
+// Connect and receive time-outs of every download, in milliseconds: a server
+// that accepts but never answers fails the download instead of holding it.
+void SetHttpTimeouts(DWORD connectMs, DWORD receiveMs);

@@ -102,7 +102,7 @@ void CUpdaterDlg::ApplyLanguage(const CDialogLanguageManager& chooser) {
     if (m_nPage == PAGE_WELCOME) m_pageSelection.ShowModelButtons();
     else if (m_nPage == PAGE_RECOGNITION) m_pageRecognition.ShowInstructions();
     else if (m_nPage == PAGE_FIRMWARE_UPDATE) m_pageFirmwareUpdate.ApplyLanguage();
-    else if (m_nPage == PAGE_FIRMWARE_RESTORE) m_pageFirmwareRestore.RefreshBackupView();
+    else if (m_nPage == PAGE_FIRMWARE_RESTORE) m_pageFirmwareRestore.ApplyLanguage();
     else if (m_nPage == PAGE_DEVICE_SETTING) {
         m_pageDeviceSetting.CreateLabelFonts();
         m_pageDeviceSetting.ApplyTexts();

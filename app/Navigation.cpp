@@ -450,6 +450,7 @@ void CUpdaterDlg::OnBnClickedBack() {
 void CUpdaterDlg::OnBnClickedAction() {
     if (NavigationRefused()) return;
     if (m_nPage == PAGE_FIRMWARE_UPDATE) m_pageFirmwareUpdate.StartUpdate();
+    else if (m_nPage == PAGE_FIRMWARE_RESTORE) m_pageFirmwareRestore.StartRestore();
     else if (CSettingsPage* page = SettingsPageOf(m_nPage)) page->WriteSettingsToDevice();
 }
 

@@ -5,24 +5,6 @@
 
 namespace {
 
-// Up to three separators; a separator at the start of what is left, or an
-// empty field before it, ends the splitting.
-std::vector<CString> SplitIndexLine(CString rest) {
-    std::vector<CString> fields;
-    while (fields.size() < 3) {
-        const int colon = rest.Find(L':');
-        if (colon < 1) break;
-        CString field = rest.Left(colon);
-        field.Trim();
-        if (field.IsEmpty()) break;
-        fields.push_back(field);
-        rest = rest.Mid(colon + 1);
-    }
-    rest.Trim();
-    fields.push_back(rest);
-    return fields;
-}
-
 class IndexReader {
 public:
     IndexReader(const FirmwareIndexQuery& query, CFirmwareJob& job) : m_query(query), m_job(job) {}
@@ -87,6 +69,24 @@ private:
 };
 
 }  // namespace
+
+// Up to three separators; a separator at the start of what is left, or an
+// empty field before it, ends the splitting.
+std::vector<CString> SplitIndexLine(CString rest) {
+    std::vector<CString> fields;
+    while (fields.size() < 3) {
+        const int colon = rest.Find(L':');
+        if (colon < 1) break;
+        CString field = rest.Left(colon);
+        field.Trim();
+        if (field.IsEmpty()) break;
+        fields.push_back(field);
+        rest = rest.Mid(colon + 1);
+    }
+    rest.Trim();
+    fields.push_back(rest);
+    return fields;
+}
 
 BOOL IsPlainServerName(const CString& name) {
     if (name.IsEmpty() || name[0] == L'.') return FALSE;

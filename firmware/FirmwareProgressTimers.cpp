@@ -97,6 +97,7 @@ void CDialogFirmwareUpdate::ReportJobEnd(CFirmwareJob& job) {
     main->m_bBusy = FALSE;
     main->RefreshPage();
     if (page == PAGE_FIRMWARE_UPDATE) UpdateVersionLabels();
+    else main->m_pageFirmwareRestore.RefreshBackupView();
     job.m_nBoxTicks = 0;
     job.m_nPhaseTicks = 0;
     if (job.m_nPercent != 100) {
@@ -122,7 +123,9 @@ void CDialogFirmwareUpdate::ReportJobEnd(CFirmwareJob& job) {
     // The success stays in the guide after the device is recognised again.
     CString texts[UI_LANG_COUNT];
     job.TakeTexts(texts);
-    main->ShowRecognitionPage(FALSE, nullptr, page);
+    // A restored device gets its archived settings back.
+    const CDeviceRecord* restore = page == PAGE_FIRMWARE_UPDATE ? nullptr : &main->m_pageFirmwareRestore.m_archivedRecord;
+    main->ShowRecognitionPage(FALSE, restore, page);
     for (int language = 0; language < UI_LANG_COUNT; ++language) main->SetGuideText(texts[language], language);
     main->ShowGuideText(main->GetGuideText(), FALSE);
     main->RefreshPage();

@@ -63,6 +63,10 @@ CStdioFile* CInternetSession::OpenURL(const wchar_t* url, DWORD_PTR context, DWO
     return new CInternetFile(request);
 }
 
+BOOL CInternetSession::SetOption(DWORD option, DWORD value) {
+    return InternetSetOptionW(m_hSession, option, &value, sizeof(value));
+}
+
 void CInternetSession::Close() {
     if (m_hSession) InternetCloseHandle(m_hSession);
     m_hSession = nullptr;

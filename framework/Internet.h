@@ -58,6 +58,8 @@ public:
                         DWORD flags = INTERNET_FLAG_TRANSFER_ASCII, const wchar_t* headers = nullptr,
                         DWORD headersLength = 0);
     void Close();
+    // An INTERNET_OPTION_... value of the session, such as a time-out in ms.
+    BOOL SetOption(DWORD option, DWORD value);
 
 private:
     HINTERNET m_hSession = nullptr;

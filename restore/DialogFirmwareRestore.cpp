@@ -1,7 +1,11 @@
 // The firmware restore page: its controls, the reset on entry, the tick that
 // reads the settings archive, and the backup view over what it read.
 #include "restore/DialogFirmwareRestore.h"
+#include <cstdlib>
+#include <memory>
 #include "app/BoldFont.h"
+#include "app/HttpDownload.h"
+#include "app/ServerLocation.h"
 #include "app/TextFileWriter.h"
 #include "app/UpdaterDlg.h"
 #include "device/ModelCatalogue.h"
@@ -10,6 +14,7 @@
 #include "restore/ArchivedLabelRows.h"
 #include "restore/ArchivedSettingsList.h"
 #include "restore/BackupLayout.h"
+#include "restore/RevisionList.h"
 #include "restore/SettingsArchiveReader.h"
 #include "text/CommonTexts.h"
 #include "text/FirmwareMessages.h"
@@ -23,6 +28,10 @@ namespace {
 
 constexpr COLORREF kTitleBlue = RGB(56, 117, 215);
 constexpr UINT kRestoreCheckDelayMs = 500;
+constexpr UINT kLanguageRecheckDelayMs = 10;
+constexpr UINT kProgressPeriodMs = 1000;
+// "Revisions" is a short text read on the user-interface thread.
+constexpr int kMaxRevisionListBytes = 1024 * 1024;
 
 // Every control of the page, in the order the bold font is set on them.
 constexpr int kBoldControls[] = {IDC_FR_TITLE,  IDC_FR_VERSION_LABEL, IDC_FR_VERSION, IDC_FR_VOICE_LIST,
@@ -45,6 +54,7 @@ BEGIN_MESSAGE_MAP(CDialogFirmwareRestore, CPageDialog)
     ON_WM_CTLCOLOR()
     ON_WM_SETCURSOR()
     ON_WM_TIMER()
+    ON_MESSAGE(WM_USER_DOWNLOAD_DONE, OnDownloadDone)
 END_MESSAGE_MAP()
 
 void CDialogFirmwareRestore::DoDataExchange(CDataExchange* dx) {
@@ -122,6 +132,7 @@ void CDialogFirmwareRestore::LoadBackupInfo() {
     m_job.m_nState = FW_STATE_IDLE;
     m_job.m_bCanRestore = ReadSettingsArchive();
     if (!m_job.m_bCanRestore) ShowNoBackupGuide();
+    else ReadRevisions();
     GetSettingsPages(m_archivedRecord.m_nModelCode, m_archivedRecord.m_nVersionMajor, m_archivedRecord.m_nVersionMinor,
                      &m_nSettingsPages, m_aSettingsPageKind, &m_nSettingsPageIndex, main->m_nHidCapA);
     main->ShowGuideText(main->GetGuideText(), !m_job.m_bCanRestore);
@@ -133,14 +144,163 @@ void CDialogFirmwareRestore::LoadBackupInfo() {
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void CDialogFirmwareRestore::ShowNoBackupGuide() {
+void CDialogFirmwareRestore::ShowNoBackupGuide() { SetFailedGuide(GetNoBackupFirmwareText); }
+
+void CDialogFirmwareRestore::SetGuideTexts(CString (*text)(int language)) {
+    CUpdaterDlg* main = GetMainDlg();
+    for (int language = 0; language < UI_LANG_COUNT; ++language) main->SetGuideText(text(language), language);
+}
+
+void CDialogFirmwareRestore::SetFailedGuide(CString (*reason)(int language)) {
     CUpdaterDlg* main = GetMainDlg();
     for (int language = 0; language < UI_LANG_COUNT; ++language) {
         CString text;
         text.Format(L"%s. %s", GetFailedText(main->m_nPage, main->m_nUsbProductId, language).GetString(),
-                    GetNoBackupFirmwareText(language).GetString());
+                    reason(language).GetString());
         main->SetGuideText(text, language);
     }
+}
+
+void CDialogFirmwareRestore::SetDownloadFailedGuide(CString (*reason)(int language)) {
+    CUpdaterDlg* main = GetMainDlg();
+    for (int language = 0; language < UI_LANG_COUNT; ++language) {
+        CString text;
+        text.Format(L"%s. %s", GetFailedDownloadLatestText(language).GetString(), reason(language).GetString());
+        main->SetGuideText(text, language);
+    }
+}
+
+// ---- The server's list of older images ----
+
+void CDialogFirmwareRestore::ReadRevisions() {
+    CUpdaterDlg* main = GetMainDlg();
+    m_job.m_bCanRestore = FALSE;
+    CString url;
+    GetServerBaseUrl(url);
+    void* buffer = nullptr;
+    const int received = HttpDownload(url + L"Revisions", &buffer, CString(), nullptr);
+    if (received <= 0 || received > kMaxRevisionListBytes) {
+        std::free(buffer);
+        SetFailedGuide(GetCannotConnectServerText);
+        return;
+    }
+    const CString text = AnsiBytesToText(static_cast<const char*>(buffer), received);
+    std::free(buffer);
+    RevisionQuery query;
+    query.modelName = GetModelName(main->m_nTargetModel, TRUE);
+    query.fourPartVersion = main->m_nTargetModel == 0x3020;
+    query.storedLanguage = main->m_strFirmwareLanguage;
+    const RevisionMatch match = ReadRevisionList(text, query, m_archivedRecord, m_job);
+    m_job.m_bCanRestore = match.found;
+    if (!match.found) {
+        SetFailedGuide(GetNoBackupOnServerText);
+        return;
+    }
+    OfferRevisionVariants(match.selected);
+}
+
+void CDialogFirmwareRestore::OfferRevisionVariants(int selected) {
+    CUpdaterDlg* main = GetMainDlg();
+    m_comboVoicePrompt.ResetContent();
+    for (int i = 0; i < m_job.m_nEntryCount; ++i)
+        m_comboVoicePrompt.AddString(LocalizeLanguageName(m_job.m_pEntryLanguages[i], main->m_nLanguage));
+    if (m_job.m_nEntryCount == 0) {
+        if (m_bSetGuide) SetGuideTexts(GetPressRestoreButtonText);
+        return;
+    }
+    m_comboVoicePrompt.SetCurSel(selected);
+    if (main->m_bApplyToVoicePrompt) ApplyUiLanguageToVoicePrompt();
+    if (m_bSetGuide) SetGuideTexts(GetPressRestoreAfterVoicePromptText);
+}
+
+void CDialogFirmwareRestore::ApplyUiLanguageToVoicePrompt() {
+    const int entry = m_job.FindEntry(GetEnglishLanguageName(GetMainDlg()->m_nLanguage));
+    if (entry < 0) return;
+    m_comboVoicePrompt.SetCurSel(entry);
+    m_job.m_strServerFile = m_job.m_pEntryFiles[entry];
+}
+
+void CDialogFirmwareRestore::ApplyLanguage() {
+    if (m_comboVoicePrompt.GetCount() < 1 || !GetMainDlg()->m_bApplyToVoicePrompt) {
+        RefreshBackupView();
+        return;
+    }
+    m_job.Reset(4);
+    m_job.m_bCanRestore = TRUE;
+    m_comboVoicePrompt.ResetContent();
+    SetTimer(IDT_FW_RESTORE_CHECK, platform::Win32().TimerPeriod(kLanguageRecheckDelayMs), nullptr);
+}
+
+// ---- The restore ----
+
+void CDialogFirmwareRestore::StartRestore() {
+    CUpdaterDlg* main = GetMainDlg();
+    m_job.m_nState = FW_STATE_START_REQUESTED;
+    main->m_bBusy = TRUE;
+    main->RefreshPage();
+    RefreshBackupView();
+    const int selected = m_comboVoicePrompt.GetCurSel();
+    // Any other index keeps the preselected file and language.
+    if (m_comboVoicePrompt.GetCount() > 0 && selected >= 0 && selected < m_job.m_nEntryCount) {
+        main->m_strFirmwareLanguage = m_job.m_pEntryLanguages[selected];
+        m_job.m_strServerFile = m_job.m_pEntryFiles[selected];
+    }
+    for (int language = 0; language < UI_LANG_COUNT; ++language) {
+        CString text;
+        text.Format(L"%s %s", GetInProgressText(main->m_nPage, main->m_nUsbProductId, language).GetString(),
+                    GetAboutToDownloadBackupText(language).GetString());
+        main->SetGuideText(text, language);
+    }
+    main->ShowGuideText(main->GetGuideText(), FALSE);
+
+    auto* download = new RestoreDownload;
+    download->page = m_hWnd;
+    GetServerBaseUrl(download->url);
+    download->url += m_job.m_strServerFile;
+    // Without the program's folder there is no IMG folder to store into.
+    const CString folder = GetProgramFolder();
+    if (!folder.IsEmpty())
+        download->localPath.Format(L"%sIMG\\%s.%s", folder.GetString(),
+                                   GetModelName(main->m_nTargetModel, TRUE).GetString(), L"img");
+    HANDLE thread = ::CreateThread(nullptr, 0, RestoreDownloadThread, download, 0, nullptr);
+    if (!thread) {
+        OnDownloadDone(DOWNLOAD_FAILED, reinterpret_cast<LPARAM>(download));
+        return;
+    }
+    ::CloseHandle(thread);
+    m_job.m_nState = FW_STATE_DOWNLOADING;
+}
+
+DWORD WINAPI RestoreDownloadThread(LPVOID parameter) {
+    auto* download = static_cast<RestoreDownload*>(parameter);
+    int code = DOWNLOAD_FILE_ERROR;
+    if (!download->localPath.IsEmpty()) {
+        const int received = HttpDownload(download->url, nullptr, download->localPath, nullptr);
+        if (received > 0) code = DOWNLOAD_DONE;
+        else if (received != HTTP_DOWNLOAD_FILE_NOT_CREATED) code = DOWNLOAD_FAILED;
+        // An empty body is no image.
+        if (received == 0) ::DeleteFileW(download->localPath);
+    }
+    if (!::PostMessageW(download->page, WM_USER_DOWNLOAD_DONE, code, reinterpret_cast<LPARAM>(download)))
+        delete download;
+    return 0;
+}
+
+LRESULT CDialogFirmwareRestore::OnDownloadDone(WPARAM code, LPARAM parameter) {
+    std::unique_ptr<RestoreDownload> download(reinterpret_cast<RestoreDownload*>(parameter));
+    CUpdaterDlg* main = GetMainDlg();
+    if (code == DOWNLOAD_DONE && download) {
+        m_job.m_strImagePath = download->localPath;
+        main->m_pageFirmwareUpdate.StartFirmwareJob();
+        main->m_pageFirmwareUpdate.SetTimer(IDT_FW_PROGRESS, platform::Win32().TimerPeriod(kProgressPeriodMs), nullptr);
+        return 0;
+    }
+    SetDownloadFailedGuide(code == DOWNLOAD_FILE_ERROR ? GetCannotOpenFileText : GetCannotConnectServerText);
+    m_job.m_nState = FW_STATE_DOWNLOADING;
+    main->ShowGuideText(main->GetGuideText(), TRUE);
+    main->m_bBusy = FALSE;
+    main->RefreshPage();
+    return 0;
 }
 
 int CDialogFirmwareRestore::ReadSettingsArchive() {

@@ -12,6 +12,20 @@
 #include "res/resource.h"
 #include "restore/ArchivedRowKinds.h"
 
+// The restore download's result, posted by its thread to the page.
+constexpr UINT WM_USER_DOWNLOAD_DONE = WM_USER + 1000;
+enum RestoreDownloadResult { DOWNLOAD_DONE = 0, DOWNLOAD_FILE_ERROR = 1, DOWNLOAD_FAILED = 2 };
+
+// What the download thread works on, built on the user-interface thread and
+// posted back with the result; the thread touches nothing else.
+struct RestoreDownload {
+    HWND page = nullptr;
+    CString url;
+    CString localPath;  // empty when the program's folder is unknown
+};
+
+DWORD WINAPI RestoreDownloadThread(LPVOID download);
+
 class CDialogFirmwareRestore : public CPageDialog {
     DECLARE_MESSAGE_MAP()
 public:
@@ -33,6 +47,13 @@ public:
     // The archive of the target model into m_archivedRecord; 1 when it can
     // serve a restore.
     int ReadSettingsArchive();
+
+    // RESTORE: the chosen image downloaded on a thread of its own.
+    void StartRestore();
+    LRESULT OnDownloadDone(WPARAM code, LPARAM download);
+    // A new UI language: the list is fetched again when the voice prompts
+    // follow the UI language, else only the texts change.
+    void ApplyLanguage();
 
     // Which parts of the backup information are visible, from the page's state.
     void RefreshBackupView();
@@ -75,6 +96,13 @@ private:
     // The single tick of timer 202: the archive read and the view shown.
     void LoadBackupInfo();
     void ShowNoBackupGuide();
+    // Steps of the tick after the archive: the server's list of older images.
+    void ReadRevisions();
+    void OfferRevisionVariants(int selected);
+    void ApplyUiLanguageToVoicePrompt();
+    void SetGuideTexts(CString (*text)(int language));
+    void SetFailedGuide(CString (*reason)(int language));
+    void SetDownloadFailedGuide(CString (*reason)(int language));
     // The kind of the archived settings page shown, 0 when there is none.
     int ViewKind() const;
     void ShowHeaderRows(BOOL show);

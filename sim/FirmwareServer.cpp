@@ -145,6 +145,14 @@ void FirmwareServer::Respond(uintptr_t connection) {
         auto found = m_answers.find(path);
         if (found != m_answers.end()) answer = found->second;
     }
+    if (answer == Answer::Silent) {
+        // Held until the client gives up and closes, or 20 s have passed.
+        const DWORD limitMs = 20000;
+        setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&limitMs), sizeof limitMs);
+        while (recv(connection, buffer, sizeof buffer, 0) > 0) {
+        }
+        return;
+    }
     if (answer == Answer::ServerError) {
         std::string body = "Server error\n";
         return SendResponse(connection, 500, "Internal Server Error", body, body.size());

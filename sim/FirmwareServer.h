@@ -18,6 +18,7 @@ public:
         NotFound,     // 404 with a text body
         ServerError,  // 500 with a text body
         Truncated,    // 200 whose body stops halfway, below its Content-Length
+        Silent,       // the request is read and never answered
     };
 
     // Serves `folder`; port 0 picks a free one.

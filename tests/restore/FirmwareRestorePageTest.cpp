@@ -9,6 +9,7 @@
 #include "device/SettingConversions.h"
 #include "firmware/SettingsArchive.h"
 #include "sim/Binding.h"
+#include "sim/FirmwareServer.h"
 #include "tests/support/MainWindowFixture.h"
 #include "text/FirmwareMessages.h"
 #include "text/StatusTexts.h"
@@ -273,6 +274,13 @@ TEST_F(RestorePage, TheArchiveOfAnUpdateIsShownAndItsAbsenceReported) {
     ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == 3 && !main.m_bBusy; }, 10000));
     ASSERT_TRUE(main.m_pageFirmwareUpdate.WriteSettingsArchive(nullptr));
     ArchivePath(0x6120);
+    // The server still holds the archived version.
+    const CString served = GetProgramFolder() + L"restore-page-server";
+    ::CreateDirectoryW(served, nullptr);
+    WriteBytes(served + L"\\Revisions", "Pavelo120:v1.2:p12.img\n");
+    written.push_back(served + L"\\Revisions");
+    sim::FirmwareServer server(std::wstring(served.GetString()));
+    ::SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", server.BaseUrl().c_str());
 
     ASSERT_TRUE(EnterRestorePage());
     EXPECT_EQ(L"Backup Firmware Information", Text(Page(), IDC_FR_TITLE));
@@ -312,6 +320,7 @@ TEST_F(RestorePage, TheArchiveOfAnUpdateIsShownAndItsAbsenceReported) {
         EXPECT_EQ(0, VisibleRows());
     }
     EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page4-no-backup-pl.bmp"));
+    ::SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", nullptr);
 }
 
 }  // namespace

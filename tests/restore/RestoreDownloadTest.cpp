@@ -1,0 +1,192 @@
+// FIRMWARE RESTORE against a local firmware server: the "Revisions" list the
+// page's check fetches, and the download that RESTORE starts.
+#include <gtest/gtest.h>
+#include <fstream>
+#include <memory>
+#include "app/HttpDownload.h"
+#include "app/LanguageDlg.h"
+#include "app/TextFileWriter.h"
+#include "firmware/SettingsArchive.h"
+#include "sim/FirmwareServer.h"
+#include "tests/support/MainWindowFixture.h"
+#include "text/FirmwareMessages.h"
+#include "text/StatusTexts.h"
+
+namespace {
+
+using Answer = sim::FirmwareServer::Answer;
+using ui::IsEnabled;
+using ui::Text;
+
+void WriteFile(const CString& path, const std::string& bytes) {
+    std::ofstream(CStringA(path).str(), std::ios::binary) << bytes;
+}
+
+class RestoreFromServer : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        SetHttpTimeouts(1500, 1500);
+        folder = GetProgramFolder() + L"restore-server";
+        ::CreateDirectoryW(folder, nullptr);
+        ::CreateDirectoryW(GetProgramFolder() + L"IMG", nullptr);
+        server = std::make_unique<sim::FirmwareServer>(std::wstring(folder.GetString()));
+        ::SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", server->BaseUrl().c_str());
+        Recognise(0x6120, 1, 3);
+        WriteFile(GetSettingsArchivePath(GetProgramFolder(), 0x6120),
+                  "keyDeviceRecognized=24864\nkeyDeviceVersion=1.2\n");
+    }
+    void TearDown() override {
+        server.reset();
+        ::SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", nullptr);
+        SetHttpTimeouts(30000, 30000);
+        for (const wchar_t* name : {L"Revisions", L"p12.img"}) ::DeleteFileW(folder + L"\\" + name);
+        ::RemoveDirectoryW(folder);
+        ::DeleteFileW(GetSettingsArchivePath(GetProgramFolder(), 0x6120));
+        ::DeleteFileW(Image());
+        ::RemoveDirectoryW(Image());
+        MainWindowFixture::TearDown();
+    }
+
+    void Serve(const wchar_t* name, const std::string& bytes) { WriteFile(folder + L"\\" + name, bytes); }
+    HWND Page() const { return main.m_pageFirmwareRestore.m_hWnd; }
+    CString Image() const { return GetProgramFolder() + L"IMG\\Pavelo120.img"; }
+    bool EnterRestorePage() {
+        main.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_BTN_FIRMWARE_RESTORE, BN_CLICKED), 0);
+        return ui::PumpUntil([&] { return main.m_nPage == 4 && !main.m_bBusy; }, 8000);
+    }
+    bool AskedFor(const std::string& path) {
+        for (const std::string& asked : server->Requests())
+            if (asked == path) return true;
+        return false;
+    }
+
+    CString folder;
+    std::unique_ptr<sim::FirmwareServer> server;
+};
+
+TEST_F(RestoreFromServer, TheCheckReportsWhatTheListOffers) {
+    struct Case {
+        const char* what;
+        const char* revisions;  // nullptr: no list on the server
+        void (*arrange)(sim::FirmwareServer&);
+        const wchar_t* guide;
+        CString (*germanReason)(int);
+        BOOL canRestore;
+    };
+    const auto none = [](sim::FirmwareServer&) {};
+    const Case cases[] = {
+        {"variants of the version", "Pavelo120:v1.2:English:e.img\nPavelo120:v1.2:French:f.img\n", none,
+         L"Press the [RESTORE] button after selecting voice prompt language", GetPressRestoreAfterVoicePromptText,
+         TRUE},
+        {"a single image", "Pavelo120:v1.2:p12.img\n", none, L"Press the [RESTORE] button", GetPressRestoreButtonText,
+         TRUE},
+        {"other versions only", "Pavelo120:v1.3:p13.img\n", none,
+         L"Failed to restore firmware. No backup firmware on the server", GetNoBackupOnServerText, FALSE},
+        {"404", nullptr, none, L"Failed to restore firmware. Cannot connect to the server", GetCannotConnectServerText,
+         FALSE},
+        {"500", "Pavelo120:v1.2:p12.img\n", [](sim::FirmwareServer& s) { s.SetAnswer("Revisions", Answer::ServerError); },
+         L"Failed to restore firmware. Cannot connect to the server", GetCannotConnectServerText, FALSE},
+        {"truncated", "Pavelo120:v1.2:p12.img\n", [](sim::FirmwareServer& s) { s.SetAnswer("Revisions", Answer::Truncated); },
+         L"Failed to restore firmware. Cannot connect to the server", GetCannotConnectServerText, FALSE},
+        {"empty", "", none, L"Failed to restore firmware. Cannot connect to the server", GetCannotConnectServerText,
+         FALSE},
+        {"silent", "Pavelo120:v1.2:p12.img\n", [](sim::FirmwareServer& s) { s.SetAnswer("Revisions", Answer::Silent); },
+         L"Failed to restore firmware. Cannot connect to the server", GetCannotConnectServerText, FALSE},
+        {"refused", "Pavelo120:v1.2:p12.img\n", [](sim::FirmwareServer& s) { s.RefuseConnections(); },
+         L"Failed to restore firmware. Cannot connect to the server", GetCannotConnectServerText, FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::DeleteFileW(folder + L"\\Revisions");
+        if (c.revisions) Serve(L"Revisions", c.revisions);
+        server->ClearAnswers();
+        server->AcceptConnections();
+        c.arrange(*server);
+        const size_t asked = server->Requests().size();
+        ASSERT_TRUE(EnterRestorePage());
+        EXPECT_EQ(c.guide, Text(Main(), IDC_STATIC_GUIDE_TEXT));
+        EXPECT_EQ(!c.canRestore, !main.m_bGuideNormal);
+        EXPECT_EQ(c.canRestore, IsEnabled(Main(), IDC_BTN_ACTION));
+        EXPECT_EQ(L"RESTORE", Text(Main(), IDC_BTN_ACTION));
+        const CString german = main.m_strGuideText[UI_LANG_GERMAN];
+        EXPECT_NE(-1, german.Find(c.germanReason(UI_LANG_GERMAN))) << CStringA(german).str();
+        const bool reached = server->IsListening();
+        EXPECT_EQ(reached, server->Requests().size() == asked + 1 && server->Requests().back() == "Revisions");
+    }
+    // Without an archive the list is not asked for.
+    server->AcceptConnections();
+    server->ClearAnswers();
+    Serve(L"Revisions", "Pavelo120:v1.2:p12.img\n");
+    ::DeleteFileW(GetSettingsArchivePath(GetProgramFolder(), 0x6120));
+    const size_t asked = server->Requests().size();
+    ASSERT_TRUE(EnterRestorePage());
+    EXPECT_EQ(L"Failed to restore firmware. NO backup firmware", Text(Main(), IDC_STATIC_GUIDE_TEXT));
+    EXPECT_EQ(asked, server->Requests().size());
+}
+
+// The voice prompts follow the UI language: its variant is preselected, and
+// a change of language asks the server again.
+TEST_F(RestoreFromServer, TheUiLanguagePicksTheVoicePromptVariant) {
+    Serve(L"Revisions", "Pavelo120:v1.2:English:e.img\nPavelo120:v1.2:Japanese:j.img\nPavelo120:v1.2:German:g.img\n");
+    main.m_bApplyToVoicePrompt = TRUE;
+    main.m_nLanguage = UI_LANG_JAPANESE;
+    ASSERT_TRUE(EnterRestorePage());
+    EXPECT_EQ(1, main.m_pageFirmwareRestore.m_comboVoicePrompt.GetCurSel());
+    EXPECT_EQ(L"j.img", main.m_pageFirmwareRestore.m_job.m_strServerFile);
+    const size_t asked = server->Requests().size();
+    CDialogLanguageManager chooser(nullptr);
+    chooser.m_nLanguage = UI_LANG_GERMAN;
+    main.ApplyLanguage(chooser);
+    ASSERT_TRUE(ui::PumpUntil([&] { return server->Requests().size() == asked + 1 && !main.m_bBusy; }, 5000));
+    ASSERT_TRUE(ui::PumpUntil([&] { return main.m_pageFirmwareRestore.m_comboVoicePrompt.GetCount() == 3; }, 5000));
+    EXPECT_EQ("Revisions", server->Requests().back());
+    EXPECT_EQ(2, main.m_pageFirmwareRestore.m_comboVoicePrompt.GetCurSel());
+    EXPECT_EQ(L"Deutsch", ui::Rows(Page(), IDC_FR_VOICE_LIST)[2]);
+}
+
+// Failed downloads leave no image and let RESTORE be pressed again.
+TEST_F(RestoreFromServer, AFailedDownloadIsReportedAndRestoreOfferedAgain) {
+    struct Case {
+        const char* what;
+        void (*arrange)(sim::FirmwareServer&, const CString& image);
+        const wchar_t* guide;
+    };
+    const Case cases[] = {
+        {"404", [](sim::FirmwareServer& s, const CString&) { s.SetAnswer("p12.img", Answer::NotFound); },
+         L"Failed to download latest firmware. Cannot connect to the server"},
+        {"500", [](sim::FirmwareServer& s, const CString&) { s.SetAnswer("p12.img", Answer::ServerError); },
+         L"Failed to download latest firmware. Cannot connect to the server"},
+        {"truncated", [](sim::FirmwareServer& s, const CString&) { s.SetAnswer("p12.img", Answer::Truncated); },
+         L"Failed to download latest firmware. Cannot connect to the server"},
+        {"silent", [](sim::FirmwareServer& s, const CString&) { s.SetAnswer("p12.img", Answer::Silent); },
+         L"Failed to download latest firmware. Cannot connect to the server"},
+        {"refused", [](sim::FirmwareServer& s, const CString&) { s.RefuseConnections(); },
+         L"Failed to download latest firmware. Cannot connect to the server"},
+        {"image file cannot be created",
+         [](sim::FirmwareServer&, const CString& image) { ::CreateDirectoryW(image, nullptr); },
+         L"Failed to download latest firmware. Cannot open file"},
+    };
+    Serve(L"Revisions", "Pavelo120:v1.2:p12.img\n");
+    Serve(L"p12.img", std::string(5000, 'i'));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->ClearAnswers();
+        server->AcceptConnections();
+        ASSERT_TRUE(EnterRestorePage());
+        ASSERT_TRUE(IsEnabled(Main(), IDC_BTN_ACTION));
+        c.arrange(*server, Image());
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_ACTION));
+        ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy; }, 30000)) << "still busy";
+        EXPECT_EQ(c.guide, Text(Main(), IDC_STATIC_GUIDE_TEXT));
+        EXPECT_FALSE(main.m_bGuideNormal);
+        EXPECT_EQ(4, main.m_nPage);
+        EXPECT_TRUE(IsEnabled(Main(), IDC_BTN_ACTION));
+        EXPECT_FALSE(::GetFileAttributesW(Image()) != INVALID_FILE_ATTRIBUTES &&
+                     !(::GetFileAttributesW(Image()) & FILE_ATTRIBUTE_DIRECTORY))
+            << "no image is left";
+        ::RemoveDirectoryW(Image());
+    }
+}
+
+}  // namespace
