@@ -6,6 +6,8 @@
 #include "app/TextFileWriter.h"
 #include "device/ModelCatalogue.h"
 #include "firmware/SettingsArchive.h"
+#include "sim/DfuFile.h"
+#include "sim/FirmwareServer.h"
 #include "text/CommonTexts.h"
 #include "text/GlobalTextTables.h"
 #include "tests/support/MainWindowFixture.h"
@@ -392,8 +394,16 @@ TEST_F(BackupLabels, TheArchivedPairsFollowTheLanguageChooser) {
         {0x5210, 1, 0, SETTINGS_KIND_BASIC, 1, g_strRadioTransmitGain, false},
     };
     ::CreateDirectoryW(GetProgramFolder() + L"IMG", nullptr);
+    // The server still holds each archived version, so the archive can be restored.
+    const CString served = GetProgramFolder() + L"backup-labels-server";
+    ::CreateDirectoryW(served, nullptr);
+    sim::FirmwareServer server(std::wstring(served.GetString()));
+    ::SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", server.BaseUrl().c_str());
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.model);
+        const std::string name(CStringA(GetModelName(c.model, TRUE)).str());
+        ASSERT_TRUE(WriteAnsiTextFile(served + L"\\Revisions",
+                                      CString(sim::FirmwareIndexLine(name, c.major, c.minor, "archived.img").c_str())));
         Recognise(c.model, c.major, c.minor);
         CDeviceRecord& archived = main.m_deviceRecord;
         archived.m_bVoxPhone = 1;
@@ -438,6 +448,8 @@ TEST_F(BackupLabels, TheArchivedPairsFollowTheLanguageChooser) {
             EXPECT_EQ(L"Empty", Text(PageWnd(), IDC_FR_VALUE1));
         }
     }
+    ::SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", nullptr);
+    ::DeleteFileW(served + L"\\Revisions");
 }
 
 }  // namespace
