@@ -10,6 +10,12 @@ const std::vector<FirmwareRoute>& WorkerRoutes() {
     static const std::vector<FirmwareRoute> routes = {
         {FirmwareWorker6042, {5, 700, 65}, {0x6042}},
         {FirmwareWorker5410, {5, 250, 10}, {std::begin(kTwoInterfaceModels), std::end(kTwoInterfaceModels)}},
+        {FirmwareWorker6A01, {5, 700, 65}, {std::begin(kSectionLoader6A01Models), std::end(kSectionLoader6A01Models)}},
+        {FirmwareWorker6801, {5, 700, 65}, {std::begin(kSectionLoader6801Models), std::end(kSectionLoader6801Models)}},
+        {FirmwareWorker5552, {5, 700, 65},
+         {std::begin(kLoaderThenBootloaderModels), std::end(kLoaderThenBootloaderModels)}},
+        {FirmwareWorker6500, {5, 700, 65}, {std::begin(kMediumLoaderModels), std::end(kMediumLoaderModels)}},
+        {FirmwareWorker3210, {5, 700, 65}, {std::begin(kLoaderBesideMainModels), std::end(kLoaderBesideMainModels)}},
     };
     return routes;
 }

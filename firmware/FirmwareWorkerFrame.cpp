@@ -47,13 +47,14 @@ CFirmwareWorkerFrame::CFirmwareWorkerFrame(CDialogFirmwareUpdate* page)
 
 CFirmwareWorkerFrame::~CFirmwareWorkerFrame() { CloseOwnHandle(); }
 
-bool CFirmwareWorkerFrame::LoadFirmwareImage(FirmwareImageLayout layout) {
+bool CFirmwareWorkerFrame::LoadFirmwareImage(FirmwareImageLayout layout, int sectionsRead) {
     if (!ReadFirmwareImageFile(m_pJob->m_strImagePath, &m_image)) {
         FailFirmwareJob(GetFirmwareCorruptedText, L"", false);
         return false;
     }
     m_pJob->m_nState = FW_STATE_IMAGE_VALID;
-    if (!ImageNamesModel(m_image, m_pMain->m_nTargetModel) || !CheckImageSections(m_image, layout)) {
+    if (!ImageNamesModel(m_image, m_pMain->m_nTargetModel) || !CheckImageSections(m_image, layout) ||
+        (sectionsRead > 0 && !HasSection(m_image, layout, sectionsRead - 1))) {
         FailFirmwareJob(GetFirmwareCorruptedText, L"", false);
         return false;
     }

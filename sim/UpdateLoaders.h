@@ -1,7 +1,9 @@
 #pragma once
 // The loaders through which a HID unit of the demo and the tests takes new
 // firmware, and an image its loader accepts: model 0x6042's 1023-byte
-// bootloader, the two-interface family's loader.
+// bootloader, the two-interface family's loader, the 62-byte section loader
+// (alone, before a bootloader, or beside a main interface) and the 65-byte
+// loader interface.
 #include <array>
 #include <cstdint>
 #include <string>
