@@ -53,7 +53,7 @@ DWORD WINAPI CompactImageUpdateWorker(LPVOID page) {
         frame.FailFirmwareJobWithout(GetFirmwareNotSupportedText, L"%s.[0]");
         return 0;
     }
-    if (!frame.LoadFirmwareImage(FirmwareImageLayout::Compact, ImageModelRule::CompactUnit)) return 0;
+    if (!frame.LoadFirmwareImage(FirmwareImageLayout::Compact, 0, ImageModelRule::CompactUnit)) return 0;
     frame.PrepareDeviceUpdate();
     UpdateEndsDue due;
     const FirmwareImage& image = frame.Image();

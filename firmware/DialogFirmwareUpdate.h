@@ -55,6 +55,9 @@ public:
     CStatic m_staticLatestVersion;
     CButton m_btnDownload;
     CComboBox m_comboVoicePrompt;
+    // The voice-prompt list's item count when the job started, for a worker
+    // that must not ask the window.
+    int m_nVoicePromptItemsAtStart = 0;
     CStatic m_staticVoicePrompt;
     UINT_PTR m_nRunningTimer = 0;
     int m_nSettleTicks = 0;

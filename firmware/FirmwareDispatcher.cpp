@@ -105,6 +105,7 @@ void CDialogFirmwareUpdate::StartFirmwareJob() {
         if (route->worker == FirmwareWorker5410 && !EnterTwoInterfaceLoader(job)) return;
         g_pFirmwareMainDlg = main;
         g_pFirmwareJob = &job;
+        m_nVoicePromptItemsAtStart = m_comboVoicePrompt.m_hWnd ? m_comboVoicePrompt.GetCount() : 0;
         HANDLE thread = ::CreateThread(nullptr, 0, route->worker, this, 0, nullptr);
         if (thread) ::CloseHandle(thread);
         return;

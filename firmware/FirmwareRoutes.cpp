@@ -28,6 +28,12 @@ const std::vector<FirmwareRoute>& WorkerRoutes() {
                                               0x5624, 0x5710, 0x5910, 0x5920, 0x6112, 0x6114, 0x6210, 0x6310, 0x6320,
                                               0x6330, 0x6335, 0x6340, 0x6400},
          true},
+        {FirmwareWorker6A01, {5, 700, 65}, {std::begin(kSectionLoader6A01Models), std::end(kSectionLoader6A01Models)}},
+        {FirmwareWorker6801, {5, 700, 65}, {std::begin(kSectionLoader6801Models), std::end(kSectionLoader6801Models)}},
+        {FirmwareWorker5552, {5, 700, 65},
+         {std::begin(kLoaderThenBootloaderModels), std::end(kLoaderThenBootloaderModels)}},
+        {FirmwareWorker6500, {5, 700, 65}, {std::begin(kMediumLoaderModels), std::end(kMediumLoaderModels)}},
+        {FirmwareWorker3210, {5, 700, 65}, {std::begin(kLoaderBesideMainModels), std::end(kLoaderBesideMainModels)}},
     };
     return routes;
 }

@@ -70,13 +70,14 @@ CFirmwareWorkerFrame::CFirmwareWorkerFrame(CDialogFirmwareUpdate* page)
 
 CFirmwareWorkerFrame::~CFirmwareWorkerFrame() { CloseOwnHandle(); }
 
-bool CFirmwareWorkerFrame::LoadFirmwareImage(FirmwareImageLayout layout, ImageModelRule rule) {
+bool CFirmwareWorkerFrame::LoadFirmwareImage(FirmwareImageLayout layout, int sectionsRead, ImageModelRule rule) {
     if (!ReadFirmwareImageFile(m_pJob->m_strImagePath, &m_image)) {
         FailFirmwareJob(GetFirmwareCorruptedText, L"", false);
         return false;
     }
     m_pJob->m_nState = FW_STATE_IMAGE_VALID;
-    if (!ImageModelAccepted(m_image, rule, m_pMain->m_nTargetModel) || !CheckImageSections(m_image, layout)) {
+    if (!ImageModelAccepted(m_image, rule, m_pMain->m_nTargetModel) || !CheckImageSections(m_image, layout) ||
+        (sectionsRead > 0 && !HasSection(m_image, layout, sectionsRead - 1))) {
         FailFirmwareJob(GetFirmwareCorruptedText, L"", false);
         return false;
     }

@@ -32,9 +32,12 @@ public:
     CFirmwareWorkerFrame& operator=(const CFirmwareWorkerFrame&) = delete;
 
     // Reads the whole image and checks its model and every section of the
-    // layout's table; state 4 once it is read. False after the job failed
-    // with "Firmware corrupted".
-    bool LoadFirmwareImage(FirmwareImageLayout layout, ImageModelRule rule = ImageModelRule::TargetModel);
+    // layout's table, which must hold at least `sectionsRead` sections (the
+    // ones the worker reads by position), and the image's model by `rule`;
+    // state 4 once it is read. False after the job failed with "Firmware
+    // corrupted".
+    bool LoadFirmwareImage(FirmwareImageLayout layout, int sectionsRead = 0,
+                           ImageModelRule rule = ImageModelRule::TargetModel);
     // Writes the settings archive on the update page (a failed one waits for
     // the user's OK in state 11), then puts the job into state 7.
     void PrepareDeviceUpdate();

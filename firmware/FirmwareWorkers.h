@@ -19,3 +19,18 @@ DWORD WINAPI CompactImageUpdateWorker(LPVOID page);
 // The units with a separate loader: the loader part in small blocks with
 // CRC-16 checks, the application parts, the restart, the voice language.
 DWORD WINAPI HidLoaderUpdateWorker(LPVOID page);
+// The 0x6A01 family: every section through the device's 62-byte section
+// loader, each version asked first except kind 3's, the device restarting after each.
+DWORD WINAPI FirmwareWorker6A01(LPVOID page);
+// The 0x68 family: as the 0x6A01 family, the version asked of target 1's sections only.
+DWORD WINAPI FirmwareWorker6801(LPVOID page);
+// The 0x5552 family: section 1 through the loader 0x3220 that the running
+// firmware shows when asked, then section 0 through the device's bootloader.
+DWORD WINAPI FirmwareWorker5552(LPVOID page);
+// The 0x3210 family: section 2 through the loader 0x3220 beside the main
+// interface, sections 0 and 1 through the main interface, then the
+// voice-prompt language chosen on the page.
+DWORD WINAPI FirmwareWorker3210(LPVOID page);
+// The 0x6500 family: section 1 through the 65-byte loader interface the
+// running firmware opens when asked, then section 0 through the main interface.
+DWORD WINAPI FirmwareWorker6500(LPVOID page);

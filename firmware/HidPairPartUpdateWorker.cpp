@@ -16,7 +16,7 @@ constexpr DWORD kRestartPauseMs = 5000;
 DWORD WINAPI HidPairPartUpdateWorker(LPVOID page) {
     CFirmwareWorkerFrame frame(static_cast<CDialogFirmwareUpdate*>(page));
     // Pair images may carry a shared code: the digests guard the image.
-    if (!frame.LoadFirmwareImage(FirmwareImageLayout::Long, ImageModelRule::AnyModel)) return 0;
+    if (!frame.LoadFirmwareImage(FirmwareImageLayout::Long, 0, ImageModelRule::AnyModel)) return 0;
     frame.PrepareDeviceUpdate();
     UpdateEndsDue due;
     const FirmwareImage& image = frame.Image();

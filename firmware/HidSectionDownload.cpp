@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kOpenAttempts = 100;
 constexpr DWORD kOpenPauseMs = 1000;
 constexpr DWORD kFirstOpenWaitMs = 2000;
 constexpr DWORD kBeginRetryPauseMs = 1000;
@@ -67,17 +66,17 @@ BlockFailure SendHidBlocks(HANDLE* handle, BYTE* request, const BYTE* data, DWOR
     return BlockFailure::None;
 }
 
-bool TryEverySecond(const std::function<bool()>& attempt) {
-    for (int i = 0; i < kOpenAttempts; ++i) {
+bool TryEverySecond(const std::function<bool()>& attempt, int attempts) {
+    for (int i = 0; i < attempts; ++i) {
         if (attempt()) return true;
         Sys().Sleep(kOpenPauseMs);
     }
     return false;
 }
 
-HANDLE OpenHidDeviceWithRetry(WORD productId) {
+HANDLE OpenHidDeviceWithRetry(WORD productId, int attempts) {
     HANDLE handle = nullptr;
-    TryEverySecond([&] { return (handle = OpenHidDevice(productId)) != nullptr; });
+    TryEverySecond([&] { return (handle = OpenHidDevice(productId)) != nullptr; }, attempts);
     return handle;
 }
 

@@ -29,10 +29,10 @@ enum class BlockFailure { None, Write, Reply };
 BlockFailure SendHidBlocks(HANDLE* handle, BYTE* request, const BYTE* data, DWORD length, BYTE lastBlockCommand,
                            bool clearEachBlock);
 
-// Up to 100 attempts, a second apart, until one succeeds; false when none did.
-bool TryEverySecond(const std::function<bool()>& attempt);
-// Up to 100 attempts at OpenHidDevice, a second apart; 0 when none opened.
-HANDLE OpenHidDeviceWithRetry(WORD productId);
+// Up to `attempts` attempts, a second apart, until one succeeds; false when none did.
+bool TryEverySecond(const std::function<bool()>& attempt, int attempts = 100);
+// Up to `attempts` attempts at OpenHidDevice, a second apart; 0 when none opened.
+HANDLE OpenHidDeviceWithRetry(WORD productId, int attempts = 100);
 
 // The step whose failure ends the section; the value is the step number of
 // the failure text's tag.

@@ -62,3 +62,17 @@ inline bool HasVoxSensitivityItem(int model) {
 // The feature word and B2 in item 0x36, and the background volume in the
 // last word of item 0x3F.
 inline bool HasBlockItem(int model) { return IsListed(model, {0x6461, 0x6481, 0x6491}); }
+
+// ---- Models whose firmware goes through a 62-byte section loader ----
+
+inline constexpr int kSectionLoader6A01Models[] = {0x6A01, 0x6A02, 0x6A03, 0x6A04};
+inline constexpr int kSectionLoader6801Models[] = {
+    0x0068, 0x6801, 0x6802, 0x6803, 0x6804, 0x6805, 0x6806, 0x6807, 0x6808, 0x6810, 0x6811, 0x6812, 0x6814, 0x6815, 0x6816,
+    0x6817, 0x6821, 0x6822, 0x6824, 0x6825, 0x6828, 0x6831, 0x6838, 0x6839, 0x683A, 0x6840, 0x6841, 0x6846, 0x6847, 0x6848};
+// The running firmware shows the loader 0x3220 when asked.
+inline constexpr int kLoaderThenBootloaderModels[] = {0x5552, 0x5553, 0x5600};
+// The loader 0x3220 stands beside the main interface from the start.
+inline constexpr int kLoaderBesideMainModels[] = {0x3210, 0x3211, 0x3212, 0x3213, 0x3214, 0x3215, 0x3216,
+                                                  0x3217, 0x3218, 0x3219, 0x321A, 0x321C, 0x3221, 0x3223};
+// A 65-byte loader interface appears when the running firmware is asked.
+inline constexpr int kMediumLoaderModels[] = {0x6500, 0x6510, 0x3150};

@@ -262,6 +262,7 @@ BOOLEAN WINAPI GetInputReport(HANDLE handle, PVOID report, ULONG length) {
         bytes[1] = static_cast<uint8_t>(chunk.size());
         std::copy_n(chunk.begin(), std::min<size_t>(chunk.size(), length - 2), bytes + 2);
         open->pending.pop_front();
+        access.ReplyTaken(*open);
     }
     return TRUE;
 }

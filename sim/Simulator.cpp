@@ -209,6 +209,13 @@ std::vector<HidInterfaceSetup> Device::HidInterfaces() const {
     return m_setup.hidInterfaces;
 }
 
+CommandHandler Device::HandlerOf(uint8_t command) const {
+    std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
+    auto handler = m_handlers.find(command);
+    if (handler != m_handlers.end()) return handler->second;
+    return [](Device& device, const HidRequest& request) { return BuiltInAnswer(device, device.m_setup, request); };
+}
+
 void Device::SetFirmwareMode(bool firmwareMode) {
     std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
     m_setup.firmwareMode = firmwareMode;

@@ -155,6 +155,9 @@ public:
     void SetStateReply(uint8_t state);
     // Replaces or adds what the device does on a HID command.
     void SetCommandHandler(uint8_t command, CommandHandler handler);
+    // What the device does on the command now, its own answer when no handler
+    // was set; a loader that takes only one report form hands the others on.
+    CommandHandler HandlerOf(uint8_t command) const;
     // Images the DFU engine downloaded into the device, oldest first.
     std::vector<std::vector<uint8_t>> DownloadedImages() const;
 

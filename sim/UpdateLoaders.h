@@ -2,8 +2,9 @@
 // The loaders through which a HID unit of the demo and the tests takes new
 // firmware, and an image its loader accepts: model 0x6042's 1023-byte
 // bootloader, the two-interface family's loader, the part receiver of the
-// HID part families (on each device of a two-device unit) and the side
-// loader of the units with one.
+// HID part families (on each device of a two-device unit), the side loader
+// of the units with one, the 62-byte section loader (alone, before a
+// bootloader, or beside a main interface) and the 65-byte loader interface.
 #include <array>
 #include <cstdint>
 #include <string>
