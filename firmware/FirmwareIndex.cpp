@@ -68,10 +68,6 @@ private:
     int m_selected = -1;
 };
 
-}  // namespace
-
-// Up to three separators; a separator at the start of what is left, or an
-// empty field before it, ends the splitting.
 std::vector<CString> SplitIndexLine(CString rest) {
     std::vector<CString> fields;
     while (fields.size() < 3) {
@@ -88,6 +84,20 @@ std::vector<CString> SplitIndexLine(CString rest) {
     return fields;
 }
 
+}  // namespace
+
+void ReadIndexLines(const CString& text, const std::function<bool(const std::vector<CString>&)>& line) {
+    int start = 0;
+    while (start < text.GetLength()) {
+        int end = text.Find(L'\n', start);
+        if (end < 0) end = text.GetLength();
+        const CString lineText = text.Mid(start, end - start);
+        start = end + 1;
+        if (lineText.IsEmpty()) continue;
+        if (!line(SplitIndexLine(lineText))) break;
+    }
+}
+
 BOOL IsPlainServerName(const CString& name) {
     if (name.IsEmpty() || name[0] == L'.') return FALSE;
     for (int i = 0; i < name.GetLength(); ++i) {
@@ -101,15 +111,7 @@ BOOL IsPlainServerName(const CString& name) {
 
 int ReadFirmwareIndex(const CString& text, const FirmwareIndexQuery& query, CFirmwareJob& job) {
     IndexReader reader(query, job);
-    int start = 0;
-    while (start < text.GetLength()) {
-        int end = text.Find(L'\n', start);
-        if (end < 0) end = text.GetLength();
-        const CString line = text.Mid(start, end - start);
-        start = end + 1;
-        if (line.IsEmpty()) continue;
-        if (!reader.Line(SplitIndexLine(line))) break;
-    }
+    ReadIndexLines(text, [&reader](const std::vector<CString>& fields) { return reader.Line(fields); });
     int selected = reader.Selected();
     if (selected >= 0 && !query.uiLanguageName.IsEmpty()) {
         const int entry = job.FindEntry(query.uiLanguageName);

@@ -1,6 +1,7 @@
 #pragma once
 // The server's firmware index: which image, version and voice-prompt variants
 // the server offers for one model.
+#include <functional>
 #include <vector>
 #include "framework/Strings.h"
 
@@ -21,8 +22,9 @@ int ReadFirmwareIndex(const CString& text, const FirmwareIndexQuery& query, CFir
 // starting with '.'; anything else could leave the download folder.
 BOOL IsPlainServerName(const CString& name);
 
-// The fields of one line of a server list: up to three ':' separators are
-// taken, the last field keeps any further ':'; a separator at the start of
-// what is left, or an empty field before it, ends the splitting. Fields are
-// trimmed; one field more than separators taken.
-std::vector<CString> SplitIndexLine(CString rest);
+// Hands each non-empty line of a server list to `line` as its fields, until
+// `line` returns false. Up to three ':' separators are taken, the last field
+// keeps any further ':'; a separator at the start of what is left, or an
+// empty field before it, ends the splitting. Fields are trimmed; one field
+// more than separators taken.
+void ReadIndexLines(const CString& text, const std::function<bool(const std::vector<CString>&)>& line);

@@ -107,14 +107,6 @@ CString AnsiBytesToText(const char* bytes, int count) {
 RevisionMatch ReadRevisionList(const CString& text, const RevisionQuery& query, const CDeviceRecord& archived,
                                CFirmwareJob& job) {
     RevisionReader reader(query, archived, job);
-    int start = 0;
-    while (start < text.GetLength()) {
-        int end = text.Find(L'\n', start);
-        if (end < 0) end = text.GetLength();
-        const CString line = text.Mid(start, end - start);
-        start = end + 1;
-        if (line.IsEmpty()) continue;
-        if (!reader.Line(SplitIndexLine(line))) break;
-    }
+    ReadIndexLines(text, [&reader](const std::vector<CString>& fields) { return reader.Line(fields); });
     return reader.Match();
 }

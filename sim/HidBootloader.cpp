@@ -1,4 +1,5 @@
 #include "sim/HidBootloader.h"
+#include "sim/CommandRouting.h"
 #include "sim/LoaderCommon.h"
 
 namespace sim {
@@ -108,10 +109,7 @@ int HidBootloaderRecord::Restarts() const {
 std::shared_ptr<const HidBootloaderRecord> InstallHidBootloader(Device& device, const HidBootloaderSetup& setup) {
     auto record = std::make_shared<HidBootloaderRecord>();
     auto bootloader = std::make_shared<HidBootloader>(setup, record);
-    for (uint8_t command : {kBegin, kData, kLastData, kEnd, kRestart, kConfirm})
-        device.SetCommandHandler(command, [bootloader](Device& target, const HidRequest& request) {
-            return bootloader->Answer(target, request);
-        });
+    RouteCommands(device, bootloader, {kBegin, kData, kLastData, kEnd, kRestart, kConfirm});
     return record;
 }
 

@@ -1,5 +1,5 @@
 #include "sim/MediumLoader.h"
-#include <map>
+#include "sim/CommandRouting.h"
 
 namespace sim {
 namespace {
@@ -86,14 +86,9 @@ int MediumLoaderRecord::Runs() const {
 
 std::shared_ptr<const MediumLoaderRecord> InstallMediumLoader(Device& device, const MediumLoaderSetup& setup) {
     auto record = std::make_shared<MediumLoaderRecord>();
-    const uint8_t commands[] = {kHello, kBegin, kData, kEnd, kRun, kOpenLoader};
-    std::map<uint8_t, CommandHandler> before;
-    for (uint8_t command : commands) before[command] = device.HandlerOf(command);
-    auto loader = std::make_shared<MediumLoader>(setup, record, std::move(before));
-    for (uint8_t command : commands)
-        device.SetCommandHandler(command, [loader](Device& target, const HidRequest& request) {
-            return loader->Answer(target, request);
-        });
+    const std::initializer_list<uint8_t> commands = {kHello, kBegin, kData, kEnd, kRun, kOpenLoader};
+    auto loader = std::make_shared<MediumLoader>(setup, record, HandlersOf(device, commands));
+    RouteCommands(device, loader, commands);
     return record;
 }
 

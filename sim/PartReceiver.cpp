@@ -1,4 +1,5 @@
 #include "sim/PartReceiver.h"
+#include "sim/CommandRouting.h"
 #include "sim/LoaderCommon.h"
 
 namespace sim {
@@ -80,10 +81,7 @@ std::vector<uint8_t> PartReceiverRecord::Received(size_t interfaceIndex, uint8_t
 std::shared_ptr<const PartReceiverRecord> InstallPartReceiver(Device& device, const PartReceiverSetup& setup) {
     auto record = std::make_shared<PartReceiverRecord>();
     auto receiver = std::make_shared<PartReceiver>(setup, record);
-    for (uint8_t command : {kBegin, kData, kEnd, kUpdateEnd, kUpdateState})
-        device.SetCommandHandler(command, [receiver](Device& target, const HidRequest& request) {
-            return receiver->Answer(target, request);
-        });
+    RouteCommands(device, receiver, {kBegin, kData, kEnd, kUpdateEnd, kUpdateState});
     return record;
 }
 

@@ -1,4 +1,5 @@
 #include "sim/SectionLoader.h"
+#include "sim/CommandRouting.h"
 
 namespace sim {
 namespace {
@@ -99,28 +100,17 @@ private:
     int m_blocks = 0;
 };
 
-#define SECTION_LOADER_READ(type, name, field)             \
-    type SectionLoaderRecord::name() const {               \
-        std::lock_guard<std::mutex> lock(m_lock);          \
-        return field;                                      \
-    }
-SECTION_LOADER_READ(std::vector<std::vector<uint8_t>>, Verified, m_verified)
-SECTION_LOADER_READ(std::vector<uint8_t>, Starts, m_starts)
-SECTION_LOADER_READ(std::vector<uint8_t>, VersionQueries, m_versionQueries)
-SECTION_LOADER_READ(std::vector<uint8_t>, BlockLengths, m_blockLengths)
-SECTION_LOADER_READ(uint16_t, VerifiedCrc, m_verifiedCrc)
-#undef SECTION_LOADER_READ
+std::vector<std::vector<uint8_t>> SectionLoaderRecord::Verified() const { return LockedCopy(m_lock, m_verified); }
+std::vector<uint8_t> SectionLoaderRecord::Starts() const { return LockedCopy(m_lock, m_starts); }
+std::vector<uint8_t> SectionLoaderRecord::VersionQueries() const { return LockedCopy(m_lock, m_versionQueries); }
+std::vector<uint8_t> SectionLoaderRecord::BlockLengths() const { return LockedCopy(m_lock, m_blockLengths); }
+uint16_t SectionLoaderRecord::VerifiedCrc() const { return LockedCopy(m_lock, m_verifiedCrc); }
 
 std::shared_ptr<const SectionLoaderRecord> InstallSectionLoader(Device& device, const SectionLoaderSetup& setup) {
     auto record = std::make_shared<SectionLoaderRecord>();
-    const uint8_t commands[] = {kVersion, kStart, kData, kRun, kPostRun, kVerify};
-    std::map<uint8_t, CommandHandler> before;
-    for (uint8_t command : commands) before[command] = device.HandlerOf(command);
-    auto loader = std::make_shared<SectionLoader>(setup, record, std::move(before));
-    for (uint8_t command : commands)
-        device.SetCommandHandler(command, [loader](Device& target, const HidRequest& request) {
-            return loader->Answer(target, request);
-        });
+    const std::initializer_list<uint8_t> commands = {kVersion, kStart, kData, kRun, kPostRun, kVerify};
+    auto loader = std::make_shared<SectionLoader>(setup, record, HandlersOf(device, commands));
+    RouteCommands(device, loader, commands);
     return record;
 }
 

@@ -1,4 +1,5 @@
 #include "sim/SideLoader.h"
+#include "sim/CommandRouting.h"
 #include "sim/LoaderCommon.h"
 
 namespace sim {
@@ -163,11 +164,7 @@ std::vector<uint8_t> SideLoaderRecord::VoiceLanguages() const {
 std::shared_ptr<const SideLoaderRecord> InstallSideLoader(Device& device, const SideLoaderSetup& setup) {
     auto record = std::make_shared<SideLoaderRecord>();
     auto loader = std::make_shared<SideLoader>(setup, record);
-    for (uint8_t command :
-         {kVersion, kBegin, kData, kEnd, kUpdateEnd, kSwitch, kAfterPart, kAfterClose, kVoice, kBlockCrc, kPartCrc})
-        device.SetCommandHandler(command, [loader](Device& target, const HidRequest& request) {
-            return loader->Answer(target, request);
-        });
+    RouteCommands(device, loader, {kVersion, kBegin, kData, kEnd, kUpdateEnd, kSwitch, kAfterPart, kAfterClose, kVoice, kBlockCrc, kPartCrc});
     return record;
 }
 

@@ -1,4 +1,5 @@
 #include "sim/TwoInterfaceLoader.h"
+#include "sim/CommandRouting.h"
 #include "sim/LoaderCommon.h"
 
 namespace sim {
@@ -118,10 +119,7 @@ std::shared_ptr<const TwoInterfaceLoaderRecord> InstallTwoInterfaceLoader(Device
                                                                            const TwoInterfaceLoaderSetup& setup) {
     auto record = std::make_shared<TwoInterfaceLoaderRecord>();
     auto loader = std::make_shared<TwoInterfaceLoader>(productId, setup, record);
-    for (uint8_t command : {kBegin, kData, kEnd, kRun, kReadyPoll, kPrepare})
-        device.SetCommandHandler(command, [loader](Device& target, const HidRequest& request) {
-            return loader->Answer(target, request);
-        });
+    RouteCommands(device, loader, {kBegin, kData, kEnd, kRun, kReadyPoll, kPrepare});
     return record;
 }
 
