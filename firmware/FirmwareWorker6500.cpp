@@ -1,5 +1,4 @@
 #include "firmware/FirmwareWorkers.h"
-#include <algorithm>
 #include <cstring>
 #include <optional>
 #include "app/UpdaterDlg.h"
@@ -17,7 +16,6 @@ constexpr BYTE kCmdLoaderHello = 0x00;
 constexpr BYTE kCmdMainAfterLoader = 0x10;
 constexpr BYTE kCmdLoaderQuery = 0x12;
 constexpr BYTE kCmdOpenLoader = 0x0F;
-constexpr DWORD kLoaderPiece = 61;
 constexpr int kLoaderOpenTries = 15;
 constexpr DWORD kLoaderOpenWaitMs = 2000;
 constexpr DWORD kLoaderRunWaitMs = 5000;
@@ -96,18 +94,13 @@ private:
 
     std::optional<ConversationFailure> WriteLoaderSection() {
         const FirmwareSectionEntry section = GetSectionEntry(m_image, kLoaderSection);
-        const BYTE* data = m_image.bytes.get() + section.dwOffset;
-        for (DWORD position = 0; position < section.dwLength;) {
-            const DWORD piece = std::min(section.dwLength - position, kLoaderPiece);
-            std::memset(m_request, 0, sizeof m_request);
-            m_request[0] = 0x01;
-            m_request[1] = kHidCmdPartData;
-            m_request[2] = HIBYTE(piece);
-            m_request[3] = LOBYTE(piece);
-            std::memcpy(m_request + 4, data + position, piece);
-            if (!WriteHidReport65(m_loader, m_request)) return kLoaderPieceNotWritten;
-            if (!ReadHidReply65(m_loader)) return kLoaderPieceNotAcknowledged;
-            position += piece;
+        switch (SendHidPieces65(m_loader, m_request, m_image.bytes.get() + section.dwOffset, section.dwLength)) {
+        case BlockFailure::Write:
+            return kLoaderPieceNotWritten;
+        case BlockFailure::Reply:
+            return kLoaderPieceNotAcknowledged;
+        case BlockFailure::None:
+            break;
         }
         if (!Loader(kHidCmdPartEnd)) return kLoaderEndRefused;
         if (!Loader(kHidCmdUpdateEnd)) return kLoaderRunRefused;

@@ -1,4 +1,5 @@
 #include "firmware/HidSectionDownload.h"
+#include <algorithm>
 #include <cstring>
 #include "app/UpdaterDlg.h"
 #include "link/HidDiscovery.h"
@@ -62,6 +63,23 @@ BlockFailure SendHidBlocks(HANDLE* handle, BYTE* request, const BYTE* data, DWOR
         if (!WriteHidReport(handle, request)) return BlockFailure::Write;
         if (!ReadHidReply(handle)) return BlockFailure::Reply;
         position += block;
+    }
+    return BlockFailure::None;
+}
+
+BlockFailure SendHidPieces65(HANDLE* handle, BYTE* request, const BYTE* data, DWORD length) {
+    constexpr DWORD kLongestPiece = kHidReport65Length - 4;
+    for (DWORD position = 0; position < length;) {
+        const DWORD piece = std::min(length - position, kLongestPiece);
+        std::memset(request, 0, kHidReport65Length);
+        request[0] = 0x01;
+        request[1] = kHidCmdPartData;
+        request[2] = HIBYTE(piece);
+        request[3] = LOBYTE(piece);
+        std::memcpy(request + 4, data + position, piece);
+        if (!WriteHidReport65(handle, request)) return BlockFailure::Write;
+        if (!ReadHidReply65(handle)) return BlockFailure::Reply;
+        position += piece;
     }
     return BlockFailure::None;
 }

@@ -29,6 +29,12 @@ enum class BlockFailure { None, Write, Reply };
 BlockFailure SendHidBlocks(HANDLE* handle, BYTE* request, const BYTE* data, DWORD length, BYTE lastBlockCommand,
                            bool clearEachBlock);
 
+// Sends `length` bytes in 65-byte data reports of at most 61 bytes each, the
+// piece's length high byte first in bytes 2 and 3, each written and then
+// acknowledged. `request` is the caller's buffer of at least 65 bytes,
+// cleared before each piece.
+BlockFailure SendHidPieces65(HANDLE* handle, BYTE* request, const BYTE* data, DWORD length);
+
 // Up to `attempts` attempts, a second apart, until one succeeds; false when none did.
 bool TryEverySecond(const std::function<bool()>& attempt, int attempts = 100);
 // Up to `attempts` attempts at OpenHidDevice, a second apart; 0 when none opened.

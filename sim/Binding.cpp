@@ -279,6 +279,10 @@ HANDLE WINAPI CreateFile(LPCWSTR path, DWORD access_, DWORD share, LPSECURITY_AT
         const DeviceSetup& setup = access.Setup(*device);
         for (size_t i = 0; i < setup.hidInterfaces.size(); ++i) {
             if (!SameText(access.HidPath(*device, i), path)) continue;
+            if (access.TakeFault(*device, Channel::HidOpen, setup.hidInterfaces[i].productId, nullptr)) {
+                ::SetLastError(ERROR_FILE_NOT_FOUND);
+                return INVALID_HANDLE_VALUE;
+            }
             // An event object gives the handle a value no real handle can have.
             HANDLE handle = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);
             access.impl.handles[handle] = OpenHid{device, access.Generation(*device), setup.hidInterfaces[i], {}, i};

@@ -88,6 +88,7 @@ enum class Channel {
     PsWrite,     // code: key
     DfuConnect,  // code ignored
     DfuStep,     // code: DFUEngine activity (2 reconfigure, 4 download, 5 manifest)
+    HidOpen,     // code: the interface's product id; a failure: the open finds nothing
 };
 
 enum class FaultKind {

@@ -1,7 +1,8 @@
-// The firmware update of the HID bootloader families as a user walks it:
-// NEXT recognises the unit, UPDATE sends the image through its loader, and
-// the unit is recognised again at its new version; a unit pulled out in the
-// middle of a section ends the job with the old firmware kept.
+// The firmware update of the HID bootloader and loader families as a user
+// walks it: NEXT recognises the unit, UPDATE sends the image through its
+// loader, and the unit is recognised again at its new version; a unit pulled
+// out in the middle of a section, or a loader that echoes a wrong block CRC,
+// ends the job with the old firmware kept.
 #include <gtest/gtest.h>
 #include "app/TextFileWriter.h"
 #include "device/ModelCatalogue.h"
@@ -9,10 +10,13 @@
 #include "sim/DfuFile.h"
 #include "sim/FileBytes.h"
 #include "sim/ModelUnits.h"
+#include "sim/SectionLoader.h"
 #include "sim/UpdateLoaders.h"
 #include "tests/app/DialogAnswers.h"
 #include "tests/app/ServerFolder.h"
 #include "tests/support/MainWindowFixture.h"
+#include "text/FirmwareMessages.h"
+#include "text/StatusTexts.h"
 
 namespace {
 
@@ -63,41 +67,71 @@ protected:
     sim::ScopedBinding binding;
 };
 
-TEST_F(BootloaderRoad, UpdateReachesSuccessAndTheNewVersionOrKeepsTheOldOneWhenPulledOut) {
+enum class Fault { None, PulledOut, WrongBlockCrc };
+
+// The 62-byte loader of the unit, again, now echoing a wrong CRC for its
+// first block.
+void EchoWrongCrc(sim::Device& unit, uint16_t model) {
+    sim::SectionLoaderSetup setup;
+    setup.afterRun = {{model, sim::ReportForm::Short}};
+    setup.wrongCrcBlock = 1;
+    sim::InstallSectionLoader(unit, setup);
+}
+
+TEST_F(BootloaderRoad, UpdateReachesSuccessAndTheNewVersionOrKeepsTheOldOneOnAFault) {
+    const CString updated = L"Firmware updated successfully";
+    const CString failed = L"Failed to update firmware. Cannot get status";
     struct Case {
         const char* name;
         uint16_t model;
-        bool pulledOut;
-        const wchar_t* guide;
+        Fault fault;
+        int uiLanguage;
+        CString guide;
+        bool normal;
         const wchar_t* version;
         const wchar_t* screenshot;
     } cases[] = {
-        {"0x6042", 0x6042, false, L"Firmware updated successfully", L"v1.1", L"page3-6042-updated.bmp"},
-        {"0x6036", 0x6036, false, L"Firmware updated successfully", L"v1.1", L"page3-6036-updated.bmp"},
-        {"0x6042 pulled out in its first section", 0x6042, true, L"Failed to update firmware. Cannot get status",
-         L"v1.0", L"page3-6042-failed.bmp"},
+        {"0x6042", 0x6042, Fault::None, UI_LANG_ENGLISH, updated, true, L"v1.1", L"page3-6042-updated.bmp"},
+        {"0x6036", 0x6036, Fault::None, UI_LANG_ENGLISH, updated, true, L"v1.1", L"page3-6036-updated.bmp"},
+        {"0x6042 pulled out in its first section", 0x6042, Fault::PulledOut, UI_LANG_ENGLISH, failed, true, L"v1.0",
+         L"page3-6042-failed.bmp"},
+        // One model of each 62- and 65-byte loader family.
+        {"0x6A02", 0x6A02, Fault::None, UI_LANG_ENGLISH, updated, true, L"v1.1", L"page3-6A02-updated.bmp"},
+        {"0x6811", 0x6811, Fault::None, UI_LANG_ENGLISH, updated, true, L"v1.1", L"page3-6811-updated.bmp"},
+        {"0x5552", 0x5552, Fault::None, UI_LANG_ENGLISH, updated, true, L"v1.1", L"page3-5552-updated.bmp"},
+        {"0x6510", 0x6510, Fault::None, UI_LANG_ENGLISH, updated, true, L"v1.1", L"page3-6510-updated.bmp"},
+        {"0x3210", 0x3210, Fault::None, UI_LANG_ENGLISH, updated, true, L"v1.1", L"page3-3210-updated.bmp"},
+        {"0x6A02 wrong block CRC, in French", 0x6A02, Fault::WrongBlockCrc, UI_LANG_FRENCH,
+         GetFailedText(3, 0x6A02, UI_LANG_FRENCH) + L". " + GetCannotGetStatusText(UI_LANG_FRENCH) +
+             L"[Tq][crc][3]_Write CRC Check Fail",
+         true, L"v1.0",
+         L"page3-6A02-crc-french.bmp"},
     };
     int row = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::wstring unit = L"unit" + std::to_wstring(++row);
+        main.m_nLanguage = c.uiLanguage;
         RecogniseUnit(unit, c.model);
-        if (c.pulledOut) machine.Inject({unit, sim::Channel::HidCommand, 0x06, sim::FaultKind::Disconnect, 2});
+        if (c.fault == Fault::PulledOut)
+            machine.Inject({unit, sim::Channel::HidCommand, 0x06, sim::FaultKind::Disconnect, 2});
+        if (c.fault == Fault::WrongBlockCrc) EchoWrongCrc(machine.Get(unit), c.model);
         PressUpdate(c.model);
         const CFirmwareJob& job = main.m_pageFirmwareUpdate.m_job;
         EXPECT_TRUE(ui::PumpUntil(
             [&] {
                 return main.m_nPage == 3 && !main.m_bBusy && job.m_nState == 0 &&
-                       (c.pulledOut ? job.m_nPercent >= 0 : main.m_deviceRecord.m_nVersionMinor == 1);
+                       (c.fault != Fault::None ? job.m_nPercent >= 0 : main.m_deviceRecord.m_nVersionMinor == 1);
             },
             30000))
             << CStringA(main.GetGuideText()).str();
-        EXPECT_EQ(CString(c.guide), main.GetGuideText());
-        EXPECT_TRUE(main.m_bGuideNormal);
+        EXPECT_EQ(std::string(CStringA(c.guide).str()), std::string(CStringA(main.GetGuideText()).str()));
+        EXPECT_EQ(c.normal, main.m_bGuideNormal != FALSE);
         EXPECT_EQ(CString(c.version), Text(Main(), IDC_STATIC_DEVICE_VERSION).Right(4));
         EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + c.screenshot));
         machine.Remove(unit);
     }
+    main.m_nLanguage = UI_LANG_ENGLISH;
 }
 
 }  // namespace

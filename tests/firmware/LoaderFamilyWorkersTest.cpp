@@ -31,6 +31,11 @@ sim::Fault Refuse(unsigned command, unsigned occurrence = 1) {
     return sim::Fault{L"", sim::Channel::HidCommand, command, FaultKind::Failure, occurrence};
 }
 
+// The first `times` opens of the interface find nothing.
+sim::Fault NotFound(unsigned productId, unsigned times) {
+    return sim::Fault{L"", sim::Channel::HidOpen, productId, FaultKind::Failure, 1, times};
+}
+
 class LoaderFamilyRoad : public MainWindowFixture {
 protected:
     LoaderFamilyRoad() : machine(1000), binding(machine) {}
@@ -112,6 +117,9 @@ TEST_F(LoaderFamilyRoad, The65ByteLoaderTakesSection1AndTheMainInterfaceSection0
         {"0x10 refused", 5, 7, Refuse(0x10), 0, true, kUpdated, false, {5}, {{0x0E, 7}}},
         {"the running firmware cannot switch", 5, 7, std::nullopt, 1, true,
          L"Failed to update firmware. Cannot get status[02][qm]", true, {}, {}},
+        {"loader found on the 15th try", 5, 7, NotFound(0x6511, 14), 0, true, kUpdated, false, {5}, {{0x0E, 7}}},
+        {"loader not found in 15 tries", 5, 7, NotFound(0x6511, 15), 0, true,
+         L"Failed to update firmware. Cannot get status[7][qm]", true, {}, {}},
         {"loader not back after its run", 5, 7, std::nullopt, 0, false,
          L"Failed to update firmware. Cannot get status[14][qm]", true, {5}, {}},
         {"main interface's end refused", 5, 7, Refuse(0x07, 2), 0, true,

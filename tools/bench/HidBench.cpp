@@ -3,19 +3,25 @@
 // 1023-byte exchange with a simulated device (the device answers at once, so
 // this is the cost of our side: framing, the seam table and the simulator's
 // bookkeeping), and the host time per block of a section download against a
-// bare exchange and against the wire time of one 1023-byte report.
+// bare exchange and against the wire time of one 1023-byte report; the same
+// for a 62-byte loader block (its CRC and exchange) and a 65-byte loader
+// piece, each against a bare exchange of its form and its report's wire time.
 #include <windows.h>
 #include <cstdio>
+#include <functional>
 #include <vector>
 #include "app/UpdaterDlg.h"
 #include "firmware/Crc16.h"
 #include "firmware/HidSectionDownload.h"
+#include "firmware/SectionLoaderUpdate.h"
 #include "link/HidDiscovery.h"
 #include "link/HidExchange.h"
 #include "platform/Win32.h"
 #include "sim/Binding.h"
 #include "sim/FirmwareImageFile.h"
 #include "sim/HidBootloader.h"
+#include "sim/MediumLoader.h"
+#include "sim/SectionLoader.h"
 
 namespace {
 
@@ -126,10 +132,156 @@ void MeasureSectionBlock(double exchangeSeconds) {
            perBlock * 1e6, perBlock / exchangeSeconds, perBlock / wireSeconds);
 }
 
+double Elapsed(const std::function<void()>& run) {
+    LARGE_INTEGER start, end;
+    QueryPerformanceCounter(&start);
+    run();
+    QueryPerformanceCounter(&end);
+    return Seconds(start, end);
+}
+
+FirmwareImage ImageOf(uint16_t model, std::vector<uint8_t> section) {
+    sim::ImageSetup image;
+    image.modelCode = model;
+    image.sections = {{0, 0, std::move(section)}};
+    std::vector<uint8_t> bytes = sim::MakeFirmwareImage(image);
+    FirmwareImage loaded;
+    loaded.bytes.reset(new BYTE[bytes.size()]);
+    std::copy(bytes.begin(), bytes.end(), loaded.bytes.get());
+    loaded.size = bytes.size();
+    return loaded;
+}
+
+constexpr WORD kShortFormModel = 0x6A02;
+
+// A unit of the 0x6A01 family whose 62-byte loader is back at once after a run.
+void AddShortFormUnit(sim::Simulator& machine) {
+    sim::DeviceSetup setup;
+    setup.name = L"loader";
+    setup.hidInterfaces = {{kShortFormModel, sim::ReportForm::Short}};
+    sim::SectionLoaderSetup loader;
+    loader.afterRun = setup.hidInterfaces;
+    loader.restartMs = 0;
+    loader.versions = {{0, {0, 9, 0, 0, 0}}};  // older than any image: every block goes
+    sim::InstallSectionLoader(machine.Add(setup), loader);
+}
+
+// Host time of one 62-byte version exchange, in seconds.
+double MeasureShortExchange() {
+    const int exchanges = 10000;
+    sim::Simulator machine(1000000);
+    sim::ScopedBinding binding(machine);
+    AddShortFormUnit(machine);
+    HANDLE unit = OpenHidDevice(kShortFormModel);
+    int failed = 0;
+    const double seconds = Elapsed([&] {
+        for (int i = 0; i < exchanges; ++i) {
+            BYTE request[kHidShortReportLength] = {0x01, 0, 0x01, 0};
+            BYTE reply[kHidShortReportLength] = {0, 7};
+            if (HidRequest(&unit, request, reply, 500) != 0) ++failed;
+            if (i % 1000 == 999) machine.ClearLog();
+        }
+    });
+    platform::Win32().CloseHandle(unit);
+    printf("62-byte exchange: %.1f us each (%d failed)\n", seconds * 1e6 / exchanges, failed);
+    return seconds / exchanges;
+}
+
+// Seconds of one section through the 62-byte loader in `blocks` full blocks.
+double TimeShortFormSection(int blocks) {
+    sim::Simulator machine(1000000);
+    sim::ScopedBinding binding(machine);
+    AddShortFormUnit(machine);
+    const FirmwareImage image = ImageOf(kShortFormModel, std::vector<uint8_t>(static_cast<size_t>(blocks) * 58, 0x5A));
+    CUpdaterDlg main;
+    main.m_nTargetModel = kShortFormModel;
+    HANDLE handle = OpenHidDevice(kShortFormModel);
+    bool ok = true;
+    const double seconds = Elapsed([&] {
+        ok = !SectionLoaderUpdate(main, SectionLoaderVariant::A, GetSectionDescriptor(image, 0), image, &handle);
+    });
+    if (handle) platform::Win32().CloseHandle(handle);
+    if (!ok) printf("62-byte section of %d blocks failed\n", blocks);
+    return seconds;
+}
+
+void MeasureShortFormBlock(double exchangeSeconds) {
+    const int blocks = 2000;
+    // The difference leaves out the version, start, verify, run and reopen.
+    const double perBlock = (TimeShortFormSection(blocks + 1) - TimeShortFormSection(1)) / blocks;
+    const double wireSeconds = 0.001;  // one 64-byte packet per 1 ms frame
+    printf("62-byte loader: %.1f us per 58-byte block = %.2f x a bare exchange, %.4f x the wire time\n",
+           perBlock * 1e6, perBlock / exchangeSeconds, perBlock / wireSeconds);
+}
+
+constexpr WORD kMediumFormModel = 0x6510, kMediumLoaderId = 0x6511;
+
+// The 65-byte loader interface of a 0x6510 unit, shown and opened.
+HANDLE OpenMediumLoader(sim::Simulator& machine) {
+    sim::DeviceSetup setup;
+    setup.name = L"unit";
+    setup.hidInterfaces = {{kMediumFormModel, sim::ReportForm::Long}};
+    sim::InstallMediumLoader(machine.Add(setup), {kMediumFormModel, kMediumLoaderId});
+    HANDLE main = OpenHidDevice(kMediumFormModel);
+    BYTE request[kHidRequestLength] = {0x01, 0x0F};
+    BYTE reply[kHidReplyLength] = {};
+    HidTransact(&main, request, reply);
+    platform::Win32().CloseHandle(main);
+    return OpenHidDevice(kMediumLoaderId);
+}
+
+// Host time of one 65-byte exchange, in seconds.
+double MeasureMediumExchange() {
+    const int exchanges = 10000;
+    sim::Simulator machine(1000000);
+    sim::ScopedBinding binding(machine);
+    HANDLE loader = OpenMediumLoader(machine);
+    BYTE request[kHidReport65Length] = {0x01, 0x00};
+    BYTE reply[kHidReport65Length] = {};
+    int failed = 0;
+    const double seconds = Elapsed([&] {
+        for (int i = 0; i < exchanges; ++i) {
+            if (!HidTransact65(&loader, request, reply)) ++failed;
+            if (i % 1000 == 999) machine.ClearLog();
+        }
+    });
+    platform::Win32().CloseHandle(loader);
+    printf("65-byte exchange: %.1f us each (%d failed)\n", seconds * 1e6 / exchanges, failed);
+    return seconds / exchanges;
+}
+
+// Seconds of `pieces` full 61-byte pieces into the 65-byte loader.
+double TimeMediumPieces(int pieces) {
+    sim::Simulator machine(1000000);
+    sim::ScopedBinding binding(machine);
+    HANDLE loader = OpenMediumLoader(machine);
+    BYTE request[kHidReport65Length] = {0x01, kHidCmdPartBegin};
+    BYTE reply[kHidReport65Length] = {};
+    HidTransact65(&loader, request, reply);
+    const std::vector<BYTE> data(static_cast<size_t>(pieces) * 61, 0x5A);
+    BlockFailure failure = BlockFailure::None;
+    const double seconds = Elapsed([&] {
+        failure = SendHidPieces65(&loader, request, data.data(), static_cast<DWORD>(data.size()));
+    });
+    platform::Win32().CloseHandle(loader);
+    if (failure != BlockFailure::None) printf("%d 65-byte pieces failed\n", pieces);
+    return seconds;
+}
+
+void MeasureMediumPiece(double exchangeSeconds) {
+    const int pieces = 2000;
+    const double perPiece = (TimeMediumPieces(pieces + 1) - TimeMediumPieces(1)) / pieces;
+    const double wireSeconds = 0.002;  // a 65-byte report takes two packets, one per 1 ms frame
+    printf("65-byte loader: %.1f us per 61-byte piece = %.2f x a bare exchange, %.4f x the wire time\n",
+           perPiece * 1e6, perPiece / exchangeSeconds, perPiece / wireSeconds);
+}
+
 }  // namespace
 
 int main() {
     MeasureCrc();
     MeasureSectionBlock(MeasureExchange());
+    MeasureShortFormBlock(MeasureShortExchange());
+    MeasureMediumPiece(MeasureMediumExchange());
     return 0;
 }
