@@ -359,10 +359,12 @@ void CDialogFirmwareUpdate::StartDfuSequence() {
 
 BOOL CDialogFirmwareUpdate::ReopenDeviceAfterUpdate() {
     CUpdaterDlg* main = GetMainDlg();
-    // A worker's device is back when the maker's HID interface is.
+    // A worker's device is back when the maker's HID interface is, and a
+    // two-unit device when its second unit is too: recognition needs both.
     if (FindWorkerRoute(main->m_nTargetModel)) {
         main->CloseDeviceHandles();
-        return main->m_pageRecognition.FindVendorHidDevice(1, nullptr, nullptr);
+        return main->m_pageRecognition.FindVendorHidDevice(1, nullptr, nullptr) &&
+               (!IsTwoChannelModel(main->m_nTargetModel) || IsSecondUnitListed());
     }
     DWORD productIds[2] = {0, 0};
     const int counted = CountUsbDevices(productIds, 2);

@@ -93,7 +93,13 @@ ProgressOutcome AdvanceDfuProgress(CFirmwareJob& job, int model, ProgressCounter
     case FW_STATE_RESTARTING:
         if (ShowsHoldNotice(model) && job.m_bHoldButton)
             return counters.boxShown ? PROGRESS_KEEP : PROGRESS_SHOW_HOLD_BOX;
-        return Restart(job, model, d, counters);
+    {
+        // A worker's job ends when its device is found again, never by time:
+        // a unit that is slow to come back would be reported updated while
+        // it is still away.
+        const ProgressOutcome outcome = Restart(job, model, d, counters);
+        return outcome == PROGRESS_SUCCEEDED && FindWorkerRoute(model) ? PROGRESS_KEEP : outcome;
+    }
     default: return PROGRESS_KEEP;
     }
 }

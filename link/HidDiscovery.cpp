@@ -102,6 +102,15 @@ void ForEachMakerHidInterface(const std::function<bool(const wchar_t* path, WORD
     });
 }
 
+bool IsSecondUnitListed() {
+    bool listed = false;
+    ForEachMakerHidInterface([&](const wchar_t*, WORD productId) {
+        listed = IsSecondUnit(productId);
+        return !listed;
+    });
+    return listed;
+}
+
 BOOL FindHidPath(wchar_t* path, int size, WORD productId) {
     BOOL found = FALSE;
     ForEachMakerHidInterface([&](const wchar_t* candidate, WORD candidateId) {

@@ -50,3 +50,5 @@ void UnitVersionOfReply(const BYTE* reply, int version[5]);
 
 // The second unit of a two-unit device: it never stands for the device.
 inline bool IsSecondUnit(WORD productId) { return productId == 0x5346 || productId == 0xD340; }
+// True when the maker's interface of a second unit is present.
+bool IsSecondUnitListed();

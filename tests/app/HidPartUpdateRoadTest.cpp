@@ -22,10 +22,8 @@ namespace {
 using ui::Text;
 
 constexpr unsigned kTimeSpeed = 100;
-// The two-device units (the 0x2030 pair, the compact-image 0x4210) walk their
-// road in the firmware tests: here their re-recognition depends on which of
-// the two simulated units is back first.
-constexpr uint16_t kModels[] = {0x3030, 0x3110};
+// The two-device units: the 0x2030 pair and the compact-image 0x4210.
+constexpr uint16_t kModels[] = {0x3030, 0x3110, 0x2030, 0x4210};
 
 class HidPartRoad : public MainWindowFixture {
 protected:

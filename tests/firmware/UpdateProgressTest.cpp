@@ -41,6 +41,8 @@ const Case kCases[] = {
          ticks[0].percentAfter = 95;
          return ticks;
      }()},
+    {"a worker's unit (0x4210) is never reported updated by time: it waits at 98 to be found", 0x4210, false,
+     Repeat(40, {9, kAny, PROGRESS_KEEP}, {9, 98, PROGRESS_KEEP})},
     {"a notice stops the bar until it has been up for 3 x 15 / 2 ticks", 0x5210, true,
      Repeat(23, {9, 0, PROGRESS_KEEP}, {9, 0, PROGRESS_CLOSE_BOX})},
     {"a failed settings archive asks for its notice", 0x6120, false, {{11, 0, PROGRESS_SHOW_BACKUP_BOX}}},
