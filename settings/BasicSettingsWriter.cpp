@@ -125,16 +125,24 @@ BOOL WriteRecordWords(HANDLE* handle, BYTE item, const DWORD* words, int count) 
     return request.Send(handle);
 }
 
+// Units whose settings grid keeps settings in B4 from their first firmware on.
+bool KeepsSettingsInB4FromTheStart(int model) {
+    return IsListed(model, {0x3116, 0x3118, 0x3124, 0x3126, 0x3128, 0x3136, 0x3140, 0x3142, 0x3144, 0x3146, 0x3152,
+                            0x3800});
+}
+
 // The found device must be the recorded one; then every group of settings
 // goes into the item recognition reads it back from. Of the setting words
-// go as many as the firmware knows: 3 below 1.1, 4 below 1.2, else 10.
+// go as many as the firmware knows: 3 below 1.1, 4 below 1.2, else 10; at
+// least 4 where the grid changes B4 below 1.2, so that no change is lost.
 BOOL WriteThroughVendorHid(CUpdaterDlg& main, const CDeviceRecord& edit) {
     const int model = main.m_nTargetModel;
     if (!(IsTwoChannelModel(model) ? IsRecordedTwoChannelDevice(main) : IsRecordedOneChannelDevice(main, true)))
         return FALSE;
     const CDeviceRecord& device = main.m_deviceRecord;
     const HidItemMap map = HidItemMapOf(model);
-    const int count = device.CompareVersion(1, 1) < 0 ? 3 : device.CompareVersion(1, 2) < 0 ? 4 : 10;
+    const int known = device.CompareVersion(1, 1) < 0 ? 3 : device.CompareVersion(1, 2) < 0 ? 4 : 10;
+    const int count = KeepsSettingsInB4FromTheStart(model) ? std::max(known, 4) : known;
     DWORD settings[10];
     std::copy(edit.m_basicSetting, edit.m_basicSetting + 10, settings);
     if (map.featureWordFirst) settings[0] = edit.GetFeatureMask();

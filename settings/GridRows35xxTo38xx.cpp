@@ -3,6 +3,7 @@
 #include <string>
 #include "settings/GridRowCatalogue.h"
 #include "settings/GridRows.h"
+#include "settings/GridRowsBitHelp.h"
 
 namespace settings {
 
@@ -50,9 +51,10 @@ constexpr RowDescription kIntercomUnit[] = {kChannel, kVolume, kMicrophone};
 constexpr RowDescription k3701[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix,
                                     kHdIntercomFlagByMix, kVoicePromptFlag, kSidetoneFlag, kVoxSensitivityB2Bits9To11};
 constexpr RowDescription k3800[] = {
-    kUnitLanguageB4, kVoicePromptB1, kSidetoneB1, kFmStationGuideB1,
-    List(TableText<g_strMeshIntercomVoxSensitivity>, Items(kLevels5), kOverlaySensitivityB2, IndexTransform::ValueMinus1),
-    Check(TableText<g_strMeshReachOut>, WordBit<4, 10>, Sense::EnableWhenSet)};
+    bithelp::kUnitLanguage, bithelp::kVoicePrompt, bithelp::kSidetone, bithelp::kFmStationGuide,
+    WithHelp(List(TableText<g_strMeshIntercomVoxSensitivity>, Items(kLevels5), kOverlaySensitivityB2, IndexTransform::ValueMinus1),
+             HelpAsIs(bithelp::help::GetHelpTextMeshIntercomVoxSensitivity, 240)),
+    WithHelp(Check(TableText<g_strMeshReachOut>, WordBit<4, 10>, Sense::EnableWhenSet), bithelp::kReachOutHelp)};
 
 bool From143(const GridContext& c) { return c.device.CompareVersionWithSecondary(1, 4, 3) >= 0; }
 

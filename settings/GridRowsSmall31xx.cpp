@@ -1,6 +1,7 @@
 // Grid rows of the small 0x312x-0x315x units: two to eight settings.
 #include "settings/GridRowCatalogue.h"
 #include "settings/GridRows.h"
+#include "settings/GridRowsBitHelp.h"
 
 namespace settings {
 
@@ -8,31 +9,43 @@ namespace {
 
 using namespace catalogue;
 using R = CDeviceRecord;
+namespace bit = bithelp;
 
-constexpr RowDescription kChannel = List(TableText<g_strChannelSetting>, Items(kChannels9),
-                                         Accessor<&R::GetChannelB4Bits6To9, &R::SetChannelB4Bits6To9>, IndexTransform::ValueMinus1);
+constexpr RowDescription kChannel =
+    WithHelp(List(TableText<g_strChannelSetting>, Items(kChannels9), Accessor<&R::GetChannelB4Bits6To9, &R::SetChannelB4Bits6To9>,
+                  IndexTransform::ValueMinus1),
+             HelpAsIs(bit::help::GetHelpTextChannelSetting, 200));
 constexpr RowDescription kUnitLanguageB2Bits4To7 = List(TableText<g_strUnitLanguage>, Items(kLanguages11),
                                                 Accessor<&R::GetUnitLanguageB2Bits4To7, &R::SetUnitLanguageB2Bits4To7>,
                                                 IndexTransform::Value);
 constexpr RowDescription kFmRadio = Check(TableText<g_strFmRadio2>, Flag<&R::m_bFmRadio>, Sense::EnableWhenSet);
 constexpr RowDescription kSmartphone =
     Check(TableText<g_strSmartphoneConnection>, Flag<&R::m_bSmartphoneConnection>, Sense::EnableWhenSet);
+// The FM radio and smartphone boxes: 240 high on 0x3136, 190 on 0x3142.
+template <int Height>
+constexpr RowDescription kFmRadioHelped = WithHelp(kFmRadio, HelpAsIs(bit::help::GetHelpTextFmRadio, Height));
+template <int Height>
+constexpr RowDescription kSmartphoneHelped =
+    WithHelp(kSmartphone, HelpAsIs(bit::help::GetHelpTextSmartphoneConnection, Height));
 
-constexpr RowDescription k3128NoFm[] = {kChannel, kVoicePromptB1, kSidetoneB1, kNoiseControlB1};
-constexpr RowDescription k3128[] = {kChannel, kVoicePromptB1, kSidetoneB1, kNoiseControlB1, kFmStationGuideB1};
-constexpr RowDescription kLanguageNoFm[] = {kUnitLanguageB4, kVoicePromptB1, kSidetoneB1, kVoiceCommandB2};
-constexpr RowDescription kLanguage[] = {kUnitLanguageB4, kVoicePromptB1, kSidetoneB1, kFmStationGuideB1, kVoiceCommandB2};
+constexpr RowDescription k3128NoFm[] = {kChannel, bit::kVoicePrompt, bit::kSidetone, bit::kNoiseControl};
+constexpr RowDescription k3128[] = {kChannel, bit::kVoicePrompt, bit::kSidetone, bit::kNoiseControl, bit::kFmStationGuide};
+constexpr RowDescription kLanguageNoFm[] = {bit::kUnitLanguage, bit::kVoicePrompt, bit::kSidetone, bit::kVoiceCommand};
+constexpr RowDescription kLanguage[] = {bit::kUnitLanguage, bit::kVoicePrompt, bit::kSidetone, bit::kFmStationGuide,
+                                        bit::kVoiceCommand};
 constexpr RowDescription k3150NoFm[] = {kUnitLanguageB2Bits4To7, kVoicePromptB1};
 constexpr RowDescription k3150[] = {kUnitLanguageB2Bits4To7, kVoicePromptB1, kFmStationGuideB1};
-constexpr RowDescription k3136[] = {kUnitLanguageB4, kVoicePromptB1, kSidetoneB1, kFmStationGuideB1,
-                                    kOverlayVolumeManagementB2, kOverlaySensitivity, kFmRadio, kSmartphone};
+constexpr RowDescription k3136[] = {bit::kUnitLanguage, bit::kVoicePrompt, bit::kSidetone, bit::kFmStationGuide,
+                                    bit::kOverlayVolumeManagement, bit::kOverlaySensitivity, kFmRadioHelped<240>,
+                                    kSmartphoneHelped<240>};
 // This unit stores its volume-management flag the other way round and
 // shows the B2 level as its microphone's sensitivity.
 constexpr RowDescription k3142[] = {
-    kUnitLanguageB4, kSidetoneB1, kFmStationGuideB1,
-    Check(TableText<g_strOverlayVolumeManagement>, WordBit<2, 6>, Sense::EnableWhenClear),
-    List(TableText<g_strMicrophoneSensitivity>, Items(kLevels5), kOverlaySensitivityB2, IndexTransform::ValueMinus1),
-    kFmRadio, kSmartphone};
+    bit::kUnitLanguage, bit::kSidetone, bit::kFmStationGuide,
+    WithHelp(Check(TableText<g_strOverlayVolumeManagement>, WordBit<2, 6>, Sense::EnableWhenClear), bit::kOverlayVolumeHelp),
+    WithHelp(List(TableText<g_strMicrophoneSensitivity>, Items(kLevels5), kOverlaySensitivityB2, IndexTransform::ValueMinus1),
+             HelpAsIs(bit::help::GetHelpTextMicrophoneSensitivity, 240)),
+    kFmRadioHelped<190>, kSmartphoneHelped<190>};
 
 GridRowList RowsOf3136(const GridContext& c)
 {

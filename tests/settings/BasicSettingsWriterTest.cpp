@@ -467,16 +467,20 @@ TEST_F(BasicWriter, AVendorDeviceIsRecognisedAgainWithWhatWasSaved) {
     EXPECT_EQ(2u, main.m_deviceRecord.m_smartVolume[0]);
 }
 
+// A unit whose grid changes B4 from its first firmware (the speaker
+// accessory of 0x3146, Reach-Out of 0x3800) gets B4 also below 1.1.
 TEST_F(BasicWriter, FoundVendorDeviceGetsAsManySettingWordsAsItsFirmwareKnows) {
     struct Case {
         int major, minor;
         uint8_t count;
-    } cases[] = {{1, 0, 3}, {1, 1, 4}, {1, 2, 10}};
+        int model = 0x3110;
+    } cases[] = {{1, 0, 3}, {1, 1, 4}, {1, 2, 10}, {1, 0, 4, 0x3146}, {1, 1, 4, 0x3146}, {1, 2, 10, 0x3146},
+                 {1, 0, 4, 0x3800}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.minor);
-        const std::wstring unit = AddHidUnit(0x3110, sim::ReportForm::Long, {1, 5, 0, 0, 0}).Name();
-        CSettingsPage& page = EnterPage(5, 0x3110, c.major, c.minor);
-        main.m_hHidDevice = Open(0x3110);
+        SCOPED_TRACE(testing::Message() << std::hex << c.model << " " << c.minor);
+        const std::wstring unit = AddHidUnit(c.model, sim::ReportForm::Long, {1, 5, 0, 0, 0}).Name();
+        CSettingsPage& page = EnterPage(5, c.model, c.major, c.minor);
+        main.m_hHidDevice = Open(c.model);
         main.m_deviceRecord.m_reportedVersion[0] = 1;
         main.m_deviceRecord.m_reportedVersion[1] = 5;
         for (int i = 0; i < 10; ++i) page.m_editRecord.m_basicSetting[i] = 0x0100 + i;

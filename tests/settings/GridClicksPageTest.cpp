@@ -2,7 +2,9 @@
 // recognised through NEXT: what each place of the grid does to the marks, the
 // greying, the edit record and the page, and the help boxes.
 #include "app/TextFileWriter.h"
+#include "grid/CellCheckBox.h"
 #include "grid/CellDropDown.h"
+#include "link/HidItems.h"
 #include "link/TextFill.h"
 #include "sim/ModelUnits.h"
 #include "text/CommonTexts.h"
@@ -23,8 +25,8 @@ protected:
     HWND Page() const { return main.m_pageDeviceSetting.m_hWnd; }
 
     // A HID unit of the model, recognised through NEXT, then DEVICE SETTING.
-    void RecogniseAndOpenSettings(const sim::UnitOptions& unit) {
-        sim::AddModelUnit(machine, L"unit", unit, L"");
+    void RecogniseAndOpenSettings(const sim::UnitOptions& unit, const std::wstring& name = L"unit") {
+        sim::AddModelUnit(machine, name, unit, L"");
         main.m_nTargetModel = unit.model;
         main.ShowRecognitionPage(TRUE, nullptr, 0);
         ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
@@ -218,3 +220,86 @@ TEST_F(GridClicksPage, HelpBoxesAre520WideWithTheirTopicsHeight) {
 }
 
 }  // namespace
+
+// Clicks on units that keep their switches as single bits of the setting
+// words: the presses, the way off the page answered YES, what the unit then
+// holds, and the grid of the unit recognised again.
+TEST_F(GridClicksPage, SettingWordClicksAreSavedAndShownAfterRecognition) {
+    struct Case {
+        const char* name;
+        sim::UnitOptions unit;
+        std::vector<int> presses;            // rows whose unmarked option is pressed, in turn
+        std::function<void()> seen;          // the grid before leaving
+        std::vector<uint16_t> held;          // the first setting words the unit holds afterwards
+        uint16_t switchesFlipped;            // the FM radio and smartphone bits the save flips
+        std::vector<std::pair<int, const wchar_t*>> marks;  // rows and their marks after recognition
+        std::vector<int> greyed;             // rows greyed after recognition
+    };
+    sim::UnitOptions headset;
+    headset.model = 0x3110;
+    headset.version = {3, 4, 0, 0};
+    headset.settingWords = {0, 0, 0, 0, 0};
+    sim::UnitOptions radio;
+    radio.model = 0x3142;
+    radio.version = {1, 0, 0, 5};
+    radio.settingWords = {0x0000, 0x0040, 0x0000, 0x0000, 0x0000};
+    // 0x3110 at 3.4 with an FM radio: VOX Phone 1, Duoflow 3, HD Intercom 4,
+    // Voice Prompt 5, Audio Boost 15, the accessory 16, Reach-Out 18.
+    const Case cases[] = {
+        {"0x3110 3.4", headset, {1, 3, 5, 18, 16},
+         [&] {
+             EXPECT_TRUE(Greyed(4));
+             EXPECT_EQ(CString(L"Audio Boost"), grid.GetItemText(15, kName));
+             EXPECT_EQ(L"1", Cell(15));
+             EXPECT_TRUE(Greyed(15));
+             const auto* boost = dynamic_cast<CCellCheckBox*>(grid.GetCellCtrl(15, kValue));
+             ASSERT_NE(nullptr, boost);
+             EXPECT_EQ(GetEnableText(UI_LANG_ENGLISH), boost->GetEnableLabel());
+             EXPECT_EQ(GetDisableText(UI_LANG_ENGLISH), boost->GetDisableLabel());
+             EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"grid-3110-accessory-en.bmp"));
+         },
+         {0x0409, 0x0800, 0x0000, 0x4400, 0x0000}, 0,
+         {{1, L"0"}, {3, L"0"}, {5, L"1"}, {15, L"1"}, {16, L"0"}, {18, L"0"}}, {4, 15}},
+        // 0x3142 at 1.0.5: Sidetone 1, Velmix Volume Management 3 (bit set
+        // while disabled), FM Radio 5.
+        {"0x3142 1.0.5", radio, {1, 3, 5}, [&] { EXPECT_EQ(L"0", Cell(3)); },
+         {0x0100, 0x0000, 0x0000, 0x0000}, 0x0100, {{1, L"0"}, {3, L"0"}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring name = NewName(L"unit");
+        RecogniseAndOpenSettings(c.unit, name);
+        sim::Device& unit = machine.Get(name);
+        const uint16_t switchesBefore = unit.Item(kHidItemSwitches).value_or(std::vector<uint16_t>{0}).at(0);
+        const CString radioBefore = c.switchesFlipped ? Cell(5) : CString();
+        // In an order in which no press lands where the last one did (a double click).
+        for (const int row : c.presses) PressHalf(row, true);
+        c.seen();
+
+        CString question;
+        ui::AnswerNextMessageBox(IDOK, &question);
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_FIRMWARE_UPDATE));
+        ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == PAGE_FIRMWARE_UPDATE && !main.m_bBusy; }, 5000));
+        EXPECT_NE(-1, question.Find(L"save")) << question.GetString();
+        const std::vector<uint16_t> held = unit.Item(kHidItemSettings).value_or(std::vector<uint16_t>{});
+        ASSERT_GE(held.size(), c.held.size());
+        EXPECT_EQ(c.held, std::vector<uint16_t>(held.begin(), held.begin() + c.held.size()));
+        if (c.switchesFlipped) {
+            EXPECT_EQ(switchesBefore ^ c.switchesFlipped, unit.Item(kHidItemSwitches).value().at(0));
+        }
+
+        OpenSettings();
+        EXPECT_FALSE(page.IsModified());
+        for (const auto& [row, mark] : c.marks) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(CString(mark), Cell(row));
+        }
+        if (c.switchesFlipped) {
+            EXPECT_NE(radioBefore, Cell(5));
+        }
+        for (const int row : c.greyed) {
+            EXPECT_TRUE(Greyed(row)) << row;
+        }
+        Remove(name);
+    }
+}
