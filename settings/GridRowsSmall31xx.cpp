@@ -1,5 +1,5 @@
 // Grid rows of the small 0x312x-0x315x units: two to eight settings.
-#include "settings/GridRowCatalogue.h"
+#include "settings/GridRowCatalogue32xx.h"
 #include "settings/GridRows.h"
 
 namespace settings {
@@ -7,6 +7,7 @@ namespace settings {
 namespace {
 
 using namespace catalogue;
+using namespace DeviceSettingPageText;
 using R = CDeviceRecord;
 
 constexpr RowDescription kChannel = List(TableText<g_strChannelSetting>, Items(kChannels9),
@@ -22,8 +23,9 @@ constexpr RowDescription k3128NoFm[] = {kChannel, kVoicePromptB1, kSidetoneB1, k
 constexpr RowDescription k3128[] = {kChannel, kVoicePromptB1, kSidetoneB1, kNoiseControlB1, kFmStationGuideB1};
 constexpr RowDescription kLanguageNoFm[] = {kUnitLanguageB4, kVoicePromptB1, kSidetoneB1, kVoiceCommandB2};
 constexpr RowDescription kLanguage[] = {kUnitLanguageB4, kVoicePromptB1, kSidetoneB1, kFmStationGuideB1, kVoiceCommandB2};
-constexpr RowDescription k3150NoFm[] = {kUnitLanguageB2Bits4To7, kVoicePromptB1};
-constexpr RowDescription k3150[] = {kUnitLanguageB2Bits4To7, kVoicePromptB1, kFmStationGuideB1};
+constexpr RowDescription k3150Language = WithHelp(kUnitLanguageB2Bits4To7, HelpAsIs(GetHelpTextUnitLanguage, 180));
+constexpr RowDescription k3150NoFm[] = {k3150Language, catalogue32xx::kVoicePrompt};
+constexpr RowDescription k3150[] = {k3150Language, catalogue32xx::kVoicePrompt, catalogue32xx::kFmStationGuide};
 constexpr RowDescription k3136[] = {kUnitLanguageB4, kVoicePromptB1, kSidetoneB1, kFmStationGuideB1,
                                     kOverlayVolumeManagementB2, kOverlaySensitivity, kFmRadio, kSmartphone};
 // This unit stores its volume-management flag the other way round and
