@@ -38,6 +38,10 @@ BOOL CDialogDeviceSetting::ChangeGridValue(int row) {
     // Read before anything below may replace the cell.
     const bool enable = !check->GetCheck();
     settings::WriteCheck(description, m_editRecord, enable);
+    if (description.rebuildWhenSet && description.setting.read(m_editRecord)) {
+        BuildSettingsGrid();
+        return TRUE;
+    }
     const settings::GridContext context = GridContextNow();
     settings::ShowRowsAsBuilt(m_listSettings, settings::ResolveGridRows(m_gridRows, context),
                               GetEnableText(context.uiLanguage), GetDisableText(context.uiLanguage));

@@ -29,7 +29,7 @@ void CDialogDeviceSetting::ShowHelp(const CString& text, SIZE size) {
 }
 
 void CDialogDeviceSetting::ShowGridHelp(int row) {
-    const settings::HelpTopic& help = m_gridRows.rows[row].help;
+    const settings::HelpTopic help = m_gridRows.rows[row].HelpFor(GridContextNow());
     if (!help.text) return;
     CUpdaterDlg* main = GetMainDlg();
     ShowHelp(settings::HelpText(help, main->m_nLanguage, main->m_nTargetModel), {settings::kHelpBoxWidth, help.height});

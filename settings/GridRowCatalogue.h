@@ -107,12 +107,6 @@ template <int SpeakerType>
 constexpr RowDescription kEqualizerBySpeakerType = PickedList(TableText<g_strAudioEqualizer>, EqualizerForSpeakerType<SpeakerType>,
                                                               kEqualizerB4Bits11To14, IndexTransform::Value);
 
-// The rows of the units without partner speakers, from the 0x3132 group on.
-inline constexpr RowDescription kOwnSpeakerRows[] = {
-    kHeadsetLanguageB4, kEqualizerBySpeakerType<1>, kAudioBoostB1, kVoxPhoneB1, kVoxIntercomB1, kBtIntercomMusicMixB2,
-    kHdIntercomB1, kHdVoiceB4, kVoiceAssistantB5, kVoicePromptB1, kSidetoneB1, kNoiseControlB1, kFmStationGuideB1,
-    kVoxSensitivity, kSmartVolume, kOverlayVolumeManagementB2, kOverlaySensitivity, kMeshReachOutB5};
-
 // The record's plain on/off flags, as the 0x30xx, 0x40xx and 0x321b rows read them.
 inline constexpr RowDescription kVoxPhoneFlag = Check(TableText<g_strVoxPhone>, Flag<&CDeviceRecord::m_bVoxPhone>, Sense::EnableWhenSet);
 inline constexpr RowDescription kVoxIntercomFlag =

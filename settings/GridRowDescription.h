@@ -104,6 +104,9 @@ constexpr HelpTopic HelpWithModelName(TextFn text, int height) {
     return {text, height, HelpFill::ModelName, {nullptr, nullptr}};
 }
 
+// A help topic chosen when "?" is pressed, from the settings being edited.
+using HelpPicker = HelpTopic (*)(const GridContext& context);
+
 constexpr int kHelpBoxWidth = 520;
 
 // The topic's text in the UI language, its placeholders filled in turn; a
@@ -123,8 +126,11 @@ struct RowDescription {
     bool helpCell = true;
     bool captions = true;
     RowEffect effect = nullptr;                          // after a write, the forced values of other settings
+    HelpPicker pickHelp = nullptr;                       // rows whose help follows a setting
+    bool rebuildWhenSet = false;                         // the grid is built anew when a click leaves the setting set
 
     ItemList ItemsFor(const GridContext& context) const { return pickItems ? pickItems(context) : items; }
+    HelpTopic HelpFor(const GridContext& context) const { return pickHelp ? pickHelp(context) : help; }
 };
 
 constexpr RowDescription Check(TextFn name, SettingAccess setting, Sense sense, GreyRule grey = nullptr) {
@@ -168,6 +174,19 @@ constexpr RowDescription WithHelp(RowDescription row, HelpTopic help) {
 
 constexpr RowDescription WithEffect(RowDescription row, RowEffect effect) {
     row.effect = effect;
+    return row;
+}
+
+constexpr RowDescription WithPickedHelp(RowDescription row, HelpPicker pick) {
+    row.pickHelp = pick;
+    return row;
+}
+
+// A row that switches other settings off when it is switched on, and then
+// has the whole grid built again to show them off.
+constexpr RowDescription Exclusive(RowDescription row, RowEffect switchOthersOff) {
+    row.effect = switchOthersOff;
+    row.rebuildWhenSet = true;
     return row;
 }
 

@@ -1,12 +1,12 @@
 // Grid rows of the 0x33xx and 0x34xx models.
-#include "settings/GridRowCatalogue.h"
+#include "settings/GridRowCatalogue32xx.h"
 #include "settings/GridRows.h"
 
 namespace settings {
 
 namespace {
 
-using namespace catalogue;
+using namespace catalogue32xx;
 
 constexpr TextFn kLanguages14[] = {DeviceLanguage<0>, DeviceLanguage<1>, DeviceLanguage<2>, DeviceLanguage<3>,
                                           DeviceLanguage<4>, DeviceLanguage<5>, DeviceLanguage<6>, DeviceLanguage<7>,
@@ -26,14 +26,17 @@ constexpr RowDescription kLanguage14 = List(TableText<g_strHeadsetLanguage>, Ite
 
 constexpr RowDescription k3300[] = {kUnitLanguageB2, kEqualizerB2Bits5To8, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
                                     kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoicePromptFlag, kSidetoneFlag, kNoiseControlFlag};
-constexpr RowDescription k3310[] = {kVariantLanguageB4, kAccessoryB2, Greyed(kEqualizerB4, GreyWithoutAccessory), kVoxPhoneB1,
-                                    kVoxIntercomB1, kBtIntercomMusicMixB2, kHdIntercomB1, kHdVoiceB4, kVoicePromptB1,
-                                    kSidetoneB1, kNoiseControlB1, kFmStationGuideB1, kVoxSensitivity, kSmartVolume,
-                                    kOverlayVolumeManagementB2, kOverlaySensitivity, kAdvancedB2};
-constexpr RowDescription k3320[] = {kVariantLanguageB4, kEqualizerB4, kVoxPhoneB1, kVoxIntercomB1, kBtIntercomMusicMixB2,
-                                    kHdIntercomB1, kHdVoiceB4, kVoicePromptB1, kSidetoneB1, kNoiseControlB1,
-                                    kFmStationGuideB1, kVoxSensitivity, kSmartVolume, kOverlayVolumeManagementB2,
-                                    kOverlaySensitivity, kAdvancedB2};
+// 0x3310, 0x3320 and 0x3330 are clicked like the 0x32xx headsets, with two rows of their own.
+constexpr RowDescription kVariantLanguageHelped = WithHelp(kVariantLanguageB4, HelpAsIs(GetHelpTextUnitLanguage, 180));
+constexpr RowDescription kAdvancedHelped = WithHelp(kAdvancedB2, HelpAsIs(GetHelpTextAdvancedFeatures, 240));
+constexpr RowDescription k3310[] = {kVariantLanguageHelped, WithHelp(kAccessoryB2, HelpAsIs(GetHelpTextHdSpeakerAccessory, 180)),
+                                    WithHelp(Greyed(kEqualizerB4, GreyWithoutAccessory), kEqualizerHelp), kVoxPhone,
+                                    kVoxIntercom, kDuoflow, kHdIntercom, kHdVoice, kVoicePrompt, kSidetone, kNoiseControl,
+                                    kFmStationGuide, kVoxSensitivityRow, kSmartVolumeRow, kVolumeManagement,
+                                    kOverlaySensitivityRow, kAdvancedHelped};
+constexpr RowDescription k3320[] = {kVariantLanguageHelped, kEqualizerRow, kVoxPhone, kVoxIntercom, kDuoflow, kHdIntercom,
+                                    kHdVoice, kVoicePrompt, kSidetone, kNoiseControl, kFmStationGuide, kVoxSensitivityRow,
+                                    kSmartVolumeRow, kVolumeManagement, kOverlaySensitivityRow, kAdvancedHelped};
 constexpr RowDescription k3340[] = {kAccessoryB2, kEqualizerOfB2ByAccessory, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag,
                                     kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVariantLanguageB2, kVoicePromptFlag, kAdvancedB2};
 // 0x3341 greys its equalizer by the accessory bit it shows no row for: the

@@ -1,13 +1,13 @@
 // Grid rows of the other 0x32xx models: one list per model code, 0x3232
 // and 0x3233 with a trailing row from firmware 1.2.
-#include "settings/GridRowCatalogue.h"
+#include "settings/GridRowCatalogue32xx.h"
 #include "settings/GridRows.h"
 
 namespace settings {
 
 namespace {
 
-using namespace catalogue;
+using namespace catalogue32xx;
 using R = CDeviceRecord;
 
 bool AccessoryBit(const CDeviceRecord& r) { return (r.m_basicSetting[3] >> 10) & 1; }
@@ -21,39 +21,49 @@ constexpr SettingAccess kMakerSpeakerAccessory{
     [](const CDeviceRecord& r) -> int { return r.GetSpeakerTypeB5Bits0To3() == 8; },
     [](CDeviceRecord& r, int on) { r.SetSpeakerTypeB5Bits0To3(on ? 0 : 2); }};
 
+// The accessory takes Audio Boost out of use: switching it on switches Audio Boost off.
+void AccessorySwitchesAudioBoostOff(CDeviceRecord& edit, int on)
+{
+    if (on) WordBit<1, 10>.write(edit, 1);
+}
+
 constexpr RowDescription k3215[] = {
-    kHeadsetLanguageB4, Greyed(kAudioBoostB1, GreyWhileAccessoryBit),
-    Check(TableText<g_strHdSpeakerAccessory>, kMakerSpeakerAccessory, Sense::EnableWhenSet),
-    Greyed(kEqualizerB4, GreyWithoutAccessoryBit), kVoxPhoneB1, kVoxIntercomB1, kBtIntercomMusicMixB2,
-    Greyed(kHdIntercomB1, GreyWhileBtMusicMix), kVoicePromptB1, kSidetoneB1, kNoiseControlB1, kFmStationGuideB1,
-    kVoxSensitivity, kSmartVolume, kOverlayVolumeManagementB2, kOverlaySensitivity};
+    kHeadsetLanguage, Greyed(kAudioBoost, GreyWhileAccessoryBit),
+    WithEffect(WithHelp(Check(TableText<g_strHdSpeakerAccessory>, kMakerSpeakerAccessory, Sense::EnableWhenSet),
+                        HelpAsIs(GetHelpTextHdSpeakerAccessory, 180)),
+               AccessorySwitchesAudioBoostOff),
+    WithPickedHelp(Greyed(kEqualizerB4, GreyWithoutAccessoryBit), EqualizerHelpForSpeakerType<9>), kVoxPhone,
+    kVoxIntercom, WithHelp(Exclusive(kBtIntercomMusicMixB2, DuoflowSwitchesHdIntercomOff), kDuoflowHelp),
+    Greyed(kHdIntercom, GreyWhileBtMusicMix), kVoicePrompt, kSidetone, kNoiseControl, kFmStationGuide,
+    kVoxSensitivityRow, kSmartVolumeRow, kVolumeManagement, kOverlaySensitivityRow};
 constexpr RowDescription k321b[] = {
     List(TableText<g_strAudioEqualizer>, Items(kEqualizer), Accessor<&R::GetEqualizerB2Bits5To8, &R::SetEqualizerB2Bits5To8>,
          IndexTransform::Value),
     kVoxPhoneFlag, kVoxIntercomFlag,
     List(TableText<g_strAudioSourcePriority>, Items(kIntercomMusic), Flag<&R::m_nAudioSourcePriority>, IndexTransform::Value),
     kHdVoiceFlag, kHdIntercomFlag, kHeadsetLanguageB2, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag};
-constexpr RowDescription k321d[] = {
-    List(TableText<g_strHeadsetLanguage>, Items(kLanguages11CzPt), kLanguageB4, IndexTransform::Value),
-    kEqualizerB4, kVoxPhoneB1, kVoxIntercomB1, kHdIntercomB1, kHdVoiceB4, kVoicePromptB1, kSidetoneB1,
-    kFmStationGuideB1, kVoxSensitivity};
+// 0x321d has no Duoflow row and no exclusion.
+constexpr RowDescription k321d[] = {kLanguageCzPtCommands, kEqualizerRow, kVoxPhone, kVoxIntercom, kHdIntercomPlain,
+                                    kHdVoicePlain, kVoicePrompt, kSidetone, kFmStationGuide, kVoxSensitivityRow};
+// 0x3221 keeps Audio Boost in B1 bit 10 like its kin: the settings item
+// carries that bit, so a change there survives a save.
 constexpr RowDescription k3221[] = {
-    kHeadsetLanguageB4, kPartnerMic, kPartnerSpeakers, kEqualizerBySpeakerType<9>,
-    Check(TableText<g_strAudioBoost>, Flag<&R::m_bAudioBoost>, Sense::EnableWhenClear), kVoxPhoneB1, kVoxIntercomB1,
-    kBtIntercomMusicMixB2, kHdIntercomB1, kHdVoiceB4, kVoiceAssistantB5, kVoicePromptB1, kSidetoneB1, kNoiseControlB1,
-    kFmStationGuideB1, kVoxSensitivity, kSmartVolume, kOverlayVolumeManagementB2, kOverlaySensitivity};
+    kHeadsetLanguageCommands, kPartnerMicRow, kPartnerSpeakersRow, kEqualizerForSpeakerType<9>, kAudioBoost, kVoxPhone,
+    kVoxIntercom, kDuoflow, kHdIntercom, kHdVoice, kVoiceAssistant, kVoicePrompt, kSidetone, kNoiseControl,
+    kFmStationGuide, kVoxSensitivityRow, kSmartVolumeRow, kVolumeManagement, kOverlaySensitivityRow};
 constexpr RowDescription k3223[] = {
-    kHeadsetLanguageB4, kPartnerSpeakers, kEqualizerBySpeakerType<9>, kAudioBoostB1, kVoxPhoneB1, kVoxIntercomB1,
-    kBtIntercomMusicMixB2, kHdIntercomB1, kHdVoiceB4, kVoiceAssistantB5, kVoicePromptB1, kSidetoneB1, kNoiseControlB1,
-    kVoxSensitivity, kSmartVolume, kOverlayVolumeManagementB2, kOverlaySensitivity, kMeshReachOutB5};
-constexpr RowDescription k3260[] = {kHeadsetLanguageB4, kEqualizerB4, kVoxPhoneB1, kVoxIntercomB1, kHdIntercomB1, kHdVoiceB4,
-                                    kVoicePromptB1, kSidetoneB1, kNoiseControlB1, kFmStationGuideB1, kVoxSensitivity,
-                                    kSmartVolume, kOverlayVolumeManagementB2, kOverlaySensitivity};
+    kHeadsetLanguageCommands, kPartnerSpeakersRow, kEqualizerForSpeakerType<9>, kAudioBoost, kVoxPhone, kVoxIntercom,
+    kDuoflow, kHdIntercom, kHdVoice, kVoiceAssistant, kVoicePrompt, kSidetone, kNoiseControl, kVoxSensitivityRow,
+    kSmartVolumeRow, kVolumeManagement, kOverlaySensitivityRow, kReachOut};
+// 0x3260 shows no Duoflow row, yet its HD rows switch the bit off.
+constexpr RowDescription k3260[] = {kHeadsetLanguage, kEqualizerRow, kVoxPhone, kVoxIntercom, kHdIntercom, kHdVoice,
+                                    kVoicePrompt, kSidetone, kNoiseControl, kFmStationGuide, kVoxSensitivityRow,
+                                    kSmartVolumeRow, kVolumeManagement, kOverlaySensitivityRow};
 // 0x3264 shows the first 17 rows; 0x3232 and 0x3233 add the last from 1.2.
-constexpr RowDescription k3264[] = {kHeadsetLanguageB4, kEqualizer2B4, kAudioBoostB1, kVoxPhoneB1, kVoxIntercomB1,
-                                    kBtIntercomMusicMixB2, kHdIntercomB1, kHdVoiceB4, kVoiceAssistantB5, kVoicePromptB1,
-                                    kSidetoneB1, kNoiseControlB1, kFmStationGuideB1, kVoxSensitivity, kSmartVolume,
-                                    kOverlayVolumeManagementB2, kOverlaySensitivity, kMeshReachOutB5};
+constexpr RowDescription k3264[] = {kHeadsetLanguageCommands, kEqualizerPresets, kAudioBoost, kVoxPhone, kVoxIntercom,
+                                    kDuoflow, kHdIntercom, kHdVoice, kVoiceAssistant, kVoicePrompt, kSidetone,
+                                    kNoiseControl, kFmStationGuide, kVoxSensitivityRow, kSmartVolumeRow,
+                                    kVolumeManagement, kOverlaySensitivityRow, kReachOut};
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // Grid rows of the small 0x312x-0x315x units: two to eight settings.
-#include "settings/GridRowCatalogue.h"
+#include "settings/GridRowCatalogue32xx.h"
 #include "settings/GridRows.h"
 #include "settings/GridRowsBitHelp.h"
 
@@ -8,6 +8,7 @@ namespace settings {
 namespace {
 
 using namespace catalogue;
+using namespace DeviceSettingPageText;
 using R = CDeviceRecord;
 namespace bit = bithelp;
 
@@ -33,8 +34,9 @@ constexpr RowDescription k3128[] = {kChannel, bit::kVoicePrompt, bit::kSidetone,
 constexpr RowDescription kLanguageNoFm[] = {bit::kUnitLanguage, bit::kVoicePrompt, bit::kSidetone, bit::kVoiceCommand};
 constexpr RowDescription kLanguage[] = {bit::kUnitLanguage, bit::kVoicePrompt, bit::kSidetone, bit::kFmStationGuide,
                                         bit::kVoiceCommand};
-constexpr RowDescription k3150NoFm[] = {kUnitLanguageB2Bits4To7, kVoicePromptB1};
-constexpr RowDescription k3150[] = {kUnitLanguageB2Bits4To7, kVoicePromptB1, kFmStationGuideB1};
+constexpr RowDescription k3150Language = WithHelp(kUnitLanguageB2Bits4To7, HelpAsIs(GetHelpTextUnitLanguage, 180));
+constexpr RowDescription k3150NoFm[] = {k3150Language, catalogue32xx::kVoicePrompt};
+constexpr RowDescription k3150[] = {k3150Language, catalogue32xx::kVoicePrompt, catalogue32xx::kFmStationGuide};
 constexpr RowDescription k3136[] = {bit::kUnitLanguage, bit::kVoicePrompt, bit::kSidetone, bit::kFmStationGuide,
                                     bit::kOverlayVolumeManagement, bit::kOverlaySensitivity, kFmRadioHelped<240>,
                                     kSmartphoneHelped<240>};

@@ -3,8 +3,8 @@
 // speaker type, its hardware and language variants; the user presses NEXT
 // on WELCOME, DEVICE RECOGNITION and FIRMWARE UPDATE and sees on DEVICE
 // SETTING the rows the row builder gives for what the unit reported. Its
-// stored settings may differ from the factory's: DEFAULT then shows the
-// factory settings, CANCEL the stored ones again.
+// stored settings may differ from the factory's: DEFAULT, also after an edit
+// in the grid, then shows the factory settings, CANCEL the stored ones again.
 #include <array>
 #include <string>
 #include "app/LanguageDlg.h"
@@ -121,6 +121,29 @@ protected:
         ASSERT_EQ(PAGE_DEVICE_SETTING, main.m_nPage);
     }
 
+    // Presses the unmarked half of the first check cell that is not greyed
+    // (Enable is drawn on the left, Disable on the right; a cell learns its
+    // halves when it is painted) and sees its mark move.
+    void MoveFirstMark() {
+        CConfigListCtrl& grid = main.m_pageDeviceSetting.m_listSettings;
+        for (int row = 0; row < grid.GetItemCount(); ++row) {
+            CCellCtrl* cell = grid.GetCellCtrl(static_cast<WORD>(row), kValueColumn);
+            if (!dynamic_cast<CCellCheckBox*>(cell) || (cell->GetStyle() & CELLSTYLE_DISABLED)) continue;
+            const CString before = grid.GetItemText(row, kValueColumn);
+            ASSERT_TRUE(ui::BringToFront(Main()));
+            grid.EnsureVisible(row, FALSE);
+            grid.UpdateWindow();
+            CRect rect;
+            grid.GetSubItemRect(row, kValueColumn, LVIR_LABEL, rect);
+            POINT unmarked = {rect.left + rect.Width() * (before == L"1" ? 1 : 3) / 4, rect.top + rect.Height() / 2};
+            grid.ClientToScreen(&unmarked);
+            ui::ClickAt(unmarked);
+            ASSERT_NE(before, grid.GetItemText(row, kValueColumn));
+            return;
+        }
+        FAIL() << "no check cell to press";
+    }
+
     std::vector<std::wstring> Shown() {
         std::vector<std::wstring> rows;
         const CConfigListCtrl& grid = main.m_pageDeviceSetting.m_listSettings;
@@ -207,6 +230,9 @@ TEST_F(SimulatedDeviceSettingGrid, EachFamilyShowsTheRowsOfTheVariantItsUnitRepo
             CDeviceRecord factory;
             CopyWithFactoryDefaults(&factory, &device);
             ApplyModelDefaults(c.model, device, factory);
+            // An edit in the grid first: DEFAULT drops it as well.
+            ASSERT_NO_FATAL_FAILURE(MoveFirstMark());
+            EXPECT_NE(stored, Shown());
             ASSERT_TRUE(ui::Click(main.m_pageDeviceSetting.m_hWnd, IDC_DS_DEFAULT));
             const std::vector<std::wstring> defaults = Shown();
             EXPECT_EQ(expected(factory), defaults);

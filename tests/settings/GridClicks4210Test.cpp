@@ -16,9 +16,6 @@ constexpr int kList = -1;             // a list row: no value click
 constexpr int B3(int bit) { return 300 + bit; }
 constexpr int B5(int bit) { return 500 + bit; }
 
-// The words B1 to B5 as the device keeps them.
-std::vector<DWORD> Words(const CDeviceRecord& r) { return {r.m_basicSetting, r.m_basicSetting + 5}; }
-
 struct Branch {
     const char* name;
     GridDevice device;
@@ -70,10 +67,6 @@ const Branch kBranches[] = {
      {0x4430, 1, 0},
      {B3(11), kList, B3(9), B3(7), kList, B3(13), B3(6), B3(10), B3(5), B3(12), B3(8), B3(0)}},
 };
-
-settings::GridContext ContextOf(const GridDevice& d, const CDeviceRecord& device, const CDeviceRecord& edit) {
-    return {d.model, device, edit, d.capA, d.capB, d.capC, d.hardwareVariant, UI_LANG_ENGLISH};
-}
 
 TEST(GridClicks4210, EachCheckRowWritesItsOwnBitOnly) {
     for (const Branch& branch : kBranches) {

@@ -5,6 +5,7 @@
 #include "grid/CellCheckBox.h"
 #include "grid/CellDropDown.h"
 #include "link/HidItems.h"
+#include "link/ModelFamilies.h"
 #include "link/TextFill.h"
 #include "sim/ModelUnits.h"
 #include "text/CommonTexts.h"
@@ -216,6 +217,65 @@ TEST_F(GridClicksPage, HelpBoxesAre520WideWithTheirTopicsHeight) {
         EXPECT_EQ(520, size.cx);
         EXPECT_EQ(c.height, size.cy);
         EXPECT_FALSE(Refreshed());
+    }
+}
+
+// A click kept: leaving the page, the user answers the save question with YES;
+// the unit's settings item then holds the changed bits and nothing else, and
+// the grid of the silently recognised unit shows the new marks.
+TEST_F(GridClicksPage, ClickSavedThroughYesIsWhatTheUnitHoldsAfterRecognition) {
+    struct Case {
+        const char* name;
+        sim::UnitOptions unit;
+        int row;
+        std::array<WORD, 5> changed;  // bits of B1 to B5 the click changes
+        std::vector<std::pair<int, const wchar_t*>> shown;  // rows and their marks after recognition ("0" Enable)
+    } cases[] = {
+        {"0x4210, list F at 2.0 type 2 number 3: VOX Phone", {0x4210, {2, 0, 2, 3}}, 5, {0, 0, 0x8000, 0, 0}, {}},
+        {"0x4310 at 1.2: Voice Prompt", {0x4310, {1, 2, 0, 0}}, 8, {0, 0, 0x0400, 0, 0}, {}},
+        {"0x4410 at 1.2: HD Intercom", {0x4410, {1, 2, 0, 0}}, 5, {0, 0, 0x2000, 0, 0}, {}},
+        // HD Intercom and HD Voice on: Duoflow switches both off.
+        {"0x3211: Duoflow", {0x3211, {4, 3, 0, 0}, 0, {3, 5, 0}, 0, {0x0800, 0, 0, 0x0400}}, 4,
+         {0x0800, 0x0800, 0, 0x0400, 0}, {{4, L"0"}, {5, L"1"}, {6, L"1"}}},
+        // No HD Voice row: B4 bit 10 stays as it was.
+        {"0x3215: Duoflow", {0x3215, {1, 2, 0, 0}, 0, {3, 5, 0}, 0, {0x0800, 0, 0, 0x0400}}, 6, {0x0800, 0x0800, 0, 0, 0},
+         {{6, L"0"}, {7, L"1"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint16_t model = c.unit.model;
+        // The simulator finds a device by its first name: each unit has its own.
+        const std::wstring name = NewName(L"unit");
+        RecogniseAndOpenSettings(c.unit, name);
+        if (HasFatalFailure()) return;
+        const uint8_t item = sim::SettingsItemOf(model);
+        const std::vector<uint16_t> stored = machine.Get(name).Item(item).value();
+        const CString before = Cell(c.row);
+
+        PressHalf(c.row, true);
+        const CString after = Cell(c.row);
+        ASSERT_NE(before, after);
+        CString question;
+        ui::AnswerNextMessageBox(IDOK, &question);
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_FIRMWARE_UPDATE));
+        ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == PAGE_FIRMWARE_UPDATE && !main.m_bBusy; }, 5000));
+        EXPECT_GE(question.Find(L"save"), 0);
+        EXPECT_EQ(PAGE_FIRMWARE_UPDATE + 100, main.m_pageRecognition.m_nNextPage);
+
+        std::vector<uint16_t> expected = stored;
+        for (size_t w = 0; w < c.changed.size(); ++w) expected[w] ^= c.changed[w];
+        const std::vector<uint16_t> written = machine.Get(name).Item(item).value();
+        ASSERT_GE(written.size(), expected.size());
+        EXPECT_EQ(expected, std::vector<uint16_t>(written.begin(), written.begin() + expected.size()));
+        OpenSettings();
+        EXPECT_EQ(after, Cell(c.row));
+        for (const auto& [row, mark] : c.shown) EXPECT_EQ(CString(mark), Cell(row)) << "row " << row;
+
+        main.ShowWelcomePage();
+        main.CloseDeviceHandles();
+        machine.Remove(name);
+        if (IsTwoChannelModel(model)) machine.Remove(name + L"-2");
+        ClearExchanges();
     }
 }
 

@@ -35,6 +35,15 @@ inline settings::ResolvedGridRows BuildRows(const GridDevice& d, const CDeviceRe
     return settings::ResolveGridRows(context);
 }
 
+// The grid's context for the device, in English.
+inline settings::GridContext ContextOf(const GridDevice& d, const CDeviceRecord& device, const CDeviceRecord& edit)
+{
+    return {d.model, device, edit, d.capA, d.capB, d.capC, d.hardwareVariant, UI_LANG_ENGLISH};
+}
+
+// The words B1 to B5 as the device keeps them.
+inline std::vector<DWORD> Words(const CDeviceRecord& r) { return {r.m_basicSetting, r.m_basicSetting + 5}; }
+
 inline CDeviceRecord EditRecordOf(const GridDevice& d, const SettingWords& words)
 {
     CDeviceRecord edit = DeviceRecordOf(d);
