@@ -126,7 +126,8 @@ TEST_F(BootloaderRoad, TheBootloaderFamilyAndTheTwoProcessorUnitReachTheNewVersi
         SCOPED_TRACE(c.model);
         const std::wstring unit = L"family" + std::to_wstring(++row);
         RecogniseUnit(unit, c.model);
-        constexpr DWORD kHeldAfterMs = 20000;
+        // A simulated minute each: long enough to be seen on a busy machine.
+        constexpr DWORD kHeldAfterMs = 60000;
         if (c.model == 0x4D06) sim::InstallHoldButtons(machine.Get(unit), {kHeldAfterMs, kHeldAfterMs});
         machine.ClearLog();
         PressUpdate(c.model);
