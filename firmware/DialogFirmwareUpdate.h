@@ -103,6 +103,8 @@ private:
 
     // Notices and texts.
     void ShowHoldBox(CFirmwareJob& job, const CString& text);
+    // The text of the hold box the job asks for.
+    CString HoldInstruction(const CFirmwareJob& job);
     void CloseJobBox(CFirmwareJob& job);
     bool IsNoHoldModel() const;
     void FailJob(CFirmwareJob& job, int warning, const wchar_t* format, CString (*reason)(int uiLanguage));

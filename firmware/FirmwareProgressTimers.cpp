@@ -55,7 +55,7 @@ void CDialogFirmwareUpdate::AdvanceProgress() {
             break;
         }
         case PROGRESS_CLOSE_BOX: CloseJobBox(job); break;
-        case PROGRESS_SHOW_HOLD_BOX: ShowHoldBox(job, main->GetHoldButtonInstruction()); break;
+        case PROGRESS_SHOW_HOLD_BOX: ShowHoldBox(job, HoldInstruction(job)); break;
         case PROGRESS_SUCCEEDED:
             // A pair's first device settling is only half the job: the finish
             // timer starts the second.
@@ -77,6 +77,15 @@ void CDialogFirmwareUpdate::AdvanceProgress() {
     MoveJobTextsToGuide(job);
 }
 
+// The button-hold models ask for one button before their update and two
+// after it; every other hold, and any hold while the device restarts, is of one button.
+CString CDialogFirmwareUpdate::HoldInstruction(const CFirmwareJob& job) {
+    const CUpdaterDlg* main = GetMainDlg();
+    const bool twoButtons =
+        IsListed(main->m_nTargetModel, kButtonHoldModels) && job.m_nState == FW_STATE_TRANSFER && !job.m_bSingleButton;
+    return twoButtons ? main->GetHoldTwoButtonsInstruction() : main->GetHoldButtonInstruction();
+}
+
 void CDialogFirmwareUpdate::MoveJobTextsToGuide(CFirmwareJob& job) {
     CUpdaterDlg* main = GetMainDlg();
     CString texts[UI_LANG_COUNT];
@@ -90,6 +99,8 @@ void CDialogFirmwareUpdate::MoveJobTextsToGuide(CFirmwareJob& job) {
 void CDialogFirmwareUpdate::ReportJobEnd(CFirmwareJob& job) {
     CUpdaterDlg* main = GetMainDlg();
     const int page = main->m_nPage;
+    // No notice outlives its job.
+    CloseJobBox(job);
     m_bNewerFirmware = FALSE;
     KillTimer(IDT_FW_PROGRESS);
     ReleaseEngines();

@@ -34,6 +34,9 @@ const std::vector<FirmwareRoute>& WorkerRoutes() {
          {std::begin(kLoaderThenBootloaderModels), std::end(kLoaderThenBootloaderModels)}},
         {FirmwareWorker6500, {5, 700, 65}, {std::begin(kMediumLoaderModels), std::end(kMediumLoaderModels)}},
         {FirmwareWorker3210, {5, 700, 65}, {std::begin(kLoaderBesideMainModels), std::end(kLoaderBesideMainModels)}},
+        {FirmwareWorker5630, {5, 700, 65}, {std::begin(kTwoProcessorLoaderModels), std::end(kTwoProcessorLoaderModels)}},
+        {FirmwareWorker3052, {5, 700, 65}, {std::begin(kBootloaderFamilyModels), std::end(kBootloaderFamilyModels)}},
+        {FirmwareWorker3052, {5, 700, 65}, {std::begin(kButtonHoldModels), std::end(kButtonHoldModels)}, true},
     };
     return routes;
 }

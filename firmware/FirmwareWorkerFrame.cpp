@@ -47,9 +47,19 @@ bool NameFieldWellFormed(const FirmwareImage& image) {
     return std::all_of(nul, end, [](BYTE b) { return b == 0; });
 }
 
+// A device of the first model takes an image made for the second.
+constexpr int kSiblingImages[][2] = {{0x5451, 0x5441}};
+
+bool NamesSibling(const FirmwareImage& image, int target) {
+    for (const auto& pair : kSiblingImages)
+        if (pair[0] == target && ImageNamesModel(image, pair[1])) return true;
+    return false;
+}
+
 bool ImageModelAccepted(const FirmwareImage& image, ImageModelRule rule, int target) {
     switch (rule) {
     case ImageModelRule::TargetModel: return ImageNamesModel(image, target);
+    case ImageModelRule::TargetOrSibling: return ImageNamesModel(image, target) || NamesSibling(image, target);
     case ImageModelRule::AnyModel: return true;
     case ImageModelRule::CompactUnit: {
         const int model = ReadFirmwareImageHeader(image).nModelCode;
@@ -60,6 +70,12 @@ bool ImageModelAccepted(const FirmwareImage& image, ImageModelRule rule, int tar
 }
 
 }  // namespace
+
+bool ImageAccepted(const FirmwareImage& image, FirmwareImageLayout layout, int sectionsRead, ImageModelRule rule,
+                   int targetModel) {
+    return image.size >= kFirmwareHeaderLength && ImageModelAccepted(image, rule, targetModel) &&
+           CheckImageSections(image, layout) && (sectionsRead <= 0 || HasSection(image, layout, sectionsRead - 1));
+}
 
 BOOL OpenMainDeviceHandles(CUpdaterDlg& main, int count) {
     return TryEverySecond([&] { return TryOpenMissing(main, count); });
@@ -76,15 +92,14 @@ bool CFirmwareWorkerFrame::LoadFirmwareImage(FirmwareImageLayout layout, int sec
         return false;
     }
     m_pJob->m_nState = FW_STATE_IMAGE_VALID;
-    if (!ImageModelAccepted(m_image, rule, m_pMain->m_nTargetModel) || !CheckImageSections(m_image, layout) ||
-        (sectionsRead > 0 && !HasSection(m_image, layout, sectionsRead - 1))) {
+    if (!ImageAccepted(m_image, layout, sectionsRead, rule, m_pMain->m_nTargetModel)) {
         FailFirmwareJob(GetFirmwareCorruptedText, L"", false);
         return false;
     }
     return true;
 }
 
-void CFirmwareWorkerFrame::PrepareDeviceUpdate() {
+void CFirmwareWorkerFrame::PrepareDeviceUpdate(bool restartProgress) {
     CUpdaterDlg& main = *m_pMain;
     CFirmwareJob& job = *m_pJob;
     const int page = main.m_nPage, productId = main.m_nUsbProductId;
@@ -99,8 +114,10 @@ void CFirmwareWorkerFrame::PrepareDeviceUpdate() {
     job.m_nWarning = FW_WARNING_NONE;
     m_pPage->m_nDfuProgressEvents = 0;
     m_pPage->m_bNoDfuProgressYet = TRUE;
-    job.m_nBoxTicks = 0;
-    job.m_nPhaseTicks = 0;
+    if (restartProgress) {
+        job.m_nBoxTicks = 0;
+        job.m_nPhaseTicks = 0;
+    }
     job.m_nState = FW_STATE_TRANSFER;
 }
 
@@ -128,6 +145,7 @@ void CFirmwareWorkerFrame::FailFirmwareJob(FailureReason reason, const wchar_t* 
         text.Format(form, GetFailedText(page, productId, language).GetString(), reason(language).GetString(), number);
         return text;
     });
+    m_pJob->m_bHoldButton = FALSE;
     m_pJob->m_bDone = TRUE;
 }
 
@@ -138,6 +156,7 @@ void CFirmwareWorkerFrame::FailFirmwareJobWithout(FailureReason text, const wcha
         filled.Format(form, text(language).GetString());
         return filled;
     });
+    m_pJob->m_bHoldButton = FALSE;
     m_pJob->m_bDone = TRUE;
 }
 

@@ -20,7 +20,14 @@ enum class ImageModelRule {
     TargetModel,  // the device's model code
     AnyModel,     // not compared: the image's digests guard it
     CompactUnit,  // with a well-formed name field: 0, 0x4210 or 0x4220
+    TargetOrSibling,  // the device's model code, or a sibling's whose image the device takes
 };
+
+// The image names an accepted model, its tables and every section of the
+// layout's table lie inside it with their digests, and it holds at least
+// `sectionsRead` sections.
+bool ImageAccepted(const FirmwareImage& image, FirmwareImageLayout layout, int sectionsRead, ImageModelRule rule,
+                   int targetModel);
 
 class CFirmwareWorkerFrame {
 public:
@@ -39,15 +46,17 @@ public:
     bool LoadFirmwareImage(FirmwareImageLayout layout, int sectionsRead = 0,
                            ImageModelRule rule = ImageModelRule::TargetModel);
     // Writes the settings archive on the update page (a failed one waits for
-    // the user's OK in state 11), then puts the job into state 7.
-    void PrepareDeviceUpdate();
+    // the user's OK in state 11), then puts the job into state 7; the page's
+    // progress clock starts again unless `restartProgress` is false.
+    void PrepareDeviceUpdate(bool restartProgress = true);
     // Opens the main window's first `count` handles on the target model's
     // interfaces where they are 0, up to 100 tries a second apart; false
     // after the job failed with "Cannot get status" as a warning.
     bool OpenMainDeviceHandles(int count);
     // Ends the job as failed: Format("%s. %s" + tag, failure title, reason,
     // number) in every UI language, then the done flag. With `alert` the
-    // page shows it as a warning. The worker's own handle is closed.
+    // page shows it as a warning. The worker's own handle is closed and the
+    // page asked for no more button holds.
     void FailFirmwareJob(FailureReason reason, const wchar_t* tag, bool alert, int number = 0);
     // Ends the job as failed with Format(form, text) in every UI language,
     // without the failure title.
@@ -55,6 +64,8 @@ public:
     // Ends a completed conversation: the worker's own handle closed, state 9,
     // and the page told to arm its finish timer.
     void FinishFirmwareWorker();
+    // Closes the device handles the worker opened itself.
+    void CloseOwnHandle();
 
     CUpdaterDlg& Main() { return *m_pMain; }
     CFirmwareJob& Job() { return *m_pJob; }
@@ -66,7 +77,6 @@ public:
 
 private:
     void WaitForBackupFailedAck();
-    void CloseOwnHandle();
 
     CDialogFirmwareUpdate* m_pPage;
     CUpdaterDlg* m_pMain;

@@ -34,3 +34,11 @@ DWORD WINAPI FirmwareWorker3210(LPVOID page);
 // The 0x6500 family: section 1 through the 65-byte loader interface the
 // running firmware opens when asked, then section 0 through the main interface.
 DWORD WINAPI FirmwareWorker6500(LPVOID page);
+// Models 0x5630 and 0x5632: the loader section through the loader 0x3220
+// the running firmware shows when asked, then the first main section and,
+// unless the device runs its version, the second through the bootloader.
+DWORD WINAPI FirmwareWorker5630(LPVOID page);
+// The bootloader family of 49 models: section 0 through the bootloader,
+// after a voice-prompt package on old voice-prompt models, between two
+// button holds on the hold models, and with section 1 on the 0x5597.
+DWORD WINAPI FirmwareWorker3052(LPVOID page);

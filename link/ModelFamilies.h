@@ -76,3 +76,19 @@ inline constexpr int kLoaderBesideMainModels[] = {0x3210, 0x3211, 0x3212, 0x3213
                                                   0x3217, 0x3218, 0x3219, 0x321A, 0x321C, 0x3221, 0x3223};
 // A 65-byte loader interface appears when the running firmware is asked.
 inline constexpr int kMediumLoaderModels[] = {0x6500, 0x6510, 0x3150};
+// The two-processor units: the loader 0x3220 the running firmware shows, then
+// one or two main sections through the bootloader under the model code.
+inline constexpr int kTwoProcessorLoaderModels[] = {0x5630, 0x5632};
+
+// ---- The bootloader family with voice prompts and button holds ----
+
+// Old firmware of these first receives a voice-prompt package.
+inline constexpr int kVoicePromptPackageModels[] = {0x3340, 0x3341, 0x3420, 0x3430};
+// The user holds a button before the update and two after it.
+inline constexpr int kButtonHoldModels[] = {0x4D06, 0x4D16, 0x4D76, 0x4D86};
+// The rest of the family, the voice-prompt models among them.
+inline constexpr int kBootloaderFamilyModels[] = {
+    0x3052, 0x3072, 0x3082, 0x3085, 0x321B, 0x3340, 0x3341, 0x3350, 0x3360, 0x3370, 0x3380, 0x3400, 0x3410,
+    0x3420, 0x3430, 0x3701, 0x4023, 0x5440, 0x5441, 0x5442, 0x5443, 0x5444, 0x5445, 0x5451, 0x5590, 0x5591,
+    0x5592, 0x5593, 0x5594, 0x5595, 0x5596, 0x5597, 0x5598, 0x6038, 0x6039, 0x6322, 0x6461, 0x6481, 0x6491,
+    0x6600, 0x6610, 0x6620, 0x6700, 0x6900, 0x6910};

@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    enum class Stage { Idle, Receiving, Ended, Restarted };
+    enum class Stage { Idle, Receiving, Ended, Restarted, Confirmed };
 
     // A begin starts the item afresh whatever came before: a worker that
     // sends it again after a refusal must find the device ready.
@@ -75,11 +75,15 @@ private:
         return LoaderDone();
     }
 
+    // A confirm sent again while the device was busy with the first is
+    // answered as the first was.
     HidReply Confirm() {
+        if (m_stage == Stage::Confirmed) return LoaderDone();
         if (m_stage != Stage::Restarted) return LoaderRefused();
-        m_stage = Stage::Idle;
+        m_stage = Stage::Confirmed;
         std::lock_guard<std::mutex> lock(m_record->m_lock);
         m_record->m_confirmed.push_back(m_item);
+        m_record->m_confirmedBytes.push_back(m_record->m_received[m_item]);
         return LoaderDone();
     }
 
@@ -99,6 +103,11 @@ std::vector<uint8_t> HidBootloaderRecord::Received(uint8_t item) const {
 std::vector<uint8_t> HidBootloaderRecord::Confirmed() const {
     std::lock_guard<std::mutex> lock(m_lock);
     return m_confirmed;
+}
+
+std::vector<std::vector<uint8_t>> HidBootloaderRecord::ConfirmedBytes() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_confirmedBytes;
 }
 
 int HidBootloaderRecord::Restarts() const {

@@ -29,6 +29,8 @@ public:
     std::vector<uint8_t> Received(uint8_t item) const;
     // Items in the order their writes were confirmed after a restart.
     std::vector<uint8_t> Confirmed() const;
+    // The bytes of each confirmed write, in the same order.
+    std::vector<std::vector<uint8_t>> ConfirmedBytes() const;
     int Restarts() const;
 
 private:
@@ -36,6 +38,7 @@ private:
     mutable std::mutex m_lock;
     std::map<uint8_t, std::vector<uint8_t>> m_received;
     std::vector<uint8_t> m_confirmed;
+    std::vector<std::vector<uint8_t>> m_confirmedBytes;
     int m_restarts = 0;
 };
 

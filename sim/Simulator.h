@@ -127,6 +127,8 @@ struct LogEntry {
 class Device {
 public:
     const std::wstring& Name() const { return m_setup.name; }
+    // The machine the device is on, whose clock its loaders read.
+    Simulator& Machine() const { return m_sim; }
     bool IsPresent() const;
     uint16_t UsbProductId() const;  // with 0x8000 in firmware mode
 

@@ -2,6 +2,7 @@
 #include "link/ModelFamilies.h"
 #include "sim/FirmwareImageFile.h"
 #include "sim/HidBootloader.h"
+#include "sim/HoldButtons.h"
 #include "sim/PartReceiver.h"
 #include "sim/SideLoader.h"
 #include "sim/MediumLoader.h"
@@ -71,12 +72,36 @@ void InstallLoaderThenBootloader(Device& device, uint16_t model, const std::arra
     InstallSectionLoader(device, setup);
 }
 
+bool IsBootloaderFamilyModel(uint16_t model) {
+    return IsListed(model, kBootloaderFamilyModels) || IsListed(model, kButtonHoldModels);
+}
+
+constexpr uint8_t kItemMainVersion = 0x3E;
+constexpr size_t kMainVersionWord = 5;  // its low byte is reply byte 16
+
+// The running firmware's version, as its own version query reports it.
+std::array<uint8_t, 2> RunningVersion(Device& device) {
+    const HidReply reply = device.HandlerOf(0x01)(device, HidRequest{0, ReportForm::Long, {0x01, 0x01}});
+    return {reply.data.size() > 1 ? reply.data[0] : uint8_t{0}, reply.data.size() > 1 ? reply.data[1] : uint8_t{0}};
+}
+
+// As the loader-then-bootloader units, and the bootloader tells the version
+// of the second main section it runs, packed as major x 10 + minor.
+void InstallTwoProcessorLoader(Device& device, uint16_t model, const std::array<uint8_t, 4>& newVersion) {
+    const std::array<uint8_t, 2> running = RunningVersion(device);
+    std::vector<uint16_t> words(kMainVersionWord + 1, 0);
+    words[kMainVersionWord] = static_cast<uint16_t>(running[0] * 10 + running[1]);
+    device.SetItem(kItemMainVersion, words);
+    InstallLoaderThenBootloader(device, model, newVersion);
+}
+
 }  // namespace
 
 bool HasUpdateLoader(uint16_t model) {
     return model == kBootloaderModel || IsTwoInterfaceModel(model) || IsSideLoaderModel(model) ||
            IsPartReceiverModel(model) || IsSectionLoaderModel(model) || IsListed(model, kLoaderThenBootloaderModels) ||
-           IsListed(model, kMediumLoaderModels) || IsListed(model, kLoaderBesideMainModels);
+           IsListed(model, kMediumLoaderModels) || IsListed(model, kLoaderBesideMainModels) ||
+           IsListed(model, kTwoProcessorLoaderModels) || IsBootloaderFamilyModel(model);
 }
 
 void InstallUpdateLoader(Device& device, uint16_t model, const std::array<uint8_t, 4>& newVersion) {
@@ -105,6 +130,11 @@ void InstallUpdateLoader(Device& device, uint16_t model, const std::array<uint8_
         device.SetHidInterfaces({{model, ReportForm::Long}, {kSectionLoaderProductId, ReportForm::Short}});
         InstallHidBootloader(device, {HidBootloaderSetup{}.restartMs, newVersion});
         InstallSectionLoader(device, {});
+    } else if (IsListed(model, kTwoProcessorLoaderModels)) {
+        InstallTwoProcessorLoader(device, model, newVersion);
+    } else if (IsBootloaderFamilyModel(model)) {
+        InstallHidBootloader(device, {HidBootloaderSetup{}.restartMs, newVersion});
+        if (IsListed(model, kButtonHoldModels)) InstallHoldButtons(device, {});
     }
 }
 
@@ -135,11 +165,20 @@ std::vector<uint8_t> UpdateLoaderImage(uint16_t model) {
         setup.sections = {{0, 1, Pattern(200, 1)}, {3, 0, Pattern(100, 2)}};
     else if (IsListed(model, kLoaderBesideMainModels))
         setup.sections = {{0, 0, Pattern(2100, 1)}, {1, 1, Pattern(1200, 2)}, {2, 0, Pattern(130, 3)}};
+    else if (IsListed(model, kTwoProcessorLoaderModels))
+        setup.sections = {{0, 0, Pattern(2100, 1)}, {1, 0, Pattern(1100, 2), 1, 1}, {2, 0, Pattern(130, 3)}};
     else if (IsListed(model, kLoaderThenBootloaderModels) || IsListed(model, kMediumLoaderModels))
         setup.sections = {{0, 0, Pattern(3000, 1)}, {1, 1, Pattern(150, 2)}};
     else
         setup.sections = {{0, 0, Pattern(3000, 1)},
                           {IsTwoInterfaceModel(model) || IsTwoChannelModel(model) ? 1 : 0, 1, Pattern(1500, 2)}};
+    return MakeFirmwareImage(setup);
+}
+
+std::vector<uint8_t> VoicePromptPackage(uint16_t model) {
+    ImageSetup setup;
+    setup.modelCode = model;
+    setup.sections = {{0, 0, Pattern(1800, 9)}};
     return MakeFirmwareImage(setup);
 }
 

@@ -4,7 +4,8 @@
 // bootloader, the two-interface family's loader, the part receiver of the
 // HID part families (on each device of a two-device unit), the side loader
 // of the units with one, the 62-byte section loader (alone, before a
-// bootloader, or beside a main interface) and the 65-byte loader interface.
+// bootloader, or beside a main interface), the 65-byte loader interface, and
+// the bootloader family with its button holds.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -24,5 +25,7 @@ void InstallUpdateLoader(Device& device, uint16_t model, const std::array<uint8_
 void InstallSecondDeviceLoader(Device& device);
 // An image of a few sections for the model's loader.
 std::vector<uint8_t> UpdateLoaderImage(uint16_t model);
+// A voice-prompt package for the model: an image whose section 0 is sent.
+std::vector<uint8_t> VoicePromptPackage(uint16_t model);
 
 }  // namespace sim

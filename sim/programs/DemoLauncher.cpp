@@ -131,12 +131,24 @@ void OfferNewerFirmware(const DemoOptions& options) {
                                                      : sim::ChipFirmwareFile(name, model, static_cast<uint8_t>(major * 10 + minor)));
 }
 
+// A 0x3340 below 1.3 first takes the voice-prompt package the page fetches
+// for it: the server holds both of its variants.
+void OfferVoicePromptPackage(const DemoOptions& options) {
+    const std::array<uint8_t, 4>& version = options.unit.version;
+    if (options.unit.model != 0x3340 || version[0] > 1 || (version[0] == 1 && version[1] >= 3)) return;
+    for (const wchar_t* file : {L"vrel3-v1.3-build0-lp1.img", L"vrel3-v1.3-build0-lp2.img"}) {
+        const std::wstring path = options.serverFolder + L"\\" + file;
+        if (!std::filesystem::exists(path)) sim::WriteFileBytes(path, sim::VoicePromptPackage(0x3340));
+    }
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int show) {
     DemoOptions options = ParseOptions();
     CreateDirectoryW(options.serverFolder.c_str(), nullptr);
     OfferNewerFirmware(options);
+    OfferVoicePromptPackage(options);
     sim::FirmwareServer server(options.serverFolder);
     SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", server.BaseUrl().c_str());
 

@@ -2,13 +2,19 @@
 // walks it: NEXT recognises the unit, UPDATE sends the image through its
 // loader, and the unit is recognised again at its new version; a unit pulled
 // out in the middle of a section, or a loader that echoes a wrong block CRC,
-// ends the job with the old firmware kept.
+// ends the job with the old firmware kept. The units that ask for a
+// voice-prompt package or a button hold do so on the way.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <utility>
+#include <vector>
+#include "app/MessageBox.h"
 #include "app/TextFileWriter.h"
 #include "device/ModelCatalogue.h"
 #include "sim/Binding.h"
 #include "sim/DfuFile.h"
 #include "sim/FileBytes.h"
+#include "sim/HoldButtons.h"
 #include "sim/ModelUnits.h"
 #include "sim/SectionLoader.h"
 #include "sim/UpdateLoaders.h"
@@ -30,9 +36,11 @@ protected:
 
     void SetUp() override {
         std::string index;
-        for (uint16_t model : {0x6042, 0x6036})
+        for (uint16_t model : {0x6042, 0x6036, 0x5630, 0x3340, 0x4D06, 0x5597, 0x5451})
             index += sim::FirmwareIndexLine(std::string(CStringA(GetModelName(model, TRUE)).str()), 1, 1, "new.img");
         server.Put(L"Firmware", index);
+        const std::vector<uint8_t> package = sim::VoicePromptPackage(0x3340);
+        server.Put(L"vrel3-v1.3-build0-lp1.img", std::string(package.begin(), package.end()));
         server.UseForProgram();
         MainWindowFixture::SetUp();
     }
@@ -132,6 +140,61 @@ TEST_F(BootloaderRoad, UpdateReachesSuccessAndTheNewVersionOrKeepsTheOldOneOnAFa
         machine.Remove(unit);
     }
     main.m_nLanguage = UI_LANG_ENGLISH;
+}
+
+// The byte 3 of each reply the unit gave to the hold poll `command`: 0 not held, 1 held.
+std::vector<uint8_t> HoldAnswers(const sim::Simulator& machine, const std::wstring& unit, uint8_t command) {
+    std::vector<uint8_t> answers;
+    for (const sim::LogEntry& entry : machine.Log(sim::LogKind::Hid, unit))
+        if (entry.request.size() == 1023 && entry.request[1] == command && entry.ok) answers.push_back(entry.reply[3]);
+    return answers;
+}
+
+TEST_F(BootloaderRoad, TheBootloaderFamilyAndTheTwoProcessorUnitReachTheNewVersion) {
+    struct Case {
+        uint16_t model;
+        int restarts;  // of the bootloader: one per section or package written
+    } cases[] = {{0x5630, 2}, {0x3340, 2}, {0x4D06, 1}, {0x5597, 2}, {0x5451, 1}};
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        const std::wstring unit = L"family" + std::to_wstring(++row);
+        RecogniseUnit(unit, c.model);
+        // A simulated minute each: long enough to be seen on a busy machine.
+        constexpr DWORD kHeldAfterMs = 60000;
+        if (c.model == 0x4D06) sim::InstallHoldButtons(machine.Get(unit), {kHeldAfterMs, kHeldAfterMs});
+        machine.ClearLog();
+        PressUpdate(c.model);
+        const CFirmwareJob& job = main.m_pageFirmwareUpdate.m_job;
+        if (c.model == 0x4D06) {
+            // Each box is up before the unit reports its buttons held and closes once it has.
+            for (auto [command, text] : {std::pair{uint8_t{0x0D}, main.GetHoldButtonInstruction()},
+                                         std::pair{uint8_t{0x12}, main.GetHoldTwoButtonsInstruction()}}) {
+                ASSERT_TRUE(ui::PumpUntil([&] { return job.m_pMessageBox && job.m_pMessageBox->m_strText == text; }, 10000));
+                EXPECT_EQ(text, Text(job.m_pMessageBox->m_hWnd, IDC_MESSAGE_TEXT));
+                const std::vector<uint8_t> before = HoldAnswers(machine, unit, command);
+                EXPECT_EQ(0, std::count(before.begin(), before.end(), 1));
+                EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page3-4D06-hold-" +
+                                                           std::to_wstring(command) + L".bmp"));
+                ASSERT_TRUE(ui::PumpUntil([&] { return !job.m_pMessageBox || job.m_pMessageBox->m_strText != text; }, 10000));
+                const std::vector<uint8_t> answers = HoldAnswers(machine, unit, command);
+                ASSERT_FALSE(answers.empty());
+                EXPECT_EQ(1, answers.back()) << "closed once held";
+                EXPECT_LT(1, std::count(answers.begin(), answers.end(), 0)) << "up while not held";
+            }
+        }
+        EXPECT_TRUE(ui::PumpUntil(
+            [&] { return main.m_nPage == 3 && !main.m_bBusy && job.m_nState == 0 && main.m_deviceRecord.m_nVersionMinor == 1; },
+            30000))
+            << CStringA(main.GetGuideText()).str();
+        EXPECT_EQ(L"Firmware updated successfully", main.GetGuideText());
+        EXPECT_EQ(L"v1.1", Text(Main(), IDC_STATIC_DEVICE_VERSION).Right(4));
+        int restarts = 0;
+        for (const std::vector<uint8_t>& request : machine.HidRequests(unit))
+            if (request.size() == 1023 && request[1] == 0x08) ++restarts;
+        EXPECT_EQ(c.restarts, restarts);
+        machine.Remove(unit);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "sim/DfuFile.h"
 #include "sim/FirmwareServer.h"
 #include "sim/ModelUnits.h"
+#include "ServerForProgram.h"
 #include "tests/support/MainWindowFixture.h"
 
 namespace {
@@ -44,19 +45,6 @@ void WriteBytes(const std::wstring& path, const std::vector<uint8_t>& bytes) {
     ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     ::CloseHandle(file);
 }
-
-// Points the program at a local server for as long as it lives.
-class ServerForProgram {
-public:
-    explicit ServerForProgram(const std::wstring& url) {
-        ::GetEnvironmentVariableW(L"DEVMGR_SERVER_URL", m_previous, ARRAYSIZE(m_previous));
-        ::SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", url.c_str());
-    }
-    ~ServerForProgram() { ::SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", *m_previous ? m_previous : nullptr); }
-
-private:
-    wchar_t m_previous[1024] = L"";
-};
 
 // An address in key 0x0001 whose lower part reads "333000": inside the 0x5060 lot.
 const std::vector<uint16_t> kLotAddress = {0x0033, 0x3000, 0x005B, 0x0002};
