@@ -15,15 +15,21 @@ struct PhaseDurations {
 // A family worker thread's routine; its one argument is the update page.
 using FirmwareWorkerRoutine = DWORD(WINAPI*)(LPVOID page);
 
-// One row of the routing table: the worker, its phase durations and its
+// The progress groups of the worker rows: each group gives its phases their
+// durations and moves the bar its own way while the worker transfers and
+// while the device restarts.
+enum class ProgressGroup { A, B, C, D, E, F, G, H, I };
+
+// Groups E to I ask the user to hold the device's button while the job's
+// hold flag is set.
+inline bool AsksToHoldButton(ProgressGroup group) { return group >= ProgressGroup::E; }
+
+// One row of the routing table: the worker, its progress group and its
 // models. Each model code stands in one row only.
 struct FirmwareRoute {
     FirmwareWorkerRoutine worker;
-    PhaseDurations durations;
+    ProgressGroup group;
     std::vector<int> models;
-    // The page asks the user to hold the device's button while the job's
-    // hold flag is set.
-    bool holdNotice = false;
 };
 
 // The worker row of the model; NULL: the job takes the DFU road.

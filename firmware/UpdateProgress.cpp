@@ -49,12 +49,14 @@ ProgressOutcome Restart(CFirmwareJob& job, int model, const PhaseDurations& d, P
     return c.settleTicks > 10 ? PROGRESS_SUCCEEDED : PROGRESS_KEEP;
 }
 
-bool ShowsHoldNotice(int model) {
-    const FirmwareRoute* route = FindWorkerRoute(model);
-    return route && route->holdNotice;
+// A worker's transfer: 2 + 100c/(d2+d3), at most `limit` (A, C, D: 77; B: 97).
+ProgressOutcome WorkerTransfer(CFirmwareJob& job, const PhaseDurations& d, int limit) {
+    const int ticks = CountTick(job, d.transfer);
+    job.m_nPercent = std::min(2 + 100 * ticks / (d.transfer + d.finishing), limit);
+    return PROGRESS_KEEP;
 }
 
-// The models that ask for the button: while the job's hold flag is set the
+// The groups that ask for the button: while the job's hold flag is set the
 // notice stays up and the percent stands; otherwise the transfer counts on.
 ProgressOutcome HoldTransfer(CFirmwareJob& job, const PhaseDurations& d, const ProgressCounters& c) {
     if (job.m_bHoldButton) return c.boxShown ? PROGRESS_KEEP : PROGRESS_SHOW_HOLD_BOX;
@@ -63,10 +65,53 @@ ProgressOutcome HoldTransfer(CFirmwareJob& job, const PhaseDurations& d, const P
     return c.boxShown ? PROGRESS_CLOSE_BOX : PROGRESS_KEEP;
 }
 
+// A worker's device restarting: the count goes on from the end of the
+// transfer and stops at the end of the finishing, the bar at 98 percent.
+// The job ends when the finish timer finds the device, never here.
+ProgressOutcome WorkerFinishing(CFirmwareJob& job, const PhaseDurations& d) {
+    const int ticks = std::max(d.transfer, std::min(job.m_nPhaseTicks + 1, d.transfer + d.finishing));
+    job.m_nPhaseTicks = ticks;
+    job.m_nPercent = std::min(2 + 100 * ticks / (d.transfer + d.finishing), 98);
+    return PROGRESS_KEEP;
+}
+
+ProgressOutcome TransferOf(const FirmwareRoute* route, CFirmwareJob& job, int model, const PhaseDurations& d,
+                           ProgressCounters& c) {
+    if (!route) return Transfer(job, model, d, c);
+    switch (route->group) {
+    case ProgressGroup::A:
+    case ProgressGroup::C:
+    case ProgressGroup::D: return WorkerTransfer(job, d, 77);
+    case ProgressGroup::B: return WorkerTransfer(job, d, 97);
+    default: return HoldTransfer(job, d, c);
+    }
+}
+
+ProgressOutcome RestartOf(const FirmwareRoute* route, CFirmwareJob& job, int model, const PhaseDurations& d,
+                          ProgressCounters& c) {
+    if (!route) return Restart(job, model, d, c);
+    switch (route->group) {
+    case ProgressGroup::A: return WorkerFinishing(job, d);
+    case ProgressGroup::C:
+    case ProgressGroup::D: {
+        // A worker's job ends when its device is found again, never by time:
+        // a unit that is slow to come back would be reported updated while
+        // it is still away.
+        const ProgressOutcome outcome = Restart(job, model, d, c);
+        return outcome == PROGRESS_SUCCEEDED ? PROGRESS_KEEP : outcome;
+    }
+    default:
+        if (job.m_bHoldButton) return c.boxShown ? PROGRESS_KEEP : PROGRESS_SHOW_HOLD_BOX;
+        WorkerFinishing(job, d);
+        return c.boxShown && AsksToHoldButton(route->group) ? PROGRESS_CLOSE_BOX : PROGRESS_KEEP;
+    }
+}
+
 }  // namespace
 
 ProgressOutcome AdvanceDfuProgress(CFirmwareJob& job, int model, ProgressCounters counters) {
     const PhaseDurations d = GetPhaseDurations(model);
+    const FirmwareRoute* route = FindWorkerRoute(model);
     switch (job.m_nState) {
     case FW_STATE_IDLE:
     case FW_STATE_INDEX_CHECK:
@@ -76,7 +121,7 @@ ProgressOutcome AdvanceDfuProgress(CFirmwareJob& job, int model, ProgressCounter
         job.m_nPercent = 1;
         return PROGRESS_KEEP;
     case FW_STATE_IMAGE_ACCEPTED:
-        job.m_nPercent = 5;
+        job.m_nPercent = route && route->group == ProgressGroup::A ? 2 : 5;
         job.m_nBoxTicks = 0;
         return PROGRESS_KEEP;
     case FW_STATE_DFU_RECONFIGURE:
@@ -87,19 +132,8 @@ ProgressOutcome AdvanceDfuProgress(CFirmwareJob& job, int model, ProgressCounter
         }
         return PROGRESS_KEEP;
     case FW_STATE_BACKUP_FAILED: return counters.boxShown ? PROGRESS_KEEP : PROGRESS_SHOW_BACKUP_BOX;
-    case FW_STATE_TRANSFER:
-        if (ShowsHoldNotice(model)) return HoldTransfer(job, d, counters);
-        return Transfer(job, model, d, counters);
-    case FW_STATE_RESTARTING:
-        if (ShowsHoldNotice(model) && job.m_bHoldButton)
-            return counters.boxShown ? PROGRESS_KEEP : PROGRESS_SHOW_HOLD_BOX;
-    {
-        // A worker's job ends when its device is found again, never by time:
-        // a unit that is slow to come back would be reported updated while
-        // it is still away.
-        const ProgressOutcome outcome = Restart(job, model, d, counters);
-        return outcome == PROGRESS_SUCCEEDED && FindWorkerRoute(model) ? PROGRESS_KEEP : outcome;
-    }
+    case FW_STATE_TRANSFER: return TransferOf(route, job, model, d, counters);
+    case FW_STATE_RESTARTING: return RestartOf(route, job, model, d, counters);
     default: return PROGRESS_KEEP;
     }
 }

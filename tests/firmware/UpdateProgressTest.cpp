@@ -41,7 +41,27 @@ const Case kCases[] = {
          ticks[0].percentAfter = 95;
          return ticks;
      }()},
-    {"a worker's unit (0x4210) is never reported updated by time: it waits at 98 to be found", 0x4210, false,
+    // The worker groups.
+    {"image accepted: group A shows 2, the others 5", 0x4210, false, {{5, 2, PROGRESS_KEEP}}},
+    {"image accepted: group B", 0x3110, false, {{5, 5, PROGRESS_KEEP}}},
+    {"group A transfer: 2 + 100c/285, 37 after 100 ticks", 0x4210, false,
+     Repeat(100, {7, kAny, PROGRESS_KEEP}, {7, 37, PROGRESS_KEEP})},
+    {"group A transfer: 76 at 213 ticks, 77 from 214 on", 0x4210, false,
+     [] {
+         std::vector<Tick> ticks = Repeat(260, {7, kAny, PROGRESS_KEEP}, {7, 77, PROGRESS_KEEP});
+         ticks[212].percentAfter = 76;
+         ticks[213].percentAfter = 77;
+         return ticks;
+     }()},
+    {"group B transfer: 2 + 100c/765", 0x3110, false, Repeat(100, {7, kAny, PROGRESS_KEEP}, {7, 15, PROGRESS_KEEP})},
+    {"group A restarting goes on from the transfer's end and stops at 98", 0x4210, false,
+     [] {
+         std::vector<Tick> ticks = Repeat(60, {9, kAny, PROGRESS_KEEP}, {9, 98, PROGRESS_KEEP});
+         ticks[0].percentAfter = 87;
+         ticks[1].percentAfter = 88;
+         return ticks;
+     }()},
+    {"group C settles at 98 but the device's return ends the job", 0x3500, false,
      Repeat(40, {9, kAny, PROGRESS_KEEP}, {9, 98, PROGRESS_KEEP})},
     {"a notice stops the bar until it has been up for 3 x 15 / 2 ticks", 0x5210, true,
      Repeat(23, {9, 0, PROGRESS_KEEP}, {9, 0, PROGRESS_CLOSE_BOX})},
