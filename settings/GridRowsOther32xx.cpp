@@ -28,10 +28,10 @@ constexpr RowDescription k3215[] = {
     Greyed(kHdIntercomB1, GreyWhileBtMusicMix), kVoicePromptB1, kSidetoneB1, kNoiseControlB1, kFmStationGuideB1,
     kVoxSensitivity, kSmartVolume, kOverlayVolumeManagementB2, kOverlaySensitivity};
 constexpr RowDescription k321b[] = {
-    List(TableText<g_strAudioEqualizer>, Items(kEqualizer), Accessor<&R::GetEqualizerB2Bits5To8, &R::SetEqualizerB2Bits5To8>,
-         IndexTransform::Value),
-    kVoxPhoneFlag, kVoxIntercomFlag,
-    List(TableText<g_strAudioSourcePriority>, Items(kIntercomMusic), Flag<&R::m_nAudioSourcePriority>, IndexTransform::Value),
+    kEqualizerB2Bits5To8, kVoxPhoneFlag, kVoxIntercomFlag,
+    WithHelp(List(TableText<g_strAudioSourcePriority>, Items(kIntercomMusic), Flag<&R::m_nAudioSourcePriority>,
+                  IndexTransform::Value),
+             help::kAudioSourcePriority),
     kHdVoiceFlag, kHdIntercomFlag, kHeadsetLanguageB2, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag};
 constexpr RowDescription k321d[] = {
     List(TableText<g_strHeadsetLanguage>, Items(kLanguages11CzPt), kLanguageB4, IndexTransform::Value),
