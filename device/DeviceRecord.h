@@ -39,6 +39,10 @@ public:
 
     // On/off flags packed for persistent-store key 0x028E, per model.
     WORD GetFeatureMask() const;
+    // The model's own bits of a feature word read from the device (bit 10
+    // where it is the audio boost, 11 to 15) back into the flags they were
+    // packed from, so that a saved setting is what the next recognition shows.
+    void ApplyModelFeatureBits(WORD mask);
     // TRUE when other differs in a setting this model's settings page can change;
     // full adds the FM block where the model has one.
     BOOL IsChanged(const CDeviceRecord& other, BOOL full) const;

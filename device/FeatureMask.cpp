@@ -95,7 +95,7 @@ const std::vector<ChangeRow>& ChangeRows()
     static const std::vector<ChangeRow> rows = {
         {{0x0068, 0x3500, 0x3540, 0x3560, 0x3570, 0x6801, 0x6802, 0x6803, 0x6804, 0x6805, 0x6807, 0x6808,
           0x6810, 0x6811, 0x6812, 0x6814, 0x6815, 0x6816, 0x6817, 0x6821, 0x6822, 0x6824, 0x6825, 0x6828,
-          0x6831, 0x6838, 0x6839, 0x683A, 0x6840, 0x6846, 0x6847, 0x6848, 0x6A01, 0x6A02, 0x6A03, 0x6A04},
+          0x6829, 0x6830, 0x6831, 0x6838, 0x6839, 0x683A, 0x6840, 0x6846, 0x6847, 0x6848, 0x6A01, 0x6A02, 0x6A03, 0x6A04},
          BWords, F::Nothing, 0, 0, 0},
         {{0x2010, 0x2011, 0x2020, 0x2110, 0x2120, 0x2210, 0x2310, 0x4010, 0x4020, 0x4021, 0x4030, 0x4040,
           0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x4D05, 0x4D10, 0x4D20, 0x4D21, 0x4D30, 0x4D35, 0x4D40,
@@ -208,6 +208,31 @@ WORD CDeviceRecord::GetFeatureMask() const
     if (group.intercomMusicMix)
         mask |= BitIf(m_bIntercomMusicMix, 15);
     return mask;
+}
+
+void CDeviceRecord::ApplyModelFeatureBits(WORD mask)
+{
+    const MaskGroup& group = MaskGroupOf(m_nModelCode);
+    auto bit = [mask](int n) { return static_cast<BOOL>((mask >> n) & 1); };
+    if (group.audioBoostInBit10) {
+        // The bit is the audio boost's: a gain control left in it would hold it set.
+        m_bAudioBoost = bit(10);
+        m_bAutoGainControl = 0;
+    }
+    if (group.hdIntercom == HdIntercomBit::Yes
+        || (group.hdIntercom == HdIntercomBit::FromFirmware1_1 && CompareVersion(1, 1) >= 0))
+        m_bHdIntercom = bit(11);
+    if (group.fmStationGuide)
+        m_bFmStationGuide = bit(12);
+    (group.bit13 == Bit13::SmartNavi ? m_bSmartNavi : m_bHdVoice) = bit(13);
+    switch (group.bit14) {
+    case Bit14::None: break;
+    case Bit14::AudioSourcePriority: m_nAudioSourcePriority = bit(14); break;
+    case Bit14::AutoOnOff: m_bAutoOnOff = bit(14); break;
+    case Bit14::SmartNavi: m_bSmartNavi = bit(14); break;
+    }
+    if (group.intercomMusicMix)
+        m_bIntercomMusicMix = bit(15);
 }
 
 BOOL CDeviceRecord::IsChanged(const CDeviceRecord& other, BOOL full) const

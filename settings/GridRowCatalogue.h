@@ -1,5 +1,6 @@
 #pragma once
 // Item lists and rows that several model families' grids share.
+#include "settings/GridHelpTopics.h"
 #include "settings/GridRowDescription.h"
 #include "text/CommonTexts.h"
 #include "text/GlobalTextTables.h"
@@ -42,15 +43,18 @@ inline constexpr TextFn kIntercomMusic[] = {TableText<g_strIntercom>, TableText<
 
 // The setting words' single bits, as the rows of the 0x31xx and 0x32xx
 // families read them.
-inline constexpr RowDescription kVoxPhoneB1 = Check(TableText<g_strVoxPhone>, WordBit<1, 0>, Sense::EnableWhenSet);
+inline constexpr RowDescription kVoxPhoneB1 =
+    WithHelp(Check(TableText<g_strVoxPhone>, WordBit<1, 0>, Sense::EnableWhenSet), help::kVoxPhone);
 inline constexpr RowDescription kVoxIntercomB1 = Check(TableText<g_strVoxIntercom>, WordBit<1, 1>, Sense::EnableWhenSet);
-inline constexpr RowDescription kVoicePromptB1 = Check(TableText<g_strVoicePrompt>, WordBit<1, 3>, Sense::EnableWhenClear);
+inline constexpr RowDescription kVoicePromptB1 =
+    WithHelp(Check(TableText<g_strVoicePrompt>, WordBit<1, 3>, Sense::EnableWhenClear), help::kVoicePrompt);
 inline constexpr RowDescription kHighQualityA2dpB1 = Check(TableText<g_strHighQualityA2dp>, WordBit<1, 5>, Sense::EnableWhenSet);
 inline constexpr RowDescription kSidetoneB1 = Check(TableText<g_strSidetone>, WordBit<1, 8>, Sense::EnableWhenSet);
 inline constexpr RowDescription kNoiseControlB1 = Check(TableText<g_strNoiseControl>, WordBit<1, 9>, Sense::EnableWhenClear);
 inline constexpr RowDescription kAudioBoostB1 = Check(TableText<g_strAudioBoost>, WordBit<1, 10>, Sense::EnableWhenClear);
 inline constexpr RowDescription kHdIntercomB1 = Check(TableText<g_strHdIntercom>, WordBit<1, 11>, Sense::EnableWhenSet);
-inline constexpr RowDescription kFmStationGuideB1 = Check(TableText<g_strFmStationGuide>, WordBit<1, 12>, Sense::EnableWhenSet);
+inline constexpr RowDescription kFmStationGuideB1 =
+    WithHelp(Check(TableText<g_strFmStationGuide>, WordBit<1, 12>, Sense::EnableWhenSet), help::kFmStationGuide);
 inline constexpr RowDescription kGuestModeB1 = Check(TableText<g_strGuestMode>, WordBit<1, 15>, Sense::EnableWhenSet);
 inline constexpr RowDescription kOverlayVolumeManagementB2 =
     Check(TableText<g_strOverlayVolumeManagement>, WordBit<2, 6>, Sense::EnableWhenSet);
@@ -108,36 +112,50 @@ constexpr RowDescription kEqualizerBySpeakerType = PickedList(TableText<g_strAud
                                                               kEqualizerB4Bits11To14, IndexTransform::Value);
 
 // The record's plain on/off flags, as the 0x30xx, 0x40xx and 0x321b rows read them.
-inline constexpr RowDescription kVoxPhoneFlag = Check(TableText<g_strVoxPhone>, Flag<&CDeviceRecord::m_bVoxPhone>, Sense::EnableWhenSet);
+inline constexpr RowDescription kVoxPhoneFlag =
+    WithHelp(Check(TableText<g_strVoxPhone>, Flag<&CDeviceRecord::m_bVoxPhone>, Sense::EnableWhenSet), help::kVoxPhone);
 inline constexpr RowDescription kVoxIntercomFlag =
-    Check(TableText<g_strVoxIntercom>, Flag<&CDeviceRecord::m_bVoxIntercom>, Sense::EnableWhenSet);
-inline constexpr RowDescription kHdVoiceFlag = Check(TableText<g_strHdVoice>, Flag<&CDeviceRecord::m_bHdVoice>, Sense::EnableWhenSet);
+    WithHelp(Check(TableText<g_strVoxIntercom>, Flag<&CDeviceRecord::m_bVoxIntercom>, Sense::EnableWhenSet),
+             help::kVoxIntercom);
+inline constexpr RowDescription kHdVoiceFlag =
+    WithHelp(Check(TableText<g_strHdVoice>, Flag<&CDeviceRecord::m_bHdVoice>, Sense::EnableWhenSet), help::kHdVoice);
 inline constexpr RowDescription kHdIntercomFlag =
-    Check(TableText<g_strHdIntercom>, Flag<&CDeviceRecord::m_bHdIntercom>, Sense::EnableWhenSet);
+    WithHelp(Check(TableText<g_strHdIntercom>, Flag<&CDeviceRecord::m_bHdIntercom>, Sense::EnableWhenSet),
+             help::kHdIntercom);
 inline constexpr RowDescription kVoicePromptFlag =
-    Check(TableText<g_strVoicePrompt>, Flag<&CDeviceRecord::m_bVoicePrompt>, Sense::EnableWhenClear);
-inline constexpr RowDescription kSidetoneFlag = Check(TableText<g_strSidetone>, Flag<&CDeviceRecord::m_bSidetone>, Sense::EnableWhenSet);
+    WithHelp(Check(TableText<g_strVoicePrompt>, Flag<&CDeviceRecord::m_bVoicePrompt>, Sense::EnableWhenClear),
+             help::kVoicePrompt);
+inline constexpr RowDescription kSidetoneFlag =
+    WithHelp(Check(TableText<g_strSidetone>, Flag<&CDeviceRecord::m_bSidetone>, Sense::EnableWhenSet), help::kSidetone);
 inline constexpr RowDescription kFmStationGuideFlag =
-    Check(TableText<g_strFmStationGuide>, Flag<&CDeviceRecord::m_bFmStationGuide>, Sense::EnableWhenSet);
+    WithHelp(Check(TableText<g_strFmStationGuide>, Flag<&CDeviceRecord::m_bFmStationGuide>, Sense::EnableWhenSet),
+             help::kFmStationGuide);
 inline constexpr SettingAccess kLanguageB2 = Accessor<&CDeviceRecord::GetLanguageB2Bits0To3, &CDeviceRecord::SetLanguageB2Bits0To3>;
 inline constexpr RowDescription kHeadsetLanguageB2 =
-    List(TableText<g_strHeadsetLanguage>, Items(kLanguages11), kLanguageB2, IndexTransform::Value);
+    WithHelp(List(TableText<g_strHeadsetLanguage>, Items(kLanguages11), kLanguageB2, IndexTransform::Value),
+             help::kHeadsetLanguageAndCommands);
 
 // The HD rows and the source priority wait while the music mix is on.
 inline Greying GreyWhileMusicMixFlag(const GridContext& c) { return DisabledWhen(c.edit.m_bIntercomMusicMix != 0); }
 inline constexpr RowDescription kMusicMixFlag =
-    Check(TableText<g_strIntercomMusicMix>, Flag<&CDeviceRecord::m_bIntercomMusicMix>, Sense::EnableWhenSet);
+    WithHelp(Check(TableText<g_strIntercomMusicMix>, Flag<&CDeviceRecord::m_bIntercomMusicMix>, Sense::EnableWhenSet),
+             help::kIntercomMusicMixFmGps);
 inline constexpr RowDescription kHdVoiceFlagByMix = Greyed(kHdVoiceFlag, GreyWhileMusicMixFlag);
 inline constexpr RowDescription kHdIntercomFlagByMix = Greyed(kHdIntercomFlag, GreyWhileMusicMixFlag);
 inline constexpr RowDescription kSourcePriority =
-    List(TableText<g_strAudioSourcePriority>, Items(kIntercomMusic), Flag<&CDeviceRecord::m_nAudioSourcePriority>,
-         IndexTransform::Value, GreyWhileMusicMixFlag);
+    WithHelp(
+        List(TableText<g_strAudioSourcePriority>, Items(kIntercomMusic), Flag<&CDeviceRecord::m_nAudioSourcePriority>,
+             IndexTransform::Value, GreyWhileMusicMixFlag),
+        help::kAudioSourcePriority);
 inline constexpr RowDescription kNoiseControlFlag =
-    Check(TableText<g_strNoiseControl>, Flag<&CDeviceRecord::m_bNoiseControl>, Sense::EnableWhenClear);
+    WithHelp(Check(TableText<g_strNoiseControl>, Flag<&CDeviceRecord::m_bNoiseControl>, Sense::EnableWhenClear),
+             help::kNoiseControl);
 inline constexpr RowDescription kVoxSensitivityB2Bits9To11 =
-    List(TableText<g_strVoxSensitivity>, Items(kLevels5),
-         Accessor<&CDeviceRecord::GetVoxSensitivityB2Bits9To11, &CDeviceRecord::SetVoxSensitivityB2Bits9To11>,
-         IndexTransform::ValueMinus1);
+    WithHelp(
+        List(TableText<g_strVoxSensitivity>, Items(kLevels5),
+             Accessor<&CDeviceRecord::GetVoxSensitivityB2Bits9To11, &CDeviceRecord::SetVoxSensitivityB2Bits9To11>,
+             IndexTransform::ValueMinus1),
+        help::kVoxSensitivity);
 
 // The record's whole-word settings and further plain flags, as the 0x54xx
 // and later families read them.
@@ -148,32 +166,45 @@ inline constexpr RowDescription kSmartVolumeWordRow =
 inline constexpr RowDescription kVoxSensitivityWordRow =
     List(TableText<g_strVoxSensitivity>, Items(kLevels5), kVoxSensitivityWord, IndexTransform::ValueMinus1);
 inline constexpr RowDescription kAudioBoostFlag =
-    Check(TableText<g_strAudioBoost>, Flag<&CDeviceRecord::m_bAudioBoost>, Sense::EnableWhenClear);
+    WithHelp(Check(TableText<g_strAudioBoost>, Flag<&CDeviceRecord::m_bAudioBoost>, Sense::EnableWhenClear),
+             help::kAudioBoost);
 inline constexpr RowDescription kHighQualityA2dpFlag =
-    Check(TableText<g_strHighQualityA2dp>, Flag<&CDeviceRecord::m_bHqA2dp>, Sense::EnableWhenSet);
+    WithHelp(Check(TableText<g_strHighQualityA2dp>, Flag<&CDeviceRecord::m_bHqA2dp>, Sense::EnableWhenSet),
+             help::kHighQualityA2dp);
 inline constexpr RowDescription kEqualizerB2Bits5To8 =
-    List(TableText<g_strAudioEqualizer>, Items(kEqualizer),
-         Accessor<&CDeviceRecord::GetEqualizerB2Bits5To8, &CDeviceRecord::SetEqualizerB2Bits5To8>, IndexTransform::Value);
+    WithHelp(
+        List(TableText<g_strAudioEqualizer>, Items(kEqualizer),
+             Accessor<&CDeviceRecord::GetEqualizerB2Bits5To8, &CDeviceRecord::SetEqualizerB2Bits5To8>, IndexTransform::Value),
+        help::kAudioEqualizer);
 inline constexpr RowDescription kUnitLanguageB2 =
-    List(TableText<g_strUnitLanguage>, Items(kLanguages11), kLanguageB2, IndexTransform::Value);
+    WithHelp(List(TableText<g_strUnitLanguage>, Items(kLanguages11), kLanguageB2, IndexTransform::Value),
+             help::kUnitLanguage);
 
-inline constexpr RowDescription kHdVoiceB1 = Check(TableText<g_strHdVoice>, WordBit<1, 13>, Sense::EnableWhenSet);
+inline constexpr RowDescription kHdVoiceB1 =
+    WithHelp(Check(TableText<g_strHdVoice>, WordBit<1, 13>, Sense::EnableWhenSet), help::kHdVoice);
 inline constexpr RowDescription kEqualizerB2Bits4To6 =
-    List(TableText<g_strAudioEqualizer>, Items(kEqualizer),
-         Accessor<&CDeviceRecord::GetEqualizerB2Bits4To6, &CDeviceRecord::SetEqualizerB2Bits4To6>, IndexTransform::Value);
+    WithHelp(
+        List(TableText<g_strAudioEqualizer>, Items(kEqualizer),
+             Accessor<&CDeviceRecord::GetEqualizerB2Bits4To6, &CDeviceRecord::SetEqualizerB2Bits4To6>, IndexTransform::Value),
+        help::kAudioEqualizer);
 inline constexpr RowDescription kHeadsetLanguageB3 =
-    List(TableText<g_strHeadsetLanguage>, Items(kLanguages11),
-         Accessor<&CDeviceRecord::GetLanguageB3Bits0To3, &CDeviceRecord::SetLanguageB3Bits0To3>, IndexTransform::Value);
+    WithHelp(
+        List(TableText<g_strHeadsetLanguage>, Items(kLanguages11),
+             Accessor<&CDeviceRecord::GetLanguageB3Bits0To3, &CDeviceRecord::SetLanguageB3Bits0To3>, IndexTransform::Value),
+        help::kHeadsetLanguageAndCommands);
 // The sensitivities in B2 bits 7 to 9 and 11 to 13, and the overlay volume
 // management in bit 10, as the 0x5600 and 0x65xx units keep them.
 inline constexpr SettingAccess kSensitivityB2Bits11To13 =
     Accessor<&CDeviceRecord::GetIntercomOverlaySensitivityB2Bits11To13, &CDeviceRecord::SetIntercomOverlaySensitivityB2Bits11To13>;
 inline constexpr RowDescription kVoxSensitivityB2Bits7To9 =
-    List(TableText<g_strVoxSensitivity>, Items(kLevels5), kOverlaySensitivityB2, IndexTransform::ValueMinus1);
+    WithHelp(List(TableText<g_strVoxSensitivity>, Items(kLevels5), kOverlaySensitivityB2, IndexTransform::ValueMinus1),
+             help::kVoxSensitivityPhone);
 inline constexpr RowDescription kOverlayVolumeManagementB2Bit10 =
-    Check(TableText<g_strOverlayVolumeManagement>, WordBit<2, 10>, Sense::EnableWhenSet);
+    WithHelp(Check(TableText<g_strOverlayVolumeManagement>, WordBit<2, 10>, Sense::EnableWhenSet),
+             help::kOverlayVolumeManagement);
 inline constexpr RowDescription kOverlaySensitivityB2Bits11To13 =
-    List(TableText<g_strIntercomOverlaySensitivity>, Items(kLevels5), kSensitivityB2Bits11To13, IndexTransform::ValueMinus1);
+    WithHelp(List(TableText<g_strIntercomOverlaySensitivity>, Items(kLevels5), kSensitivityB2Bits11To13, IndexTransform::ValueMinus1),
+             help::kOverlaySensitivityMusicFmGps);
 
 // The music-mix headsets' common list, with and without the VOX sensitivity word.
 inline constexpr RowDescription kMusicMixRows[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,

@@ -8,16 +8,16 @@ namespace settings {
 namespace {
 
 using namespace catalogue;
-using R = CDeviceRecord;
 
-constexpr RowDescription kUnitLanguage = List(TableText<g_strUnitLanguage>, Items(kLanguages11), kLanguageB2, IndexTransform::Value);
+// The help of 0x4023's music mix names music as its only source.
+constexpr RowDescription kMusicOnlyMix = WithHelp(kMusicMixFlag, help::kIntercomMusicMixMusicOnly);
 
 constexpr RowDescription kList3052[] = {kVoxPhoneFlag, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kHeadsetLanguageB2, kVoicePromptFlag};
-constexpr RowDescription kList4023[] = {kVoxPhoneFlag, kMusicMixFlag, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kHeadsetLanguageB2, kVoicePromptFlag};
+constexpr RowDescription kList4023[] = {kVoxPhoneFlag, kMusicOnlyMix, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kHeadsetLanguageB2, kVoicePromptFlag};
 constexpr RowDescription kList3085[] = {kHeadsetLanguageB2, kVoicePromptFlag};
-constexpr RowDescription kList3080[] = {kUnitLanguage, kVoicePromptFlag, kSidetoneFlag};
-constexpr RowDescription kList3070[] = {kUnitLanguage, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag};
-constexpr RowDescription kList4050[] = {kUnitLanguage};
+constexpr RowDescription kList3080[] = {kUnitLanguageB2, kVoicePromptFlag, kSidetoneFlag};
+constexpr RowDescription kList3070[] = {kUnitLanguageB2, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag};
+constexpr RowDescription kList4050[] = {kUnitLanguageB2};
 constexpr RowDescription kList3030[] = {kVoicePromptFlag, kFmStationGuideFlag, kNoiseControlFlag};
 constexpr RowDescription kList3032NoFm[] = {kVoicePromptFlag, kNoiseControlFlag};
 constexpr RowDescription kList3050NoFm[] = {kVoicePromptFlag};

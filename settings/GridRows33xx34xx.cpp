@@ -16,13 +16,19 @@ constexpr TextFn kLanguages14[] = {DeviceLanguage<0>, DeviceLanguage<1>, DeviceL
 Greying GreyWithoutAccessory(const GridContext& c) { return DisabledWhen(!((c.edit.m_basicSetting[1] >> 13) & 1)); }
 
 constexpr RowDescription kEqualizerOfB2ByAccessory = Greyed(kEqualizerB2Bits5To8, GreyWithoutAccessory);
-constexpr RowDescription kAccessoryB2 = Check(TableText<g_strHdSpeakerAccessory>, WordBit<2, 13>, Sense::EnableWhenSet);
-constexpr RowDescription kAdvancedB2 = Check(TableText<g_strAdvancedFeatures>, WordBit<2, 12>, Sense::EnableWhenSet);
+constexpr RowDescription kAccessoryB2 =
+    WithHelp(Check(TableText<g_strHdSpeakerAccessory>, WordBit<2, 13>, Sense::EnableWhenSet), help::kHdSpeakerAccessory);
+constexpr RowDescription kAdvancedB2 =
+    WithHelp(Check(TableText<g_strAdvancedFeatures>, WordBit<2, 12>, Sense::EnableWhenSet), help::kAdvancedFeatures);
 constexpr RowDescription kVariantLanguageB4 =
     PickedList(TableText<g_strUnitLanguage>, UnitLanguagesOfVariant, kLanguageB4, IndexTransform::Value);
 constexpr RowDescription kVariantLanguageB2 =
-    PickedList(TableText<g_strUnitLanguage>, UnitLanguagesOfVariant, kLanguageB2, IndexTransform::Value);
-constexpr RowDescription kLanguage14 = List(TableText<g_strHeadsetLanguage>, Items(kLanguages14), kLanguageB2, IndexTransform::Value);
+    WithHelp(PickedList(TableText<g_strUnitLanguage>, UnitLanguagesOfVariant, kLanguageB2, IndexTransform::Value),
+             help::kUnitLanguage);
+// 0x3341 explains its unit language as the headset language and its commands.
+constexpr RowDescription kVariantLanguageWithCommandsB2 = WithHelp(kVariantLanguageB2, help::kHeadsetLanguageAndCommands);
+constexpr RowDescription kLanguage14 = WithHelp(
+    List(TableText<g_strHeadsetLanguage>, Items(kLanguages14), kLanguageB2, IndexTransform::Value), help::kHeadsetLanguageAndCommands);
 
 constexpr RowDescription k3300[] = {kUnitLanguageB2, kEqualizerB2Bits5To8, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
                                     kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoicePromptFlag, kSidetoneFlag, kNoiseControlFlag};
@@ -42,7 +48,7 @@ constexpr RowDescription k3340[] = {kAccessoryB2, kEqualizerOfB2ByAccessory, kVo
 // 0x3341 greys its equalizer by the accessory bit it shows no row for: the
 // device's own state decides.
 constexpr RowDescription k3341[] = {kEqualizerOfB2ByAccessory, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
-                                    kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVariantLanguageB2, kVoicePromptFlag, kAdvancedB2};
+                                    kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVariantLanguageWithCommandsB2, kVoicePromptFlag, kAdvancedB2};
 constexpr RowDescription k3350Below31[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
                                            kHeadsetLanguageB2, kVoicePromptFlag};
 constexpr RowDescription k3350[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,

@@ -14,7 +14,8 @@ constexpr RowDescription kVoxSensitivity3 =
 // 0x5600 keeps every on/off setting as a single bit of B1 to B3.
 constexpr RowDescription k5600[] = {kHeadsetLanguageB3, kVoxPhoneB1, kHdVoiceB1, kVoicePromptB1, kFmStationGuideB1,
                                     kVoxSensitivityB2Bits7To9, kOverlayVolumeManagementB2Bit10, kOverlaySensitivityB2Bits11To13,
-                                    Check(TableText<g_strMeshReachOut>, WordBit<3, 5>, Sense::EnableWhenSet)};
+                                    WithHelp(Check(TableText<g_strMeshReachOut>, WordBit<3, 5>, Sense::EnableWhenSet),
+                                             help::kMeshReachOut)};
 constexpr RowDescription k5610Below11[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kVoicePromptFlag,
                                            kHighQualityA2dpFlag, kSidetoneFlag, kNoiseControlFlag};
 constexpr RowDescription k5610Below20[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kHdIntercomFlag, kVoicePromptFlag,
@@ -37,7 +38,8 @@ constexpr RowDescription k5623From20[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIn
                                           kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoxSensitivity3, kVoicePromptFlag,
                                           kSidetoneFlag, kNoiseControlFlag};
 constexpr RowDescription k5630[] = {
-    List(TableText<g_strVoxSensitivity>, Items(kLevels5), kSensitivityB2Bits11To13, IndexTransform::ValueMinus1)};
+    WithHelp(List(TableText<g_strVoxSensitivity>, Items(kLevels5), kSensitivityB2Bits11To13, IndexTransform::ValueMinus1),
+             help::kVoxSensitivityPhone)};
 constexpr RowDescription k5710From12[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kHdIntercomFlag, kVoicePromptFlag,
                                           kFmStationGuideFlag, kHighQualityA2dpFlag, kSidetoneFlag, kNoiseControlFlag};
 constexpr RowDescription k5720[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kHdIntercomFlag, kVoxSensitivityWordRow,

@@ -9,7 +9,12 @@ namespace {
 using namespace catalogue;
 using R = CDeviceRecord;
 
-constexpr RowDescription k6114[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kVoxSensitivityWordRow, kVoicePromptFlag,
+constexpr RowDescription kVoxSensitivityWithHelp = WithHelp(kVoxSensitivityWordRow, help::kVoxSensitivity);
+
+constexpr RowDescription k6112[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
+                                    kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoxSensitivityWithHelp, kVoicePromptFlag,
+                                    kFmStationGuideFlag, kSidetoneFlag, kNoiseControlFlag};
+constexpr RowDescription k6114[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kVoxSensitivityWithHelp, kVoicePromptFlag,
                                     kFmStationGuideFlag, kSidetoneFlag, kNoiseControlFlag};
 constexpr RowDescription k6210Below20[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kHdIntercomFlag, kVoicePromptFlag,
                                            kFmStationGuideFlag, kHighQualityA2dpFlag, kNoiseControlFlag};
@@ -22,7 +27,8 @@ constexpr RowDescription k6322[] = {kVoxPhoneFlag, kHdVoiceFlagByMix, kHdInterco
                                     kMusicMixFlag};
 constexpr RowDescription k6400[] = {
     kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
-    List(TableText<g_strVoxSensitivity>, Items(kLowMediumHigh), kVoxSensitivityWord, IndexTransform::ValueMinus1),
+    WithHelp(List(TableText<g_strVoxSensitivity>, Items(kLowMediumHigh), kVoxSensitivityWord, IndexTransform::ValueMinus1),
+             help::kVoxSensitivityHighMediumLow),
     kVoicePromptFlag, kFmStationGuideFlag, kNoiseControlFlag};
 constexpr RowDescription k6461[] = {
     List(TableText<g_strBackgroundVolume>, Items(kLevels10), Flag<&R::m_nBackgroundVolume>, IndexTransform::Value), kMusicMixFlag};
@@ -35,7 +41,7 @@ constexpr RowDescription k6500[] = {kEqualizerB2Bits4To6, kVoxPhoneB1, kHdVoiceB
 FamilyRows RowsOf61xxTo65xx(const GridContext& c)
 {
     switch (c.model) {
-    case 0x6112: return Rows(kMusicMixRowsWithVoxSensitivity);
+    case 0x6112: return Rows(k6112);
     case 0x6114: return Rows(k6114);
     case 0x6210: return c.device.CompareVersion(2, 0) < 0 ? Rows(k6210Below20) : Rows(k6210From20);
     case 0x6310: case 0x6340: return Rows(k6310);

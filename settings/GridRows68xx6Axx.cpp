@@ -39,51 +39,70 @@ constexpr SettingAccess kUnitLanguageB3{
     [](CDeviceRecord& r, int value) { r.SetUnitLanguageB3(value, r.m_nLanguageVariant); }};
 constexpr SettingAccess kLanguageB3 = Accessor<&R::GetHeadsetLanguageB3, &R::SetHeadsetLanguageB3>;
 
-constexpr RowDescription LanguageRow(ItemList items) { return List(TableText<g_strHeadsetLanguage>, items, kLanguageB3, IndexTransform::Value); }
-constexpr RowDescription Level5Row(TextFn name, SettingAccess setting) { return List(name, Items(kLevels5), setting, IndexTransform::Value); }
+constexpr RowDescription LanguageRow(ItemList items)
+{
+    return WithHelp(List(TableText<g_strHeadsetLanguage>, items, kLanguageB3, IndexTransform::Value), help::kHeadsetLanguage);
+}
+constexpr RowDescription Level5Row(TextFn name, SettingAccess setting, HelpTopic topic)
+{
+    return WithHelp(List(name, Items(kLevels5), setting, IndexTransform::Value), topic);
+}
+// Every switch is a B1 bit that is set while the setting is on.
+template <auto Getter, auto Setter>
+constexpr RowDescription OnBitB1(TextFn name, HelpTopic topic)
+{
+    return WithHelp(Check(name, Accessor<Getter, Setter>, Sense::EnableWhenSet), topic);
+}
 
 constexpr RowDescription kLanguage11 = LanguageRow(Items(kLanguages11));
-constexpr RowDescription kEqualizerB2 =
+constexpr RowDescription kEqualizerB2 = WithHelp(
     List(TableText<g_strAudioEqualizer>, Items(kEqualizer), Accessor<&R::GetEqualizerB2Bits4To7, &R::SetEqualizerB2Bits4To7>,
-         IndexTransform::Value);
-constexpr RowDescription kVoxPhone = Check(TableText<g_strVoxPhone>, Accessor<&R::IsVoxPhoneEnabledB1, &R::SetVoxPhoneEnabledB1>,
-                                           Sense::EnableWhenSet);
-constexpr RowDescription kVoicePrompt = Check(TableText<g_strVoicePrompt>,
-                                              Accessor<&R::IsVoicePromptEnabledB1, &R::SetVoicePromptEnabledB1>, Sense::EnableWhenSet);
+         IndexTransform::Value),
+    help::kAudioEqualizer);
+constexpr RowDescription kVoxPhone = OnBitB1<&R::IsVoxPhoneEnabledB1, &R::SetVoxPhoneEnabledB1>(TableText<g_strVoxPhone>, help::kVoxPhone);
+constexpr RowDescription kVoicePrompt =
+    OnBitB1<&R::IsVoicePromptEnabledB1, &R::SetVoicePromptEnabledB1>(TableText<g_strVoicePrompt>, help::kVoicePrompt);
 constexpr RowDescription kVoxSensitivity =
-    Level5Row(TableText<g_strVoxSensitivity>, Accessor<&R::GetVoxSensitivityB2Bits8To11, &R::SetVoxSensitivityB2Bits8To11>);
+    Level5Row(TableText<g_strVoxSensitivity>, Accessor<&R::GetVoxSensitivityB2Bits8To11, &R::SetVoxSensitivityB2Bits8To11>,
+              help::kVoxSensitivityPhone);
 constexpr SettingAccess kOverlaySensitivityB2Bits12To15 =
     Accessor<&R::GetIntercomOverlaySensitivityB2Bits12To15, &R::SetIntercomOverlaySensitivityB2Bits12To15>;
-constexpr RowDescription kOverlaySensitivity = Level5Row(TableText<g_strIntercomOverlaySensitivity>, kOverlaySensitivityB2Bits12To15);
+constexpr RowDescription kOverlaySensitivity =
+    Level5Row(TableText<g_strIntercomOverlaySensitivity>, kOverlaySensitivityB2Bits12To15, help::kOverlaySensitivityMusicFmGps);
 constexpr RowDescription kOverlayVolumeManagement =
-    Check(TableText<g_strOverlayVolumeManagement>,
-          Accessor<&R::IsOverlayVolumeManagementEnabledB1, &R::SetOverlayVolumeManagementEnabledB1>, Sense::EnableWhenSet);
-constexpr RowDescription kReachOut = Check(TableText<g_strMeshReachOut>, Accessor<&R::IsMeshReachOutEnabledB1, &R::SetMeshReachOutEnabledB1>,
-                                           Sense::EnableWhenSet);
-constexpr RowDescription kFmStationGuide =
-    Check(TableText<g_strFmStationGuide>, Accessor<&R::IsFmStationGuideEnabledB1, &R::SetFmStationGuideEnabledB1>, Sense::EnableWhenSet);
+    OnBitB1<&R::IsOverlayVolumeManagementEnabledB1, &R::SetOverlayVolumeManagementEnabledB1>(
+        TableText<g_strOverlayVolumeManagement>, help::kOverlayVolumeManagement);
+constexpr RowDescription kReachOut =
+    OnBitB1<&R::IsMeshReachOutEnabledB1, &R::SetMeshReachOutEnabledB1>(TableText<g_strMeshReachOut>, help::kMeshReachOut);
+constexpr RowDescription kFmStationGuide = OnBitB1<&R::IsFmStationGuideEnabledB1, &R::SetFmStationGuideEnabledB1>(
+    TableText<g_strFmStationGuide>, help::kFmStationGuide);
 constexpr RowDescription kAdaptiveLight =
-    Check(TableText<g_strAdaptiveLight>, Accessor<&R::IsAdaptiveLightEnabledB1, &R::SetAdaptiveLightEnabledB1>, Sense::EnableWhenSet);
-constexpr RowDescription kAudioBoost = Check(TableText<g_strAudioBoost>, Accessor<&R::IsAudioBoostEnabledB1, &R::SetAudioBoostEnabledB1>,
-                                             Sense::EnableWhenSet);
-constexpr RowDescription kAutoOnOff = Check(TableText<g_strAutoOnOff>, Accessor<&R::IsAutoOnOffEnabledB1, &R::SetAutoOnOffEnabledB1>,
-                                            Sense::EnableWhenSet);
-constexpr SettingAccess kAutoPowerOffB1 = Accessor<&R::IsAutoPowerOffEnabledB1, &R::SetAutoPowerOffEnabledB1>;
+    OnBitB1<&R::IsAdaptiveLightEnabledB1, &R::SetAdaptiveLightEnabledB1>(TableText<g_strAdaptiveLight>, help::kAdaptiveLight);
+constexpr RowDescription kAudioBoost =
+    OnBitB1<&R::IsAudioBoostEnabledB1, &R::SetAudioBoostEnabledB1>(TableText<g_strAudioBoost>, help::kAudioBoost);
+constexpr RowDescription kAutoOnOff =
+    OnBitB1<&R::IsAutoOnOffEnabledB1, &R::SetAutoOnOffEnabledB1>(TableText<g_strAutoOnOff>, help::kAutoOnOff);
 
 // The Reach-Out row closes the list; older firmware leaves it off.
 constexpr RowDescription k6810[] = {kLanguage11, kEqualizerB2, kVoxPhone, kVoicePrompt, kVoxSensitivity,
                                     kOverlayVolumeManagement, kOverlaySensitivity, kReachOut};
 constexpr RowDescription k6801[] = {kLanguage11, kVoicePrompt};
-constexpr RowDescription k6804[] = {kLanguage11, kVoicePrompt, Level5Row(TableText<g_strMeshIntercomVoxSensitivity>, kOverlaySensitivityB2Bits12To15),
+constexpr RowDescription k6804[] = {kLanguage11, kVoicePrompt,
+                                    Level5Row(TableText<g_strMeshIntercomVoxSensitivity>, kOverlaySensitivityB2Bits12To15,
+                                              help::kMeshIntercomVoxSensitivity),
                                     kReachOut};
 constexpr RowDescription k6806[] = {kLanguage11, kEqualizerB2, kVoxPhone, kVoicePrompt, kVoxSensitivity,
                                     kOverlayVolumeManagement, kOverlaySensitivity, kFmStationGuide};
+// 0x6808's overlay help names music as the only background source.
 constexpr RowDescription k6808[] = {
-    List(TableText<g_strHeadsetLanguage>, Items(kEnglishChinese), Accessor<&R::GetTwoLanguageChoiceB3, &R::SetTwoLanguageChoiceB3>,
-         IndexTransform::Value),
-    kEqualizerB2, kVoxPhone, kVoicePrompt, kVoxSensitivity, kOverlayVolumeManagement, kOverlaySensitivity};
+    WithHelp(List(TableText<g_strHeadsetLanguage>, Items(kEnglishChinese),
+                  Accessor<&R::GetTwoLanguageChoiceB3, &R::SetTwoLanguageChoiceB3>, IndexTransform::Value),
+             help::kHeadsetLanguage),
+    kEqualizerB2, kVoxPhone, kVoicePrompt, kVoxSensitivity, WithHelp(kOverlayVolumeManagement, help::kOverlayVolumeManagementMusic),
+    WithHelp(kOverlaySensitivity, help::kOverlaySensitivityMusic)};
 constexpr RowDescription k6811[] = {
-    PickedList(TableText<g_strUnitLanguage>, UnitLanguagesOfVariant, kUnitLanguageB3, IndexTransform::Value),
+    WithHelp(PickedList(TableText<g_strUnitLanguage>, UnitLanguagesOfVariant, kUnitLanguageB3, IndexTransform::Value),
+             help::kUnitLanguage),
     kEqualizerB2, kVoxPhone, kVoicePrompt, kVoxSensitivity, kOverlayVolumeManagement, kOverlaySensitivity};
 // The Reach-Out row closes the list; older firmware leaves it off.
 constexpr RowDescription k6812[] = {LanguageRow(Items(kLanguages12)), kVoxPhone, kVoicePrompt, kVoxSensitivity,
@@ -94,10 +113,12 @@ constexpr RowDescription k6821[] = {LanguageRow(Items(kLanguages8)), kVoxPhone, 
                                     kOverlayVolumeManagement, kOverlaySensitivity, kAudioBoost, kReachOut, kAutoOnOff};
 constexpr RowDescription k683a[] = {LanguageRow(Items(kDialects7)), kEqualizerB2, kVoxPhone, kVoicePrompt, kVoxSensitivity,
                                     kOverlayVolumeManagement, kOverlaySensitivity, kReachOut,
-                                    Check(TableText<g_strAutomaticPowerOff>, kAutoPowerOffB1, Sense::EnableWhenSet)};
+                                    OnBitB1<&R::IsAutoPowerOffEnabledB1, &R::SetAutoPowerOffEnabledB1>(
+                                        TableText<g_strAutomaticPowerOff>, help::kAutomaticPowerOff)};
 constexpr RowDescription k6838[] = {kLanguage11, kEqualizerB2, kVoxPhone, kVoicePrompt, kVoxSensitivity,
                                     kOverlayVolumeManagement, kOverlaySensitivity, kReachOut,
-                                    Check(TableText<g_strAutoOff>, kAutoPowerOffB1, Sense::EnableWhenSet)};
+                                    OnBitB1<&R::IsAutoPowerOffEnabledB1, &R::SetAutoPowerOffEnabledB1>(TableText<g_strAutoOff>,
+                                                                                                        help::kAutoOff)};
 constexpr RowDescription k6839[] = {LanguageRow(Items(kLanguages3)), kVoxPhone, kVoicePrompt, kVoxSensitivity, kReachOut};
 constexpr RowDescription k6840[] = {kLanguage11, kVoxPhone, kVoicePrompt, kVoxSensitivity, kReachOut};
 

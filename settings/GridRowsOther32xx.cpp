@@ -37,10 +37,10 @@ constexpr RowDescription k3215[] = {
     Greyed(kHdIntercom, GreyWhileBtMusicMix), kVoicePrompt, kSidetone, kNoiseControl, kFmStationGuide,
     kVoxSensitivityRow, kSmartVolumeRow, kVolumeManagement, kOverlaySensitivityRow};
 constexpr RowDescription k321b[] = {
-    List(TableText<g_strAudioEqualizer>, Items(kEqualizer), Accessor<&R::GetEqualizerB2Bits5To8, &R::SetEqualizerB2Bits5To8>,
-         IndexTransform::Value),
-    kVoxPhoneFlag, kVoxIntercomFlag,
-    List(TableText<g_strAudioSourcePriority>, Items(kIntercomMusic), Flag<&R::m_nAudioSourcePriority>, IndexTransform::Value),
+    kEqualizerB2Bits5To8, kVoxPhoneFlag, kVoxIntercomFlag,
+    WithHelp(List(TableText<g_strAudioSourcePriority>, Items(kIntercomMusic), Flag<&R::m_nAudioSourcePriority>,
+                  IndexTransform::Value),
+             help::kAudioSourcePriority),
     kHdVoiceFlag, kHdIntercomFlag, kHeadsetLanguageB2, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag};
 // 0x321d has no Duoflow row and no exclusion.
 constexpr RowDescription k321d[] = {kLanguageCzPtCommands, kEqualizerRow, kVoxPhone, kVoxIntercom, kHdIntercomPlain,

@@ -279,6 +279,62 @@ TEST_F(GridClicksPage, ClickSavedThroughYesIsWhatTheUnitHoldsAfterRecognition) {
     }
 }
 
+// Presses on the unmarked halves, then leaving for FIRMWARE UPDATE with YES:
+// the unit's settings item holds the new switches, and after the unit is
+// recognised again the grid shows them.
+TEST_F(GridClicksPage, SavedPressesReachTheUnitAndComeBackAfterRecognition) {
+    struct Case {
+        const char* name;
+        sim::UnitOptions unit;
+        std::vector<int> rows;  // pressed
+        size_t word;            // of the settings item
+        WORD bits;              // that the presses turn over in it
+    } cases[] = {
+        {"0x6838: VOX Phone, Voice Prompt and AUTO OFF in B1", {0x6838, {1, 0, 0, 0}}, {2, 3, 8}, 0, 0x0203},
+        {"0x6028: Duoflow, Auto On-Off and Audio Boost in the feature word", {0x6028, {1, 0, 0, 0}}, {0, 2, 3}, 0, 0xC400},
+        {"0x5552: HD Voice, Voice Prompt and FM Station Guide in B1", {0x5552, {1, 0, 0, 0}}, {1, 3, 4}, 0, 0x3008},
+    };
+    int units = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring name = L"saved" + std::to_wstring(++units);
+        sim::AddModelUnit(machine, name, c.unit, L"");
+        sim::Device& unit = machine.Get(name);
+        const uint8_t item = sim::SettingsItemOf(c.unit.model);
+        const WORD stored = unit.Item(item).value().at(c.word);
+        main.m_nTargetModel = c.unit.model;
+        main.ShowRecognitionPage(TRUE, nullptr, 0);
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
+        ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == PAGE_FIRMWARE_UPDATE && !main.m_bBusy; }, 5000));
+        OpenSettings();
+        // The page's grid drawn once, as CANCEL leaves it: the check cells know their halves.
+        ASSERT_TRUE(ui::Click(Page(), IDC_DS_CANCEL));
+
+        std::vector<CString> marks;
+        for (int row : c.rows) {
+            const CString before = Cell(row);
+            PressHalf(row, true);
+            ASSERT_NE(before, Cell(row)) << "row " << row << " " << CStringA(grid.GetItemText(row, kName)).str()
+                                         << " " << CStringA(before).str() << " of " << grid.GetItemCount();
+            marks.push_back(Cell(row));
+        }
+        ASSERT_TRUE(page.IsModified());
+
+        CString question;
+        ui::AnswerNextMessageBox(IDOK, &question);
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_FIRMWARE_UPDATE));
+        ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == PAGE_FIRMWARE_UPDATE && !main.m_bBusy; }, 5000));
+        EXPECT_NE(-1, question.Find(L"save")) << question.GetString();
+        EXPECT_EQ(stored ^ c.bits, unit.Item(item).value().at(c.word));
+
+        OpenSettings();
+        EXPECT_FALSE(page.IsModified());
+        for (size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(marks[i], Cell(c.rows[i])) << "row " << c.rows[i];
+        main.CloseDeviceHandles();
+        Remove(name);
+    }
+}
+
 }  // namespace
 
 // Clicks on units that keep their switches as single bits of the setting
