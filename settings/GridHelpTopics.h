@@ -50,5 +50,9 @@ inline constexpr HelpTopic kVoxSensitivity = HelpAsIs(GetHelpTextVoxSensitivity,
 inline constexpr HelpTopic kVoxSensitivityHighMediumLow = HelpAsIs(GetHelpTextVoxSensitivityHighMediumLow, 180);
 inline constexpr HelpTopic kVoxSensitivityLevels = HelpAsIs(GetHelpTextVoxSensitivityLevels, 180);
 inline constexpr HelpTopic kVoxSensitivityPhone = HelpAsIs(GetHelpTextVoxSensitivityPhone, 180);
+inline constexpr HelpTopic kBtIntercomMusicMix = HelpAsIs(GetHelpTextBtIntercomMusicMix, 280);
+inline constexpr HelpTopic kGuestMode = HelpAsIs(GetHelpTextGuestMode, 260);
+inline constexpr HelpTopic kSmartVolumeControl = HelpAsIs(GetHelpTextSmartVolumeControl, 170);
+inline constexpr HelpTopic kVoiceCommand = HelpAsIs(GetHelpTextVoiceCommand, 180);
 
 }  // namespace settings::help

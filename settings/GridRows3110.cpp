@@ -40,19 +40,19 @@ constexpr SettingAccess kEqualizerB4 = Accessor<&R::GetEqualizerB4Bits11To13, &R
 constexpr SettingAccess kSpeakerTypeB4 = Accessor<&R::GetSpeakerTypeB4Bits14To15, &R::SetSpeakerTypeB4Bits14To15>;
 constexpr RowDescription kAccessory =
     WithEffect(WithHelp(Check(TableText<g_strHdSpeakerAccessory>, WordBit<4, 10>, Sense::EnableWhenSet),
-                        HelpAsIs(help::GetHelpTextHdSpeakerAccessory, 180)),
+                        HelpAsIs(DeviceSettingPageText::GetHelpTextHdSpeakerAccessory, 180)),
                AccessoryTurnsAudioBoostOffB1);
 constexpr RowDescription kEqualizerRow =
     WithHelp(List(TableText<g_strAudioEqualizer>, Items(catalogue::kEqualizer), kEqualizerB4, IndexTransform::Value,
                   GreyWithoutAccessory),
-             HelpAsIs(help::GetHelpTextAudioEqualizer, 270));
+             HelpAsIs(DeviceSettingPageText::GetHelpTextAudioEqualizer, 270));
 constexpr RowDescription kReachOutB4 =
     WithHelp(Check(TableText<g_strMeshReachOut>, WordBit<4, 14>, Sense::EnableWhenSet), kReachOutHelp);
 constexpr RowDescription kHardwareBoost = Greyed(kAudioBoost, GreyBoostByHardware);
 constexpr RowDescription kHardwareAccessory = Greyed(kAccessory, GreyAccessoryByHardware);
 // This unit's row 0 opens the headset-language help.
 constexpr RowDescription kUnitLanguageHeadsetHelp =
-    WithHelp(catalogue::kUnitLanguageB4, HelpAsIs(help::GetHelpTextHeadsetLanguage, 180));
+    WithHelp(catalogue::kUnitLanguageB4, HelpAsIs(DeviceSettingPageText::GetHelpTextHeadsetLanguage, 180));
 
 constexpr RowDescription kBelow11[] = {kAudioBoost, kVoxPhone, kVoxIntercom, kHdIntercom, kVoicePrompt,
                                        kHighQualityA2dp, kSidetone, kNoiseControl, kFmStationGuide, kGuestMode,
@@ -103,10 +103,10 @@ constexpr RowDescription k3112From33[] = {
     kNoiseControl, kFmStationGuide, kVoxSensitivity, kSmartVolume, kOverlayVolumeManagement, kOverlaySensitivity,
     kVoiceCommand, Greyed(kAudioBoost, GreyWithPartnerSpeakers),
     WithHelp(List(TableText<g_strSpeakers>, Items(catalogue::kSpeakers3), kSpeakerTypeB4, IndexTransform::Value),
-             HelpAsIs(help::GetHelpTextSpeakers, 180)),
+             HelpAsIs(DeviceSettingPageText::GetHelpTextSpeakers, 180)),
     WithHelp(PickedList(TableText<g_strAudioEqualizer>, EqualizerBySpeakers, kEqualizerB4, IndexTransform::Value,
                         GreyWithBasicSpeakers),
-             HelpAsIs(help::GetHelpTextAudioEqualizerMusicPresets, 270))};
+             HelpAsIs(DeviceSettingPageText::GetHelpTextAudioEqualizerMusicPresets, 270))};
 constexpr RowDescription k3146[] = {kUnitLanguageHeadsetHelp, kVoxPhone, kVoxIntercom, kBtIntercomMusicMix, kHdIntercomByMusicMix,
                                     kVoicePrompt, kHighQualityA2dp, kSidetone, kNoiseControl, kFmStationGuide,
                                     kVoxSensitivity, kSmartVolume, kOverlayVolumeManagement, kOverlaySensitivity,

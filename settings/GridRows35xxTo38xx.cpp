@@ -53,7 +53,7 @@ constexpr RowDescription k3701[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFl
 constexpr RowDescription k3800[] = {
     bithelp::kUnitLanguage, bithelp::kVoicePrompt, bithelp::kSidetone, bithelp::kFmStationGuide,
     WithHelp(List(TableText<g_strMeshIntercomVoxSensitivity>, Items(kLevels5), kOverlaySensitivityB2, IndexTransform::ValueMinus1),
-             HelpAsIs(bithelp::help::GetHelpTextMeshIntercomVoxSensitivity, 240)),
+             HelpAsIs(DeviceSettingPageText::GetHelpTextMeshIntercomVoxSensitivity, 240)),
     WithHelp(Check(TableText<g_strMeshReachOut>, WordBit<4, 10>, Sense::EnableWhenSet), bithelp::kReachOutHelp)};
 
 bool From143(const GridContext& c) { return c.device.CompareVersionWithSecondary(1, 4, 3) >= 0; }

@@ -2,39 +2,37 @@
 // The setting-word rows of the 0x31xx headsets and the 0x3800 unit with the
 // help box each row's "?" opens, in its usual form and height.
 #include "settings/GridRowCatalogue.h"
-#include "text/SettingHelpTexts.h"
+#include "settings/GridHelpTopics.h"
 
 namespace settings::bithelp {
 
-namespace help = DeviceSettingPageText;
-
-inline constexpr RowDescription kUnitLanguage = WithHelp(catalogue::kUnitLanguageB4, HelpAsIs(help::GetHelpTextUnitLanguage, 180));
+inline constexpr RowDescription kUnitLanguage = WithHelp(catalogue::kUnitLanguageB4, help::kUnitLanguage);
 inline constexpr RowDescription kAudioBoost =
-    WithHelp(catalogue::kAudioBoostB1, HelpNamed(help::GetHelpTextAudioBoost, 150, TableText<g_strAudioBoost>));
-inline constexpr RowDescription kVoxPhone = WithHelp(catalogue::kVoxPhoneB1, HelpAsIs(help::GetHelpTextVoxPhone, 150));
+    WithHelp(catalogue::kAudioBoostB1, help::kAudioBoost);
+inline constexpr RowDescription kVoxPhone = WithHelp(catalogue::kVoxPhoneB1, help::kVoxPhone);
 inline constexpr RowDescription kVoxIntercom = WithHelp(
-    catalogue::kVoxIntercomB1, HelpNamed(help::GetHelpTextVoxIntercom, 230, TableText<g_strVoxIntercom>, TableText<g_strVoxIntercom>));
+    catalogue::kVoxIntercomB1, help::kVoxIntercom);
 inline constexpr RowDescription kBtIntercomMusicMix =
-    WithHelp(catalogue::kBtIntercomMusicMixB2, HelpAsIs(help::GetHelpTextBtIntercomMusicMix, 280));
+    WithHelp(catalogue::kBtIntercomMusicMixB2, help::kBtIntercomMusicMix);
 inline constexpr RowDescription kHdIntercom =
-    WithHelp(catalogue::kHdIntercomB1, HelpNamed(help::GetHelpTextHdIntercom, 160, TableText<g_strHdIntercom>));
-inline constexpr RowDescription kVoicePrompt = WithHelp(catalogue::kVoicePromptB1, HelpAsIs(help::GetHelpTextVoicePrompt, 130));
+    WithHelp(catalogue::kHdIntercomB1, help::kHdIntercom);
+inline constexpr RowDescription kVoicePrompt = WithHelp(catalogue::kVoicePromptB1, help::kVoicePrompt);
 inline constexpr RowDescription kHighQualityA2dp =
-    WithHelp(catalogue::kHighQualityA2dpB1, HelpAsIs(help::GetHelpTextHighQualityA2dp, 160));
-inline constexpr RowDescription kSidetone = WithHelp(catalogue::kSidetoneB1, HelpAsIs(help::GetHelpTextSidetone, 160));
+    WithHelp(catalogue::kHighQualityA2dpB1, help::kHighQualityA2dp);
+inline constexpr RowDescription kSidetone = WithHelp(catalogue::kSidetoneB1, help::kSidetone);
 inline constexpr RowDescription kNoiseControl =
-    WithHelp(catalogue::kNoiseControlB1, HelpNamed(help::GetHelpTextNoiseControl, 160, TableText<g_strNoiseControl>));
+    WithHelp(catalogue::kNoiseControlB1, help::kNoiseControl);
 inline constexpr RowDescription kFmStationGuide =
-    WithHelp(catalogue::kFmStationGuideB1, HelpAsIs(help::GetHelpTextFmStationGuide, 190));
-inline constexpr RowDescription kGuestMode = WithHelp(catalogue::kGuestModeB1, HelpAsIs(help::GetHelpTextGuestMode, 260));
+    WithHelp(catalogue::kFmStationGuideB1, help::kFmStationGuide);
+inline constexpr RowDescription kGuestMode = WithHelp(catalogue::kGuestModeB1, help::kGuestMode);
 inline constexpr RowDescription kVoxSensitivity =
-    WithHelp(catalogue::kVoxSensitivity, HelpAsIs(help::GetHelpTextVoxSensitivity, 180));
-inline constexpr RowDescription kSmartVolume = WithHelp(catalogue::kSmartVolume, HelpAsIs(help::GetHelpTextSmartVolumeControl, 170));
-inline constexpr HelpTopic kOverlayVolumeHelp = HelpAsIs(help::GetHelpTextOverlayVolumeManagement, 220);
+    WithHelp(catalogue::kVoxSensitivity, help::kVoxSensitivity);
+inline constexpr RowDescription kSmartVolume = WithHelp(catalogue::kSmartVolume, help::kSmartVolumeControl);
+inline constexpr HelpTopic kOverlayVolumeHelp = help::kOverlayVolumeManagement;
 inline constexpr RowDescription kOverlayVolumeManagement = WithHelp(catalogue::kOverlayVolumeManagementB2, kOverlayVolumeHelp);
 inline constexpr RowDescription kOverlaySensitivity =
-    WithHelp(catalogue::kOverlaySensitivity, HelpAsIs(help::GetHelpTextOverlaySensitivityMusicFmGps, 240));
-inline constexpr RowDescription kVoiceCommand = WithHelp(catalogue::kVoiceCommandB2, HelpAsIs(help::GetHelpTextVoiceCommand, 180));
-inline constexpr HelpTopic kReachOutHelp = HelpAsIs(help::GetHelpTextMeshReachOut, 240);
+    WithHelp(catalogue::kOverlaySensitivity, help::kOverlaySensitivityMusicFmGps);
+inline constexpr RowDescription kVoiceCommand = WithHelp(catalogue::kVoiceCommandB2, help::kVoiceCommand);
+inline constexpr HelpTopic kReachOutHelp = help::kMeshReachOut;
 
 }  // namespace settings::bithelp

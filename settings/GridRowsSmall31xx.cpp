@@ -15,7 +15,7 @@ namespace bit = bithelp;
 constexpr RowDescription kChannel =
     WithHelp(List(TableText<g_strChannelSetting>, Items(kChannels9), Accessor<&R::GetChannelB4Bits6To9, &R::SetChannelB4Bits6To9>,
                   IndexTransform::ValueMinus1),
-             HelpAsIs(bit::help::GetHelpTextChannelSetting, 200));
+             HelpAsIs(DeviceSettingPageText::GetHelpTextChannelSetting, 200));
 constexpr RowDescription kUnitLanguageB2Bits4To7 = List(TableText<g_strUnitLanguage>, Items(kLanguages11),
                                                 Accessor<&R::GetUnitLanguageB2Bits4To7, &R::SetUnitLanguageB2Bits4To7>,
                                                 IndexTransform::Value);
@@ -24,10 +24,10 @@ constexpr RowDescription kSmartphone =
     Check(TableText<g_strSmartphoneConnection>, Flag<&R::m_bSmartphoneConnection>, Sense::EnableWhenSet);
 // The FM radio and smartphone boxes: 240 high on 0x3136, 190 on 0x3142.
 template <int Height>
-constexpr RowDescription kFmRadioHelped = WithHelp(kFmRadio, HelpAsIs(bit::help::GetHelpTextFmRadio, Height));
+constexpr RowDescription kFmRadioHelped = WithHelp(kFmRadio, HelpAsIs(DeviceSettingPageText::GetHelpTextFmRadio, Height));
 template <int Height>
 constexpr RowDescription kSmartphoneHelped =
-    WithHelp(kSmartphone, HelpAsIs(bit::help::GetHelpTextSmartphoneConnection, Height));
+    WithHelp(kSmartphone, HelpAsIs(DeviceSettingPageText::GetHelpTextSmartphoneConnection, Height));
 
 constexpr RowDescription k3128NoFm[] = {kChannel, bit::kVoicePrompt, bit::kSidetone, bit::kNoiseControl};
 constexpr RowDescription k3128[] = {kChannel, bit::kVoicePrompt, bit::kSidetone, bit::kNoiseControl, bit::kFmStationGuide};
@@ -46,7 +46,7 @@ constexpr RowDescription k3142[] = {
     bit::kUnitLanguage, bit::kSidetone, bit::kFmStationGuide,
     WithHelp(Check(TableText<g_strOverlayVolumeManagement>, WordBit<2, 6>, Sense::EnableWhenClear), bit::kOverlayVolumeHelp),
     WithHelp(List(TableText<g_strMicrophoneSensitivity>, Items(kLevels5), kOverlaySensitivityB2, IndexTransform::ValueMinus1),
-             HelpAsIs(bit::help::GetHelpTextMicrophoneSensitivity, 240)),
+             HelpAsIs(DeviceSettingPageText::GetHelpTextMicrophoneSensitivity, 240)),
     kFmRadioHelped<190>, kSmartphoneHelped<190>};
 
 GridRowList RowsOf3136(const GridContext& c)

@@ -134,10 +134,6 @@ bool IsSetIn(const Stored& s, int code) {
     return (s.words[place / 100 - 1] >> (place % 100)) & 1;
 }
 
-settings::GridContext ContextOf(const GridDevice& d, const CDeviceRecord& device, const CDeviceRecord& edit) {
-    return {d.model, device, edit, d.capA, d.capB, d.capC, d.hardwareVariant, UI_LANG_ENGLISH};
-}
-
 // From everything off and from everything on, a click on the unmarked option
 // flips its own bit or switch only, in the row's sense, and the mark follows.
 TEST(GridClicks31xx, EachCheckRowWritesItsOwnBitInItsSense) {

@@ -244,10 +244,6 @@ CDeviceRecord Uniform(const GridDevice& d, int value) {
     return record;
 }
 
-settings::GridContext ContextOf(const GridDevice& d, const CDeviceRecord& device, const CDeviceRecord& edit) {
-    return {d.model, device, edit, d.capA, d.capB, d.capC, d.hardwareVariant, UI_LANG_ENGLISH};
-}
-
 bool ShowsEnable(const settings::RowDescription& row, const settings::GridContext& context) {
     return settings::ResolveRow(row, context).cellText == L"0";
 }
