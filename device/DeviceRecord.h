@@ -39,6 +39,9 @@ public:
 
     // On/off flags packed for persistent-store key 0x028E, per model.
     WORD GetFeatureMask() const;
+    // The flags the model keeps in bits 10 to 15 of that mask, read back from
+    // a mask: what GetFeatureMask put there comes back.
+    void ApplyFeatureMaskUpperBits(WORD mask);
     // TRUE when other differs in a setting this model's settings page can change;
     // full adds the FM block where the model has one.
     BOOL IsChanged(const CDeviceRecord& other, BOOL full) const;

@@ -210,6 +210,28 @@ WORD CDeviceRecord::GetFeatureMask() const
     return mask;
 }
 
+void CDeviceRecord::ApplyFeatureMaskUpperBits(WORD mask)
+{
+    const MaskGroup& group = MaskGroupOf(m_nModelCode);
+    auto bit = [mask](int index) { return static_cast<BOOL>((mask >> index) & 1); };
+    if (group.audioBoostInBit10)
+        m_bAudioBoost = bit(10);
+    if (group.hdIntercom == HdIntercomBit::Yes
+        || (group.hdIntercom == HdIntercomBit::FromFirmware1_1 && CompareVersion(1, 1) >= 0))
+        m_bHdIntercom = bit(11);
+    if (group.fmStationGuide)
+        m_bFmStationGuide = bit(12);
+    (group.bit13 == Bit13::SmartNavi ? m_bSmartNavi : m_bHdVoice) = bit(13);
+    switch (group.bit14) {
+    case Bit14::None: break;
+    case Bit14::AudioSourcePriority: m_nAudioSourcePriority = bit(14); break;
+    case Bit14::AutoOnOff: m_bAutoOnOff = bit(14); break;
+    case Bit14::SmartNavi: m_bSmartNavi = bit(14); break;
+    }
+    if (group.intercomMusicMix)
+        m_bIntercomMusicMix = bit(15);
+}
+
 BOOL CDeviceRecord::IsChanged(const CDeviceRecord& other, BOOL full) const
 {
     const ChangeRow* row = ChangeRowOf(m_nModelCode);

@@ -82,10 +82,12 @@ void ReadDeviceInformation(CUpdaterDlg& main, bool shortReports) {
     main.m_deviceRecord.m_nDeviceInfo4 = data[3];
 }
 
-// The HID feature word also carries automatic gain control.
+// The HID feature word also carries automatic gain control and the model's
+// own flags in its upper bits, as the settings writer put them there.
 void ApplyFeatureWord(CDeviceRecord& record, WORD bits) {
     ApplyFeatureMaskFlags(record, bits);
     record.m_bAutoGainControl = (bits >> 10) & 1;
+    record.ApplyFeatureMaskUpperBits(bits);
 }
 
 // The words of an item into `target`, as many as the unit holds, up to `count`.

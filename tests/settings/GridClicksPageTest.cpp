@@ -3,6 +3,7 @@
 // greying, the edit record and the page, and the help boxes.
 #include "app/TextFileWriter.h"
 #include "grid/CellDropDown.h"
+#include "link/HidItems.h"
 #include "link/TextFill.h"
 #include "sim/ModelUnits.h"
 #include "text/CommonTexts.h"
@@ -23,8 +24,8 @@ protected:
     HWND Page() const { return main.m_pageDeviceSetting.m_hWnd; }
 
     // A HID unit of the model, recognised through NEXT, then DEVICE SETTING.
-    void RecogniseAndOpenSettings(const sim::UnitOptions& unit) {
-        sim::AddModelUnit(machine, L"unit", unit, L"");
+    void RecogniseAndOpenSettings(const sim::UnitOptions& unit, const std::wstring& name = L"unit") {
+        sim::AddModelUnit(machine, name, unit, L"");
         main.m_nTargetModel = unit.model;
         main.ShowRecognitionPage(TRUE, nullptr, 0);
         ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
@@ -214,6 +215,52 @@ TEST_F(GridClicksPage, HelpBoxesAre520WideWithTheirTopicsHeight) {
         EXPECT_EQ(520, size.cx);
         EXPECT_EQ(c.height, size.cy);
         EXPECT_FALSE(Refreshed());
+    }
+}
+
+// A user's round trip on the settings of two units: switches pressed, the
+// page left with YES, and the unit recognised again shows what was saved.
+TEST_F(GridClicksPage, PressedSwitchesAreSavedAndComeBackAfterRecognition) {
+    constexpr WORD kHdVoiceBit = 0x2000, kMusicMixBit = 0x8000;
+    struct Case {
+        const char* name;
+        uint16_t model;
+        std::array<uint8_t, 4> version;
+        std::vector<int> pressed;         // rows whose unmarked half is pressed, in order: HD Voice, Duoflow, ...
+        DWORD camera;                     // C1 as saved; 0: the unit keeps none
+        std::vector<std::wstring> shown;  // the pressed rows' marks after recognition, "~" when greyed
+    } cases[] = {
+        {"0x5520 at 2.0 with an FM radio", 0x5520, {2, 0, 0, 0}, {5, 3}, 0, {L"~0", L"0"}},
+        // The factory's speaker recording takes music, FM radio and intercom; music is pressed off.
+        {"0x5510 at 3.0", 0x5510, {3, 0, 0, 0}, {5, 3, 20}, 0x06C0, {L"~0", L"0", L"1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::UnitOptions unit;
+        unit.model = c.model;
+        unit.version = c.version;
+        const std::wstring name = NewName(L"round-trip-unit");
+        RecogniseAndOpenSettings(unit, name);
+        const sim::Device& device = machine.Get(name);
+        ASSERT_EQ(0, device.Item(kHidItemSettings).value().at(0) & (kHdVoiceBit | kMusicMixBit));
+        for (int row : c.pressed) PressHalf(row, true);
+        ASSERT_TRUE(page.IsModified());
+        EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"grid-pressed-" + std::to_wstring(c.model) + L".bmp"));
+
+        CString question;
+        ui::AnswerNextMessageBox(IDOK, &question);
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_FIRMWARE_UPDATE));
+        ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == PAGE_FIRMWARE_UPDATE && !main.m_bBusy; }, 5000));
+        EXPECT_NE(-1, question.Find(L"save")) << question.GetString();
+        EXPECT_EQ(kHdVoiceBit | kMusicMixBit, device.Item(kHidItemSettings).value().at(0) & (kHdVoiceBit | kMusicMixBit));
+        if (c.camera) EXPECT_EQ(c.camera, device.Item(kHidItemCamera).value().at(0));
+
+        OpenSettings();
+        EXPECT_FALSE(page.IsModified());
+        std::vector<std::wstring> shown;
+        for (int row : c.pressed) shown.push_back((Greyed(row) ? L"~" : L"") + std::wstring(Cell(row).GetString()));
+        EXPECT_EQ(c.shown, shown);
+        Remove(name);
     }
 }
 
