@@ -206,10 +206,7 @@ inline constexpr RowDescription kOverlaySensitivityB2Bits11To13 =
     WithHelp(List(TableText<g_strIntercomOverlaySensitivity>, Items(kLevels5), kSensitivityB2Bits11To13, IndexTransform::ValueMinus1),
              help::kOverlaySensitivityMusicFmGps);
 
-// The music-mix headsets' common list, with and without the VOX sensitivity word.
-inline constexpr RowDescription kMusicMixRows[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
-                                                   kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoicePromptFlag, kFmStationGuideFlag,
-                                                   kSidetoneFlag, kNoiseControlFlag};
+// The music-mix headsets' common list with the VOX sensitivity word.
 inline constexpr RowDescription kMusicMixRowsWithVoxSensitivity[] = {
     kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
     kVoxSensitivityWordRow, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag, kNoiseControlFlag};

@@ -1,34 +1,44 @@
 // Grid rows of the 0x5410 to 0x5420 models: one vocabulary of plain flags
 // and whole-word settings, rows present or not by model, firmware and capA.
-#include "settings/GridRowCatalogue.h"
+#include "settings/FlagRowsWithHelp.h"
 #include "settings/GridRows.h"
 
 namespace settings {
 
 namespace {
 
-using namespace catalogue;
+using namespace flagrows;
 
-constexpr RowDescription kOverlay = Check(TableText<g_strOverlay>, Flag<&CDeviceRecord::m_bIntercomMusicMix>, Sense::EnableWhenSet);
+constexpr RowDescription kOverlayFlag = Check(TableText<g_strOverlay>, Flag<&CDeviceRecord::m_bIntercomMusicMix>, Sense::EnableWhenSet);
+// 0x5410 has no FM radio: its help names music and GPS only.
+constexpr RowDescription kOverlayMusic = WithHelp(kOverlayFlag, HelpAsIs(GetHelpTextOverlayMusicGps, 280));
+constexpr RowDescription kOverlay = WithHelp(kOverlayFlag, HelpAsIs(GetHelpTextOverlayFmGps, 280));
 
-constexpr RowDescription k5410Below11[] = {kAudioBoostFlag, kSmartVolumeWordRow, kVoxPhoneFlag, kOverlay,
-                                           kVoxSensitivityWordRow, kVoicePromptFlag, kSidetoneFlag};
-constexpr RowDescription k5410Below20[] = {kAudioBoostFlag, kSmartVolumeWordRow, kVoxPhoneFlag, kOverlay, kHdVoiceFlagByMix,
-                                           kVoxSensitivityWordRow, kVoicePromptFlag, kSidetoneFlag};
-constexpr RowDescription k5410From20[] = {kAudioBoostFlag, kSmartVolumeWordRow, kVoxPhoneFlag, kVoxIntercomFlag, kOverlay,
-                                          kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoxSensitivityWordRow,
-                                          kVoicePromptFlag, kSidetoneFlag, kNoiseControlFlag};
-constexpr RowDescription k5412Below11[] = {kAudioBoostFlag, kSmartVolumeWordRow, kVoxPhoneFlag, kVoxIntercomFlag, kOverlay,
-                                           kSourcePriority, kHdIntercomFlagByMix, kVoxSensitivityWordRow, kVoicePromptFlag,
-                                           kFmStationGuideFlag, kSidetoneFlag, kNoiseControlFlag};
-constexpr RowDescription k5412From11[] = {kAudioBoostFlag, kSmartVolumeWordRow, kVoxPhoneFlag, kVoxIntercomFlag, kOverlay,
-                                          kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoxSensitivityWordRow,
-                                          kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag, kNoiseControlFlag};
+constexpr RowDescription k5410Below11[] = {kAudioBoostRow, kSmartVolumeWordRowWithHelp, kVoxPhoneRow, kOverlayMusic,
+                                           kVoxSensitivityWordRowWithHelp, kVoicePromptRow, kSidetoneRow};
+constexpr RowDescription k5410Below20[] = {kAudioBoostRow, kSmartVolumeWordRowWithHelp, kVoxPhoneRow, kOverlayMusic, kHdVoiceRowByMix,
+                                           kVoxSensitivityWordRowWithHelp, kVoicePromptRow, kSidetoneRow};
+constexpr RowDescription k5410From20[] = {kAudioBoostRow, kSmartVolumeWordRowWithHelp, kVoxPhoneRow, kVoxIntercomRow, kOverlayMusic,
+                                          kSourcePriorityRow, kHdVoiceRowByMix, kHdIntercomRowByMix, kVoxSensitivityWordRowWithHelp,
+                                          kVoicePromptRow, kSidetoneRow, kNoiseControlRow};
+// 0x5412 and 0x5418 without an FM radio: 0x5410's rows from 2.0, the
+// overlay's help naming the FM radio as on their other lists.
+constexpr RowDescription k5412NoFm[] = {kAudioBoostRow, kSmartVolumeWordRowWithHelp, kVoxPhoneRow, kVoxIntercomRow, kOverlay,
+                                        kSourcePriorityRow, kHdVoiceRowByMix, kHdIntercomRowByMix, kVoxSensitivityWordRowWithHelp,
+                                        kVoicePromptRow, kSidetoneRow, kNoiseControlRow};
+constexpr RowDescription k5412Below11[] = {kAudioBoostRow, kSmartVolumeWordRowWithHelp, kVoxPhoneRow, kVoxIntercomRow, kOverlay,
+                                           kSourcePriorityRow, kHdIntercomRowByMix, kVoxSensitivityWordRowWithHelp, kVoicePromptRow,
+                                           kFmStationGuideRow, kSidetoneRow, kNoiseControlRow};
+constexpr RowDescription k5412From11[] = {kAudioBoostRow, kSmartVolumeWordRowWithHelp, kVoxPhoneRow, kVoxIntercomRow, kOverlay,
+                                          kSourcePriorityRow, kHdVoiceRowByMix, kHdIntercomRowByMix, kVoxSensitivityWordRowWithHelp,
+                                          kVoicePromptRow, kFmStationGuideRow, kSidetoneRow, kNoiseControlRow};
 // The first 0x5416 firmware has no overlay switch, so nothing greys.
 constexpr RowDescription k5416Below11[] = {
-    kAudioBoostFlag, kSmartVolumeWordRow, kVoxPhoneFlag, kVoxIntercomFlag,
-    List(TableText<g_strAudioSourcePriority>, Items(kIntercomMusic), Flag<&CDeviceRecord::m_nAudioSourcePriority>, IndexTransform::Value),
-    kHdIntercomFlag, kVoxSensitivityWordRow, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag, kNoiseControlFlag};
+    kAudioBoostRow, kSmartVolumeWordRowWithHelp, kVoxPhoneRow, kVoxIntercomRow,
+    WithHelp(List(TableText<g_strAudioSourcePriority>, Items(kIntercomMusic), Flag<&CDeviceRecord::m_nAudioSourcePriority>,
+                  IndexTransform::Value),
+             kSourcePriorityRow.help),
+    kHdIntercomRow, kVoxSensitivityWordRowWithHelp, kVoicePromptRow, kFmStationGuideRow, kSidetoneRow, kNoiseControlRow};
 
 GridRowList RowsOf5410(const GridContext& c)
 {
@@ -41,7 +51,7 @@ GridRowList RowsOf5412(const GridContext& c)
 {
     if (c.device.CompareVersion(1, 1) < 0) return Rows(k5412Below11);
     if (c.device.CompareVersion(1, 2) < 0) return Rows(k5412From11);
-    return c.hidCapA == 4 ? Rows(k5410From20) : Rows(k5412From11);
+    return c.hidCapA == 4 ? Rows(k5412NoFm) : Rows(k5412From11);
 }
 
 GridRowList RowsOf5416(const GridContext& c)
@@ -60,7 +70,7 @@ FamilyRows RowsOf5410To5420(const GridContext& c)
     case 0x5412: return RowsOf5412(c);
     case 0x5414: return c.device.CompareVersion(1, 1) < 0 ? Rows(k5412Below11) : Rows(k5412From11);
     case 0x5416: return RowsOf5416(c);
-    case 0x5418: return c.hidCapA == 4 ? Rows(k5410From20) : Rows(k5412From11);
+    case 0x5418: return c.hidCapA == 4 ? Rows(k5412NoFm) : Rows(k5412From11);
     case 0x5420: return Rows(k5412From11);
     }
     return std::nullopt;

@@ -1,16 +1,26 @@
 // Grid rows of the 0x552x to 0x558x models.
-#include "settings/GridRowCatalogue.h"
+#include "settings/FlagRowsWithHelp.h"
 #include "settings/GridRows.h"
 
 namespace settings {
 
 namespace {
 
-using namespace catalogue;
+using namespace flagrows;
 using R = CDeviceRecord;
 
+// Turning the speaker accessory on turns Audio Boost off; turning it off
+// again leaves Audio Boost off.
+void AccessoryTurnsAudioBoostFlagOff(CDeviceRecord& edit, int)
+{
+    if (edit.m_bAudioBoost == 0 && edit.IsSpeakerAccessoryEnabledB2()) edit.m_bAudioBoost = 1;
+}
+
 constexpr SettingAccess kAccessoryB2 = Accessor<&R::IsSpeakerAccessoryEnabledB2, &R::SetSpeakerAccessoryEnabledB2>;
-constexpr RowDescription kAccessory = Check(TableText<g_strHdSpeakerAccessory>, kAccessoryB2, Sense::EnableWhenSet);
+constexpr RowDescription kAccessory =
+    WithEffect(WithHelp(Check(TableText<g_strHdSpeakerAccessory>, kAccessoryB2, Sense::EnableWhenSet),
+                        HelpAsIs(GetHelpTextHdSpeakerAccessory, 160)),
+               AccessoryTurnsAudioBoostFlagOff);
 
 // The speaker accessory carries its own sound: the equalizer works only with
 // it, and the audio boost only without it.
@@ -25,62 +35,63 @@ Greying GreyBoostByHardware(const GridContext& c)
 }
 Greying GreyAccessoryByHardware(const GridContext& c) { return DisabledWhen(c.hardwareVariant == 2); }
 
-constexpr RowDescription kEqualizerByAccessory = Greyed(kEqualizerB2Bits5To8, GreyWithoutAccessory);
+constexpr RowDescription kEqualizerByAccessory = Greyed(kEqualizerB2Row, GreyWithoutAccessory);
 
-constexpr RowDescription k5520Below11[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kVoxSensitivityWordRow,
-                                           kVoicePromptFlag, kHighQualityA2dpFlag, kSidetoneFlag, kNoiseControlFlag};
-constexpr RowDescription k5520Below13[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kHdIntercomFlag,
-                                           kVoxSensitivityWordRow, kVoicePromptFlag, kHighQualityA2dpFlag, kSidetoneFlag,
-                                           kNoiseControlFlag};
-constexpr RowDescription k5520Below20[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kHdIntercomFlag,
-                                           kVoxSensitivityWordRow, kVoicePromptFlag, kFmStationGuideFlag, kHighQualityA2dpFlag,
-                                           kSidetoneFlag, kNoiseControlFlag};
-constexpr RowDescription k5520From20NoFm[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
-                                              kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoxSensitivityWordRow,
-                                              kVoicePromptFlag, kSidetoneFlag, kNoiseControlFlag};
-constexpr RowDescription k5522[] = {kAudioBoostFlag, kVoicePromptFlag, kFmStationGuideFlag, kHighQualityA2dpFlag, kNoiseControlFlag};
-constexpr RowDescription k5524Below11[] = {kAudioBoostFlag, kVoicePromptFlag, kHighQualityA2dpFlag, kNoiseControlFlag};
-constexpr RowDescription k5524From20[] = {kAudioBoostFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kVoicePromptFlag,
-                                          kFmStationGuideFlag, kNoiseControlFlag};
-constexpr RowDescription k5530Below14[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kHdIntercomFlag, kVoicePromptFlag,
-                                           kHighQualityA2dpFlag, kSidetoneFlag, kNoiseControlFlag};
-constexpr RowDescription k5530Below20[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kHdVoiceFlag, kHdIntercomFlag,
-                                           kVoicePromptFlag, kFmStationGuideFlag, kHighQualityA2dpFlag, kSidetoneFlag,
-                                           kNoiseControlFlag};
-constexpr RowDescription k5530From20NoFm[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
-                                              kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoicePromptFlag, kSidetoneFlag,
-                                              kNoiseControlFlag};
-constexpr RowDescription k5534[] = {kEqualizerB2Bits5To8, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
-                                    kHdVoiceFlagByMix, kHdIntercomFlagByMix, kHeadsetLanguageB2, kVoicePromptFlag,
-                                    kFmStationGuideFlag, kSidetoneFlag, kNoiseControlFlag};
-constexpr RowDescription k5534NoFm[] = {kEqualizerB2Bits5To8, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
-                                        kHdVoiceFlagByMix, kHdIntercomFlagByMix, kHeadsetLanguageB2, kVoicePromptFlag,
-                                        kSidetoneFlag, kNoiseControlFlag};
-constexpr RowDescription k5550Below12[] = {kAudioBoostFlag, kHdIntercomFlag, kVoicePromptFlag, kFmStationGuideFlag,
-                                           kHighQualityA2dpFlag, kNoiseControlFlag};
+constexpr RowDescription k5520Below11[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kVoxSensitivityWordRowWithHelp,
+                                           kVoicePromptRow, kHighQualityA2dpRow, kSidetoneRow, kNoiseControlRow};
+constexpr RowDescription k5520Below13[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kHdIntercomRow,
+                                           kVoxSensitivityWordRowWithHelp, kVoicePromptRow, kHighQualityA2dpRow, kSidetoneRow,
+                                           kNoiseControlRow};
+constexpr RowDescription k5520Below20[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kHdIntercomRow,
+                                           kVoxSensitivityWordRowWithHelp, kVoicePromptRow, kFmStationGuideRow, kHighQualityA2dpRow,
+                                           kSidetoneRow, kNoiseControlRow};
+constexpr RowDescription k5520From20NoFm[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow,
+                                              kHdVoiceRowByMix, kHdIntercomRowByMix, kVoxSensitivityWordRowWithHelp,
+                                              kVoicePromptRow, kSidetoneRow, kNoiseControlRow};
+constexpr RowDescription k5522[] = {kAudioBoostRow, kVoicePromptRow, kFmStationGuideRow, kHighQualityA2dpRow, kNoiseControlRow};
+constexpr RowDescription k5524Below11[] = {kAudioBoostRow, kVoicePromptRow, kHighQualityA2dpRow, kNoiseControlRow};
+constexpr RowDescription k5524From20[] = {kAudioBoostRow, kMusicMixRow, kSourcePriorityRow, kHdVoiceRowByMix, kVoicePromptRow,
+                                          kFmStationGuideRow, kNoiseControlRow};
+constexpr RowDescription k5530Below14[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kHdIntercomRow, kVoicePromptRow,
+                                           kHighQualityA2dpRow, kSidetoneRow, kNoiseControlRow};
+constexpr RowDescription k5530Below20[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kHdVoiceRow, kHdIntercomRow,
+                                           kVoicePromptRow, kFmStationGuideRow, kHighQualityA2dpRow, kSidetoneRow,
+                                           kNoiseControlRow};
+constexpr RowDescription k5530From20NoFm[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow,
+                                              kHdVoiceRowByMix, kHdIntercomRowByMix, kVoicePromptRow, kSidetoneRow,
+                                              kNoiseControlRow};
+constexpr RowDescription k5534[] = {kEqualizerB2Row, kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow,
+                                    kHdVoiceRowByMix, kHdIntercomRowByMix, kHeadsetLanguageB2Row, kVoicePromptRow,
+                                    kFmStationGuideRow, kSidetoneRow, kNoiseControlRow};
+constexpr RowDescription k5534NoFm[] = {kEqualizerB2Row, kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow,
+                                        kHdVoiceRowByMix, kHdIntercomRowByMix, kHeadsetLanguageB2Row, kVoicePromptRow,
+                                        kSidetoneRow, kNoiseControlRow};
+constexpr RowDescription k5550Below12[] = {kAudioBoostRow, kHdIntercomRow, kVoicePromptRow, kFmStationGuideRow,
+                                           kHighQualityA2dpRow, kNoiseControlRow};
 // 0x5552 keeps its settings where 0x5553 does: B1 bits and the B2 and B3
 // fields. The FM Station Guide row closes its list; capA 4 leaves it off.
 constexpr RowDescription k5552[] = {kEqualizerB2Bits4To6, kHdVoiceB1, kHeadsetLanguageB3, kVoicePromptB1, kFmStationGuideB1};
 constexpr RowDescription k5553[] = {kEqualizerB2Bits4To6, kHdVoiceB1, kVoicePromptB1, kFmStationGuideB1, kHeadsetLanguageB3};
 constexpr RowDescription k5560[] = {kFmStationGuideFlag};
 constexpr RowDescription k5564[] = {kUnitLanguageB2};
-constexpr RowDescription k5570From14[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix,
-                                          kHdIntercomFlagByMix, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag,
-                                          kNoiseControlFlag, Greyed(kAudioBoostFlag, GreyBoostByHardware),
+constexpr RowDescription k5570From14[] = {kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow, kHdVoiceRowByMix,
+                                          kHdIntercomRowByMix, kVoicePromptRow, kFmStationGuideRow, kSidetoneRow,
+                                          kNoiseControlRow, Greyed(kAudioBoostRow, GreyBoostByHardware),
                                           Greyed(kAccessory, GreyAccessoryByHardware), kEqualizerByAccessory};
-constexpr RowDescription k5570From14NoFm[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix,
-                                              kHdIntercomFlagByMix, kVoicePromptFlag, kSidetoneFlag, kNoiseControlFlag,
-                                              Greyed(kAudioBoostFlag, GreyBoostByHardware),
+constexpr RowDescription k5570From14NoFm[] = {kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow, kHdVoiceRowByMix,
+                                              kHdIntercomRowByMix, kVoicePromptRow, kSidetoneRow, kNoiseControlRow,
+                                              Greyed(kAudioBoostRow, GreyBoostByHardware),
                                               Greyed(kAccessory, GreyAccessoryByHardware), kEqualizerByAccessory};
 constexpr RowDescription k5576[] = {
-    Check(TableText<g_strAutoStartRecording>, Flag<&R::m_bAutoStartRecording>, Sense::EnableWhenClear),
-    kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
-    kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag, kNoiseControlFlag};
-constexpr RowDescription k5580Below20[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kHdIntercomFlag, kVoicePromptFlag,
-                                           kFmStationGuideFlag, kHighQualityA2dpFlag, kSidetoneFlag, kNoiseControlFlag};
-constexpr RowDescription k5580From26[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix,
-                                          kHdIntercomFlagByMix, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag,
-                                          kNoiseControlFlag, Greyed(kAudioBoostFlag, GreyWhileAccessory), kAccessory,
+    WithHelp(Check(TableText<g_strAutoStartRecording>, Flag<&R::m_bAutoStartRecording>, Sense::EnableWhenClear),
+             HelpAsIs(GetHelpTextAutoStartRecording, 160)),
+    kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow, kHdVoiceRowByMix, kHdIntercomRowByMix,
+    kVoicePromptRow, kFmStationGuideRow, kSidetoneRow, kNoiseControlRow};
+constexpr RowDescription k5580Below20[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kHdIntercomRow, kVoicePromptRow,
+                                           kFmStationGuideRow, kHighQualityA2dpRow, kSidetoneRow, kNoiseControlRow};
+constexpr RowDescription k5580From26[] = {kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow, kHdVoiceRowByMix,
+                                          kHdIntercomRowByMix, kVoicePromptRow, kFmStationGuideRow, kSidetoneRow,
+                                          kNoiseControlRow, Greyed(kAudioBoostRow, GreyWhileAccessory), kAccessory,
                                           kEqualizerByAccessory};
 
 bool Below(const GridContext& c, int major, int minor) { return c.device.CompareVersion(major, minor) < 0; }
@@ -90,7 +101,7 @@ GridRowList RowsOf5520(const GridContext& c)
     if (Below(c, 1, 1)) return Rows(k5520Below11);
     if (Below(c, 1, 3)) return Rows(k5520Below13);
     if (Below(c, 2, 0)) return Rows(k5520Below20);
-    return c.hidCapA == 4 ? Rows(k5520From20NoFm) : Rows(kMusicMixRowsWithVoxSensitivity);
+    return c.hidCapA == 4 ? Rows(k5520From20NoFm) : Rows(kDuoflowRowsWithVoxSensitivity);
 }
 
 GridRowList RowsOf5524(const GridContext& c)
@@ -104,8 +115,8 @@ GridRowList RowsOf5530(const GridContext& c)
 {
     if (Below(c, 1, 4)) return Rows(k5530Below14);
     if (Below(c, 2, 0)) return Rows(k5530Below20);
-    if (Below(c, 2, 1)) return Rows(kMusicMixRows);
-    return c.hidCapA == 4 ? Rows(k5530From20NoFm) : Rows(kMusicMixRows);
+    if (Below(c, 2, 1)) return Rows(kDuoflowRows);
+    return c.hidCapA == 4 ? Rows(k5530From20NoFm) : Rows(kDuoflowRows);
 }
 
 GridRowList RowsOf5550(const GridContext& c)
@@ -117,14 +128,14 @@ GridRowList RowsOf5550(const GridContext& c)
 
 GridRowList RowsOf5570(const GridContext& c)
 {
-    if (Below(c, 1, 4)) return Rows(kMusicMixRows);
+    if (Below(c, 1, 4)) return Rows(kDuoflowRows);
     return c.hidCapA == 4 ? Rows(k5570From14NoFm) : Rows(k5570From14);
 }
 
 GridRowList RowsOf5580(const GridContext& c)
 {
     if (Below(c, 2, 0)) return Rows(k5580Below20);
-    if (Below(c, 2, 6)) return Rows(kMusicMixRows);
+    if (Below(c, 2, 6)) return Rows(kDuoflowRows);
     return Rows(k5580From26);
 }
 
@@ -137,7 +148,7 @@ FamilyRows RowsOf552xTo558x(const GridContext& c)
     case 0x5520: return RowsOf5520(c);
     case 0x5522: return Rows(k5522);
     case 0x5524: return RowsOf5524(c);
-    case 0x5526: return Below(c, 2, 0) ? Rows(k5520Below20) : Rows(kMusicMixRowsWithVoxSensitivity);
+    case 0x5526: return Below(c, 2, 0) ? Rows(k5520Below20) : Rows(kDuoflowRowsWithVoxSensitivity);
     case 0x5530: return RowsOf5530(c);
     case 0x5532: return Rows(k5530Below20);
     case 0x5534: case 0x5538: return noFm ? Rows(k5534NoFm) : Rows(k5534);

@@ -1,5 +1,5 @@
 // Grid rows of the 0x61xx to 0x65xx models.
-#include "settings/GridRowCatalogue.h"
+#include "settings/FlagRowsWithHelp.h"
 #include "settings/GridRows.h"
 
 namespace settings {
@@ -31,7 +31,9 @@ constexpr RowDescription k6400[] = {
              help::kVoxSensitivityHighMediumLow),
     kVoicePromptFlag, kFmStationGuideFlag, kNoiseControlFlag};
 constexpr RowDescription k6461[] = {
-    List(TableText<g_strBackgroundVolume>, Items(kLevels10), Flag<&R::m_nBackgroundVolume>, IndexTransform::Value), kMusicMixFlag};
+    WithHelp(List(TableText<g_strBackgroundVolume>, Items(kLevels10), Flag<&R::m_nBackgroundVolume>, IndexTransform::Value),
+             HelpAsIs(DeviceSettingPageText::GetHelpTextBackgroundVolume, 280)),
+    flagrows::kMusicMixRow};
 // 0x6500 and 0x6510 keep every on/off setting as a single bit of B1 and B2.
 constexpr RowDescription k6500[] = {kEqualizerB2Bits4To6, kVoxPhoneB1, kHdVoiceB1, kVoicePromptB1, kVoxSensitivityB2Bits7To9,
                                     kOverlayVolumeManagementB2Bit10, kOverlaySensitivityB2Bits11To13};

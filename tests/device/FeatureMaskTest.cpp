@@ -62,29 +62,46 @@ void AutoOnOff(CDeviceRecord& r) { r.m_bAutoOnOff = 1; }
 void SourcePriority(CDeviceRecord& r) { r.m_nAudioSourcePriority = 2; }
 void MusicMix(CDeviceRecord& r) { r.m_bIntercomMusicMix = 1; }
 
+const GroupCase kGroupCases[] = {
+    {0x5410, 1, 0, AudioBoost, 0x0400}, {0x5410, 1, 0, HdIntercom, 0x0800}, {0x5410, 1, 0, FmGuide, 0x1000},
+    {0x5410, 1, 0, HdVoice, 0x2000},    {0x5410, 1, 0, SourcePriority, 0x4000}, {0x5410, 1, 0, MusicMix, 0x8000},
+    {0x5410, 1, 0, SmartNavi, 0},       {0x5410, 1, 0, AutoOnOff, 0},
+    {0x3030, 1, 0, AudioBoost, 0},      {0x3030, 1, 0, HdIntercom, 0},      {0x3030, 1, 0, FmGuide, 0x1000},
+    {0x3030, 1, 0, SourcePriority, 0},  {0x3030, 1, 0, MusicMix, 0},
+    {0x3300, 1, 0, AudioBoost, 0},      {0x3300, 1, 0, SourcePriority, 0x4000},
+    {0x5532, 1, 0, AudioBoost, 0x0400}, {0x5532, 1, 0, SourcePriority, 0},
+    {0x5510, 1, 0, HdIntercom, 0},      {0x5510, 1, 1, HdIntercom, 0x0800}, {0x5621, 2, 0, HdIntercom, 0x0800},
+    {0x5536, 1, 0, HdIntercom, 0},      {0x5524, 1, 0, MusicMix, 0x8000},
+    {0x6461, 1, 0, FmGuide, 0},         {0x6461, 1, 0, HdIntercom, 0x0800},
+    {0x6010, 1, 0, SmartNavi, 0x2000},  {0x6010, 1, 0, HdVoice, 0},         {0x6010, 1, 0, MusicMix, 0},
+    {0x6020, 1, 0, AudioBoost, 0},      {0x6020, 1, 0, HdIntercom, 0},      {0x6020, 1, 0, SmartNavi, 0x2000},
+    {0x6030, 1, 0, AutoOnOff, 0x4000},  {0x6030, 1, 0, SmartNavi, 0x2000},  {0x6030, 1, 0, MusicMix, 0x8000},
+    {0x6038, 1, 0, SmartNavi, 0x4000},  {0x6038, 1, 0, HdVoice, 0x2000},    {0x6038, 1, 0, FmGuide, 0x1000},
+    {0x6320, 1, 0, HdIntercom, 0x0800}, {0x6320, 1, 0, AudioBoost, 0},
+};
+
 TEST(FeatureMask, ModelGroupsChooseTheUpperBits)
 {
-    const GroupCase cases[] = {
-        {0x5410, 1, 0, AudioBoost, 0x0400}, {0x5410, 1, 0, HdIntercom, 0x0800}, {0x5410, 1, 0, FmGuide, 0x1000},
-        {0x5410, 1, 0, HdVoice, 0x2000},    {0x5410, 1, 0, SourcePriority, 0x4000}, {0x5410, 1, 0, MusicMix, 0x8000},
-        {0x5410, 1, 0, SmartNavi, 0},       {0x5410, 1, 0, AutoOnOff, 0},
-        {0x3030, 1, 0, AudioBoost, 0},      {0x3030, 1, 0, HdIntercom, 0},      {0x3030, 1, 0, FmGuide, 0x1000},
-        {0x3030, 1, 0, SourcePriority, 0},  {0x3030, 1, 0, MusicMix, 0},
-        {0x3300, 1, 0, AudioBoost, 0},      {0x3300, 1, 0, SourcePriority, 0x4000},
-        {0x5532, 1, 0, AudioBoost, 0x0400}, {0x5532, 1, 0, SourcePriority, 0},
-        {0x5510, 1, 0, HdIntercom, 0},      {0x5510, 1, 1, HdIntercom, 0x0800}, {0x5621, 2, 0, HdIntercom, 0x0800},
-        {0x5536, 1, 0, HdIntercom, 0},      {0x5524, 1, 0, MusicMix, 0x8000},
-        {0x6461, 1, 0, FmGuide, 0},         {0x6461, 1, 0, HdIntercom, 0x0800},
-        {0x6010, 1, 0, SmartNavi, 0x2000},  {0x6010, 1, 0, HdVoice, 0},         {0x6010, 1, 0, MusicMix, 0},
-        {0x6020, 1, 0, AudioBoost, 0},      {0x6020, 1, 0, HdIntercom, 0},      {0x6020, 1, 0, SmartNavi, 0x2000},
-        {0x6030, 1, 0, AutoOnOff, 0x4000},  {0x6030, 1, 0, SmartNavi, 0x2000},  {0x6030, 1, 0, MusicMix, 0x8000},
-        {0x6038, 1, 0, SmartNavi, 0x4000},  {0x6038, 1, 0, HdVoice, 0x2000},    {0x6038, 1, 0, FmGuide, 0x1000},
-        {0x6320, 1, 0, HdIntercom, 0x0800}, {0x6320, 1, 0, AudioBoost, 0},
-    };
-    for (const GroupCase& c : cases) {
+    for (const GroupCase& c : kGroupCases) {
         CDeviceRecord r = Record(c.model, c.major, c.minor);
         c.set(r);
         EXPECT_EQ(c.expected, r.GetFeatureMask()) << std::hex << c.model;
+    }
+}
+
+// A mask read back from the device gives the flags that made it; a bit the
+// model does not keep there gives nothing.
+TEST(FeatureMask, TheUpperBitsComeBackAsTheirFlags)
+{
+    for (const GroupCase& c : kGroupCases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.model << " " << c.expected);
+        CDeviceRecord r = Record(c.model, c.major, c.minor);
+        CDeviceRecord set = r;
+        c.set(set);
+        r.ApplyModelFeatureBits(set.GetFeatureMask());
+        EXPECT_EQ(c.expected, r.GetFeatureMask());
+        r.ApplyModelFeatureBits(0);
+        EXPECT_EQ(0, r.GetFeatureMask());
     }
 }
 

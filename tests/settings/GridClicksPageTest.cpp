@@ -335,6 +335,64 @@ TEST_F(GridClicksPage, SavedPressesReachTheUnitAndComeBackAfterRecognition) {
     }
 }
 
+// A user's round trip on the settings of two units: switches pressed, the
+// page left with YES, and the unit recognised again shows what was saved.
+TEST_F(GridClicksPage, PressedSwitchesAreSavedAndComeBackAfterRecognition) {
+    constexpr WORD kHdVoiceBit = 0x2000, kMusicMixBit = 0x8000;
+    struct Case {
+        const char* name;
+        uint16_t model;
+        std::array<uint8_t, 4> version;
+        std::vector<int> pressed;  // rows whose unmarked half is pressed, in order: HD Voice, Duoflow, ...
+        DWORD camera;              // C1 as saved; 0: the unit keeps none
+        std::vector<int> seen;     // rows read after recognition
+        std::vector<std::wstring> shown;  // their marks, "~" when greyed
+    } cases[] = {
+        {"0x5520 at 2.0 with an FM radio", 0x5520, {2, 0, 0, 0}, {5, 3}, 0, {5, 3}, {L"~0", L"0"}},
+        // The factory's speaker recording takes music, FM radio and intercom
+        // (rows 20 to 22); with the last of them off it is off too.
+        {"0x5510 at 3.0", 0x5510, {3, 0, 0, 0}, {5, 3, 20, 21, 22}, 0x0080, {5, 3, 19, 20, 21, 22, 23},
+         {L"~0", L"0", L"1", L"~1", L"~1", L"~1", L"~1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::UnitOptions unit;
+        unit.model = c.model;
+        unit.version = c.version;
+        const std::wstring name = NewName(L"round-trip-unit");
+        RecogniseAndOpenSettings(unit, name);
+        const sim::Device& device = machine.Get(name);
+        ASSERT_EQ(0, device.Item(kHidItemSettings).value().at(0) & (kHdVoiceBit | kMusicMixBit));
+        for (int row : c.pressed) {
+            // The page shows about nine rows: lower ones are pressed with the
+            // last row in view, so no two presses land on one point (a double click).
+            if (row > 8) grid.EnsureVisible(grid.GetItemCount() - 1, FALSE);
+            PressHalf(row, true);
+        }
+        ASSERT_TRUE(page.IsModified());
+        // The presses' marks on the page as they will be saved.
+        std::vector<std::wstring> pressedShown;
+        for (int row : c.seen) pressedShown.push_back((Greyed(row) ? L"~" : L"") + std::wstring(Cell(row).GetString()));
+        EXPECT_EQ(c.shown, pressedShown);
+        EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"grid-pressed-" + std::to_wstring(c.model) + L".bmp"));
+
+        CString question;
+        ui::AnswerNextMessageBox(IDOK, &question);
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_FIRMWARE_UPDATE));
+        ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == PAGE_FIRMWARE_UPDATE && !main.m_bBusy; }, 5000));
+        EXPECT_NE(-1, question.Find(L"save")) << question.GetString();
+        EXPECT_EQ(kHdVoiceBit | kMusicMixBit, device.Item(kHidItemSettings).value().at(0) & (kHdVoiceBit | kMusicMixBit));
+        if (c.camera) EXPECT_EQ(c.camera, device.Item(kHidItemCamera).value().at(0));
+
+        OpenSettings();
+        EXPECT_FALSE(page.IsModified());
+        std::vector<std::wstring> shown;
+        for (int row : c.seen) shown.push_back((Greyed(row) ? L"~" : L"") + std::wstring(Cell(row).GetString()));
+        EXPECT_EQ(c.shown, shown);
+        Remove(name);
+    }
+}
+
 }  // namespace
 
 // Clicks on units that keep their switches as single bits of the setting
