@@ -11,6 +11,7 @@
 #include "device/ModelCatalogue.h"
 #include "sim/Binding.h"
 #include "sim/CardCamera.h"
+#include "sim/DfuFile.h"
 #include "sim/FileBytes.h"
 #include "sim/FirmwareImageFile.h"
 #include "sim/ModelUnits.h"
@@ -67,6 +68,7 @@ TEST_F(CameraUpdateRoad, CameraPartReachesTheCardThroughPage3) {
         std::function<std::vector<uint8_t>(CameraUpdateRoad&)> setUp;  // the unit; gives its image
         std::function<void(CameraUpdateRoad&)> check;                  // the card afterwards
         bool stepsBox;
+        const wchar_t* guide = L"Firmware updated successfully";
     } cases[] = {
         {"HID camera 0x5510", 0x5510,
          [](CameraUpdateRoad& t) {
@@ -100,6 +102,23 @@ TEST_F(CameraUpdateRoad, CameraPartReachesTheCardThroughPage3) {
              EXPECT_FALSE(Exists(std::wstring(folder + L"__vexil_dfu_bluetooth__.img")));
          },
          true},
+        {"0x3020 whose camera part is damaged", 0x3020,
+         [](CameraUpdateRoad& t) {
+             ::DeleteFileW((t.card + L"\\tolq7_100.bin").c_str());
+             const std::string name(CStringA(GetModelName(0x3020, TRUE)).str());
+             sim::ImageSetup image;
+             image.modelCode = 0x3020;
+             image.compact = true;
+             image.sections = {{0, 0, sim::ChipFirmwareFile(name, 0x3020, 12)}, {1, 1, t.cameraPart}};
+             image.sections.back().wrongEntryDigest = true;
+             return sim::MakeFirmwareImage(image);
+         },
+         [&](CameraUpdateRoad& t) {
+             EXPECT_FALSE(Exists(t.card + L"\\tolq7_100.bin"));
+             EXPECT_FALSE(Exists(std::wstring(folder + L"__vexil_firmware__.bin")));
+             EXPECT_FALSE(t.main.m_bGuideNormal) << "shown as a warning";
+         },
+         false, L"Failed to update firmware. Firmware corrupted"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,7 +139,7 @@ TEST_F(CameraUpdateRoad, CameraPartReachesTheCardThroughPage3) {
         ASSERT_TRUE(ui::Click(Main(), IDC_BTN_ACTION));
         const CFirmwareJob& job = main.m_pageFirmwareUpdate.m_job;
         EXPECT_TRUE(ui::PumpUntil([&] { return main.m_nPage == 3 && !main.m_bBusy && job.m_nState == 0; }, 30000));
-        EXPECT_EQ(CString(L"Firmware updated successfully"), main.GetGuideText()) << CStringA(main.GetGuideText()).str();
+        EXPECT_EQ(CString(c.guide), main.GetGuideText()) << CStringA(main.GetGuideText()).str();
         c.check(*this);
         if (c.stepsBox) {
             EXPECT_EQ(FirmwareUpdatePageText::GetCameraPostUpdateStepsText(UI_LANG_ENGLISH), boxText);
