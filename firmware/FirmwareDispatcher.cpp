@@ -9,6 +9,7 @@
 #include "device/FirmwareVersion.h"
 #include "device/ModelCatalogue.h"
 #include "firmware/AddressLot.h"
+#include "firmware/CameraHeadsetImage.h"
 #include "firmware/FirmwareRoutes.h"
 #include "firmware/FirmwareWorkers.h"
 #include "firmware/FirmwareOffer.h"
@@ -38,6 +39,7 @@ constexpr DWORD kChipPollPeriod = 1000;
 constexpr BYTE kHidCommandSwitchToChip = 0x0E;
 constexpr int kAddressLotModel = 0x5060;
 constexpr int kLotImageModel = 0x5011;
+constexpr int kCameraHeadsetModel = 0x3020;
 
 // Models whose engine steps show no hold notice.
 constexpr int kNoHoldModels[] = {0x3010, 0x3020, 0x4120, 0x5310, 0x6000, 0x6020, 0x6022, 0x6024,
@@ -125,6 +127,10 @@ void CDialogFirmwareUpdate::StartFirmwareJob() {
     if (applicationMode && !IsRecognisedChipDevice(job)) {
         m_bNewerFirmware = FALSE;
         return;
+    }
+    if (main->m_nTargetModel == kCameraHeadsetModel && !SplitCameraHeadsetImage(&job.m_strImagePath)) {
+        m_bNewerFirmware = FALSE;
+        return FailJob(job, FW_WARNING_FAILED, L"%s. %s", GetFirmwareCorruptedText);
     }
     if (!CheckImage(job)) {
         m_bNewerFirmware = FALSE;

@@ -5,6 +5,7 @@
 #include "app/MessageBox.h"
 #include "app/UpdaterDlg.h"
 #include "device/CodeList.h"
+#include "firmware/CameraHeadsetImage.h"
 #include "firmware/FirmwareRoutes.h"
 #include "link/ModelFamilies.h"
 #include "link/TextFill.h"
@@ -19,6 +20,8 @@ constexpr int kBackupBoxWidth = 500, kBackupBoxHeight = 180;
 constexpr int kAdviceBoxWidth = 530, kAdviceBoxHeight = 160;
 constexpr int kMismatchBoxWidth = 400, kMismatchBoxHeight = 165;
 constexpr int kPowerCycleBoxWidth = 380, kPowerCycleBoxHeight = 145;
+constexpr int kCameraStepsBoxWidth = 550, kCameraStepsBoxHeight = 180;
+constexpr int kCameraHeadsetModel = 0x3020;
 // Timer 205 gives up after 180 s of 500 ms ticks.
 constexpr int kFinishTicksBeforeGivingUp = 360;
 constexpr int kWarningIcon = 1;
@@ -131,6 +134,12 @@ void CDialogFirmwareUpdate::ReportJobEnd(CFirmwareJob& job) {
                         FillPlaceholders(FirmwareUpdatePageText::GetPowerCycleToApplyText(main->m_nLanguage),
                                          {GetSucceededText(page, main->m_nUsbProductId, main->m_nLanguage)}),
                         kPowerCycleBoxWidth, kPowerCycleBoxHeight, kLogoIcon);
+    if (model == kCameraHeadsetModel) {
+        // The camera applies its part only after the user's steps; the box's OK holds a moment.
+        main->m_bHoldMessageBoxOk = TRUE;
+        ShowModalNotice(main, FirmwareUpdatePageText::GetCameraPostUpdateStepsText(main->m_nLanguage),
+                        kCameraStepsBoxWidth, kCameraStepsBoxHeight);
+    }
     // The success stays in the guide after the device is recognised again.
     CString texts[UI_LANG_COUNT];
     job.TakeTexts(texts);
@@ -165,6 +174,8 @@ void CDialogFirmwareUpdate::FinishAfterRestart() {
         job.m_nPercent = 50;
         StartSecondEngine(job);
     } else {
+        // The headset is updated whether or not its camera's card is there.
+        if (main->m_nTargetModel == kCameraHeadsetModel) MoveCameraPartToCard();
         job.Succeed();
     }
     main->m_nProgress = job.m_nPercent;

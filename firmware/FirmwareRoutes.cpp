@@ -6,10 +6,7 @@
 
 namespace {
 
-// The family workers' rows; a model without one takes the DFU road. The
-// camera headsets 0x3060, 0x5510, 0x5570, 0x5576 and 0x5580 have no row until
-// their camera's card stage is built: the HID parts alone would leave the
-// camera on its old firmware while the job reported success.
+// The family workers' rows; a model without one takes the DFU road.
 const std::vector<FirmwareRoute>& WorkerRoutes() {
     static const std::vector<FirmwareRoute> routes = {
         {FirmwareWorker6042, ProgressGroup::B, {0x6042}},
@@ -22,6 +19,7 @@ const std::vector<FirmwareRoute>& WorkerRoutes() {
         {HidPartUpdateWorker, ProgressGroup::C, {0x5320, 0x5330}},
         {HidPartUpdateWorker, ProgressGroup::F, {0x5610, 0x5611, 0x5612, 0x5620, 0x5621}},
         {HidPartUpdateWorker, ProgressGroup::G, {0x3300, 0x5520, 0x5526, 0x5560, 0x5562, 0x5720}},
+        {HidPartUpdateWorker, ProgressGroup::H, {0x3060, 0x5510, 0x5570, 0x5576, 0x5580}},
         {HidPartUpdateWorker, ProgressGroup::I, {0x3030, 0x3032, 0x3040, 0x3050, 0x3070, 0x3080, 0x321D, 0x3310, 0x3330,
                                                  0x4050, 0x5424, 0x5426, 0x5428, 0x5430, 0x5432, 0x5434, 0x5522, 0x5524,
                                                  0x5530, 0x5532, 0x5534, 0x5536, 0x5538, 0x5550, 0x5564, 0x5622, 0x5623,

@@ -8,6 +8,7 @@
 #include "firmware/HidSectionDownload.h"
 #include "link/HidDiscovery.h"
 #include "platform/Win32.h"
+#include "text/CommonTexts.h"
 #include "text/FirmwareMessages.h"
 #include "text/StatusTexts.h"
 
@@ -136,13 +137,27 @@ bool CFirmwareWorkerFrame::OpenMainDeviceHandles(int count) {
 }
 
 void CFirmwareWorkerFrame::FailFirmwareJob(FailureReason reason, const wchar_t* tag, bool alert, int number) {
-    CloseOwnHandle();
     if (alert) m_pJob->m_nWarning = FW_WARNING_FAILED;
-    const CString form = CString(L"%s. %s") + tag;
+    FailWithTexts(CString(L"%s. %s") + tag, reason, nullptr, number);
+}
+
+void CFirmwareWorkerFrame::FailFirmwareJobTryAgain(FailureReason reason, const wchar_t* tag) {
+    m_pJob->m_nWarning = FW_WARNING_FAILED;
+    FailWithTexts(CString(L"%s. %s") + tag + L". %s.", reason, GetTryAgainText, 0);
+}
+
+// `third`, when given, fills the form's third placeholder; `number` otherwise.
+void CFirmwareWorkerFrame::FailWithTexts(const CString& form, FailureReason reason, FailureReason third, int number) {
+    CloseOwnHandle();
     const int page = m_pMain->m_nPage, productId = m_pMain->m_nUsbProductId;
     m_pJob->SetTexts([&](int language) {
         CString text;
-        text.Format(form, GetFailedText(page, productId, language).GetString(), reason(language).GetString(), number);
+        if (third)
+            text.Format(form, GetFailedText(page, productId, language).GetString(), reason(language).GetString(),
+                        third(language).GetString());
+        else
+            text.Format(form, GetFailedText(page, productId, language).GetString(), reason(language).GetString(),
+                        number);
         return text;
     });
     m_pJob->m_bHoldButton = FALSE;

@@ -58,6 +58,9 @@ public:
     // page shows it as a warning. The worker's own handle is closed and the
     // page asked for no more button holds.
     void FailFirmwareJob(FailureReason reason, const wchar_t* tag, bool alert, int number = 0);
+    // Ends the job as failed with Format("%s. %s" + tag + ". %s.", failure
+    // title, reason, "Try again") in every UI language, as a warning.
+    void FailFirmwareJobTryAgain(FailureReason reason, const wchar_t* tag);
     // Ends the job as failed with Format(form, text) in every UI language,
     // without the failure title.
     void FailFirmwareJobWithout(FailureReason text, const wchar_t* form);
@@ -76,6 +79,7 @@ public:
     HANDLE* SecondOwnHandle() { return &m_hSecondOwnDevice; }
 
 private:
+    void FailWithTexts(const CString& form, FailureReason reason, FailureReason third, int number);
     void WaitForBackupFailedAck();
 
     CDialogFirmwareUpdate* m_pPage;

@@ -1,6 +1,7 @@
 #include "firmware/FirmwareWorkers.h"
 #include "app/UpdaterDlg.h"
 #include "device/CodeList.h"
+#include "firmware/CameraCardStage.h"
 #include "firmware/DialogFirmwareUpdate.h"
 #include "firmware/FirmwareWorkerFrame.h"
 #include "firmware/HidPartTransfer.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr DWORD kDirectEndPauseMs = 500;
 constexpr DWORD kRestartWaitMs = 65000;
+constexpr int kCameraPartsRead = 3;
+constexpr int kCameraHidParts = 2;
 bool IsDirectEndModel(int model) {
     return IsListed(model, {0x3050, 0x3060, 0x3070, 0x3080, 0x321D, 0x3310, 0x3330, 0x4050, 0x5424, 0x5426,
                             0x5428, 0x5430, 0x5432, 0x5434, 0x5534, 0x5538, 0x5564, 0x5570, 0x5576, 0x5720,
@@ -61,12 +64,15 @@ bool EndUpdate(CFirmwareWorkerFrame& frame, const UpdateEndsDue& due) {
 
 DWORD WINAPI HidPartUpdateWorker(LPVOID page) {
     CFirmwareWorkerFrame frame(static_cast<CDialogFirmwareUpdate*>(page));
-    if (!frame.LoadFirmwareImage(FirmwareImageLayout::Long)) return 0;
+    const bool camera = IsCardCameraModel(frame.Main().m_nTargetModel);
+    // A camera's part 2 goes onto its card, parts 0 and 1 over HID.
+    if (!frame.LoadFirmwareImage(FirmwareImageLayout::Long, camera ? kCameraPartsRead : 0)) return 0;
     frame.PrepareDeviceUpdate();
+    if (camera && !RunCameraCardStage(frame)) return 0;
     CUpdaterDlg& main = frame.Main();
     const int model = main.m_nTargetModel;
     UpdateEndsDue due;
-    const int partLimit = GetSectionCount(frame.Image());
+    const int partLimit = camera ? kCameraHidParts : GetSectionCount(frame.Image());
     if (auto failed = SendImageParts(main, frame.Image(), FirmwareImageLayout::Long, partLimit, &due)) {
         frame.FailFirmwareJob(GetCannotGetStatusText, PartStepTag(*failed), false);
         return 0;

@@ -93,13 +93,6 @@ DeviceSetup MainHidUnit(const std::wstring& name, const UnitOptions& options) {
     return setup;
 }
 
-wchar_t FreeDriveLetter() {
-    const DWORD used = ::GetLogicalDrives();
-    for (wchar_t letter = L'R'; letter <= L'Y'; ++letter)
-        if (!(used & (1u << (letter - L'A')))) return letter;
-    return L'Z';
-}
-
 void InsertMemoryCard(Simulator& machine, const std::wstring& folder) {
     ::CreateDirectoryW(folder.c_str(), nullptr);
     HANDLE marker = ::CreateFileW((folder + L"\\vexil.bin").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
@@ -109,6 +102,13 @@ void InsertMemoryCard(Simulator& machine, const std::wstring& folder) {
 }
 
 }  // namespace
+
+wchar_t FreeDriveLetter() {
+    const DWORD used = ::GetLogicalDrives();
+    for (wchar_t letter = L'R'; letter <= L'Y'; ++letter)
+        if (!(used & (1u << (letter - L'A')))) return letter;
+    return L'Z';
+}
 
 bool IsDfuServedModel(uint16_t model) {
     return IsVoxKeyFamily(model) || IsFeatureMaskFamily(model)

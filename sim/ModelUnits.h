@@ -24,6 +24,9 @@ struct UnitOptions {
     bool inAddressLot = false;  // a DFU-served headset whose address lies in the 0x5060 lot of 0x5011 hardware
 };
 
+// The first drive letter from R on that the machine does not use.
+wchar_t FreeDriveLetter();
+
 // Whether the model is a headset the DFU engine serves (otherwise a HID unit).
 bool IsDfuServedModel(uint16_t model);
 

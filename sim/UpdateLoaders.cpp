@@ -1,5 +1,6 @@
 #include "sim/UpdateLoaders.h"
 #include "link/ModelFamilies.h"
+#include "sim/CardCamera.h"
 #include "sim/FirmwareImageFile.h"
 #include "sim/HidBootloader.h"
 #include "sim/HoldButtons.h"
@@ -158,6 +159,8 @@ std::vector<uint8_t> UpdateLoaderImage(uint16_t model) {
     }
     if (IsPartReceiverModel(model) && !IsTwoChannelModel(model)) {
         setup.sections = {{0, 0, Pattern(2500, 6)}, {2, 1, Pattern(1100, 7)}};
+        // A camera's part 2 goes onto its card, at the version its card then shows.
+        if (HasCardCamera(model)) setup.sections.push_back({0, 2, CardCameraFirmware(model), 1, 1});
         return MakeFirmwareImage(setup);
     }
     setup.compact = model == 0x4210;

@@ -25,6 +25,7 @@
 #include <sstream>
 #include "device/ModelCatalogue.h"
 #include "sim/Binding.h"
+#include "sim/CardCamera.h"
 #include "sim/DfuFile.h"
 #include "sim/FileBytes.h"
 #include "sim/FirmwareServer.h"
@@ -106,6 +107,14 @@ std::array<uint8_t, 4> OfferedVersion(const DemoOptions& options) {
     return {static_cast<uint8_t>(options.unit.version[0] + minor / 10), static_cast<uint8_t>(minor % 10), 0, 0};
 }
 
+// The image the server holds for the model: its loader's image, the camera
+// headset's image of two parts, or a DFU file.
+std::vector<uint8_t> DemoImage(uint16_t model, const std::string& name, uint8_t packedVersion) {
+    if (sim::HasUpdateLoader(model)) return sim::UpdateLoaderImage(model);
+    if (model == 0x3020) return sim::CameraHeadsetImage(name, packedVersion, sim::CardCameraFirmware(model));
+    return sim::ChipFirmwareFile(name, model, packedVersion);
+}
+
 // The server offers the demo's model a firmware one minor version newer than
 // the device's, so the update road runs to its end: an index line and the
 // image are written into the server folder when they are missing.
@@ -126,9 +135,7 @@ void OfferNewerFirmware(const DemoOptions& options) {
 
     const std::filesystem::path imagePath = options.serverFolder + L"\\" + std::wstring(file.begin(), file.end());
     if (!std::filesystem::exists(imagePath))
-        sim::WriteFileBytes(imagePath.wstring(), sim::HasUpdateLoader(model)
-                                                     ? sim::UpdateLoaderImage(model)
-                                                     : sim::ChipFirmwareFile(name, model, static_cast<uint8_t>(major * 10 + minor)));
+        sim::WriteFileBytes(imagePath.wstring(), DemoImage(model, name, static_cast<uint8_t>(major * 10 + minor)));
 }
 
 // A 0x3340 below 1.3 first takes the voice-prompt package the page fetches
@@ -156,6 +163,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, 
     sim::AddModelUnit(simulator, L"demo", options.unit, ProgramFolder() + L"demo-card");
     if (sim::HasUpdateLoader(options.unit.model))
         sim::InstallUpdateLoader(simulator.Get(L"demo"), options.unit.model, OfferedVersion(options));
+    if (sim::HasCardCamera(options.unit.model))
+        sim::InstallCardCamera(simulator, simulator.Get(L"demo"),
+                               sim::CardCameraOf(options.unit.model, ProgramFolder() + L"demo-card",
+                                                 sim::CardCameraFirmware(options.unit.model)));
     if (sim::HasUpdateLoader(options.unit.model) && IsTwoChannelModel(options.unit.model))
         sim::InstallSecondDeviceLoader(simulator.Get(L"demo-2"));
     sim::ScopedBinding binding(simulator);

@@ -43,6 +43,7 @@ namespace {
 int g_answer = IDOK;
 CString* g_shownText = nullptr;
 SIZE* g_shownSize = nullptr;
+std::wstring g_screenshot;
 
 BOOL CALLBACK FindMessageBox(HWND window, LPARAM found) {
     if (::IsWindowVisible(window) && ::GetDlgItem(window, IDC_MESSAGE_TEXT)) {
@@ -57,6 +58,7 @@ void CALLBACK AnswerWhenShown(HWND, UINT, UINT_PTR timer, DWORD) {
     ::EnumThreadWindows(::GetCurrentThreadId(), FindMessageBox, reinterpret_cast<LPARAM>(&box));
     if (!box) return;
     ::KillTimer(nullptr, timer);
+    if (!g_screenshot.empty()) SaveScreenshot(box, g_screenshot.c_str());
     if (g_shownText) *g_shownText = Text(box, IDC_MESSAGE_TEXT);
     if (g_shownSize) {
         RECT rect;
@@ -67,8 +69,9 @@ void CALLBACK AnswerWhenShown(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 }  // namespace
 
-void AnswerNextMessageBox(int button, CString* shownText, SIZE* shownSize) {
+void AnswerNextMessageBox(int button, CString* shownText, SIZE* shownSize, const wchar_t* screenshot) {
     g_answer = button;
+    g_screenshot = screenshot ? screenshot : L"";
     g_shownText = shownText;
     g_shownSize = shownSize;
     ::SetTimer(nullptr, 0, 20, AnswerWhenShown);

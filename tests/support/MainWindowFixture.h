@@ -23,6 +23,8 @@ protected:
 
 namespace ui {
 // Answers the next message box the program opens with `button` (IDOK or
-// IDCANCEL) and hands back the text it showed and, when asked, its size.
-void AnswerNextMessageBox(int button, CString* shownText, SIZE* shownSize = nullptr);
+// IDCANCEL) and hands back the text it showed and, when asked, its size;
+// with `screenshot`, the box is saved there first.
+void AnswerNextMessageBox(int button, CString* shownText, SIZE* shownSize = nullptr,
+                          const wchar_t* screenshot = nullptr);
 }
