@@ -7,6 +7,8 @@
 #include <vector>
 #include "restore/ArchivedSettingsList.h"
 #include "tests/support/MainWindowFixture.h"
+#include "text/CommonTexts.h"
+#include "text/GlobalTextTables.h"
 
 namespace {
 
@@ -391,6 +393,50 @@ TEST_F(ArchivedList, The31xxModelsByFirmwareAndHidCapability) {
     });
     EXPECT_TRUE(Fill(0x3110, 3, 1, 3, 2).empty());
     EXPECT_FALSE(ListShown());
+}
+
+// One archive of 0x3110 at 3.1 whose words light distinct bits: a row that
+// read a neighbouring bit or the wrong sense would show another value.
+TEST_F(ArchivedList, The31xxRowsReadTheirOwnBitsInEnglishAndJapanese) {
+    using Value = CString (*)(int language);
+    const Value on = GetEnabledText, off = GetDisabledText;
+    struct Cell {
+        const TextTable* label;
+        Value value;
+    };
+    const Cell cells[] = {
+        {&g_strUnitLanguage, [](int l) { return CString(g_strDeviceLanguage[l][1]); }},
+        {&g_strVoxPhone, on},
+        {&g_strVoxIntercom, off},
+        {&g_strBtIntercomMusicMix, on},
+        {&g_strHdIntercom, off},
+        {&g_strVoicePrompt, off},
+        {&g_strHighQualityA2dp, on},
+        {&g_strSidetone, off},
+        {&g_strNoiseControl, off},
+        {&g_strFmStationGuide, on},
+        {&g_strVoxSensitivity, [](int l) { return CString(g_strLevel[l][1]); }},
+        {&g_strSmartVolumeControl, [](int l) { return CString(g_strLowMediumHigh[l][0]); }},
+        {&g_strOverlayVolumeManagement, on},
+        {&g_strIntercomOverlaySensitivity, [](int) { return CString(L"3"); }},
+        {&g_strVoiceCommand, off},
+        {&g_strAudioBoost, on},
+        {&g_strHdSpeakerAccessory, off},
+        {&g_strAudioEqualizer, [](int l) { return CString(g_strBassBoost[l]); }},
+    };
+    for (int language : {UI_LANG_ENGLISH, UI_LANG_JAPANESE}) {
+        SCOPED_TRACE(testing::Message() << "language " << language);
+        Page().m_archivedRecord = CDeviceRecord();
+        Page().m_archivedRecord.m_basicSetting[0] = 0x1229;  // VOX phone, prompts off, A2DP, Quietra off, guide
+        Page().m_archivedRecord.m_basicSetting[1] = 0x09CA;  // level 2, low, velmix, sensitivity 3, music mix
+        Page().m_archivedRecord.m_basicSetting[3] = 0x1001;  // language 1, bass boost
+        const std::vector<Row> rows = Fill(0x3110, 3, 1, 3, 1, language);
+        ASSERT_EQ(std::size(cells), rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(CString((*cells[i].label)[language]), rows[i].label) << "row " << i;
+            EXPECT_EQ(cells[i].value(language), rows[i].value) << "row " << i;
+        }
+    }
 }
 
 TEST_F(ArchivedList, ValuesFollowTheArchiveInTheUiLanguage) {
