@@ -1,6 +1,7 @@
 // The row sets of the archived-settings list, model family by model family:
-// the 0x4210 family, 0x54xx, 0x55xx, 0x56xx to 0x59xx, and 0x6xxx with the
-// 0x4Dx6 units.
+// the 0x4210 family, 0x54xx, 0x55xx, 0x56xx to 0x59xx, 0x6xxx with the
+// 0x4Dx6 units, 0x5530 to 0x5580, the 0x5590, 0x68xx and 0x6510 groups, and
+// 0x3030 to 0x3082 with 0x3500 to 0x3570, and 0x3110 to 0x3152.
 #include "restore/ArchivedSettingsList.h"
 
 namespace {
@@ -303,6 +304,231 @@ const std::vector<ArchivedListGroup>& ArchivedGroups6xxx4Dx6() {
            {AudioBoost_Rec, VoxPhone_Rec, VoxIntercom_Rec, IntercomMusicMix_Rec, AudioSourcePriority_Rec, HdVoice_Rec,
             HdIntercom_Rec, VoxSensitivity_WordLowMediumHigh, VoicePrompt_Rec, FmStationGuide_Rec,
             NoiseControl_Rec}}}},
+    };
+    return groups;
+}
+
+// ---- 0x5530 to 0x5580 ----
+
+const std::vector<ArchivedListGroup>& ArchivedGroups5530To5580() {
+    static const ArchivedRowSet kNine = {AudioBoost_Rec, VoxPhone_Rec,        VoxIntercom_Rec,
+                                         HdIntercom_Rec, VoicePrompt_Rec,     FmStationGuide_Rec,
+                                         HighQualityA2dp_Rec, Sidetone_Rec,   NoiseControl_Rec};
+    // 0x5580 from 2.0 below 2.6, 0x5570 below 1.4, 0x5530 from 2.0; 0x5576 after its own first row.
+    static const ArchivedRowSet kEleven = {
+        AudioBoost_Rec, VoxPhone_Rec, VoxIntercom_Rec, IntercomMusicMix_Rec, AudioSourcePriority_Rec, HdVoice_Rec,
+        HdIntercom_Rec, VoicePrompt_Rec, FmStationGuide_Rec, Sidetone_Rec, NoiseControl_Rec};
+    static const ArchivedRowSet kElevenNoFmGuide = {
+        AudioBoost_Rec, VoxPhone_Rec, VoxIntercom_Rec, IntercomMusicMix_Rec, AudioSourcePriority_Rec, HdVoice_Rec,
+        HdIntercom_Rec, VoicePrompt_Rec, Sidetone_Rec, NoiseControl_Rec};
+    // Audio Boost after Noise Control: 0x5580 from 2.6 and 0x5570 from 1.4.
+    static const ArchivedRowSet kThirteen = {
+        VoxPhone_Rec, VoxIntercom_Rec, IntercomMusicMix_Rec, AudioSourcePriority_Rec, HdVoice_Rec, HdIntercom_Rec,
+        VoicePrompt_Rec, FmStationGuide_Rec, Sidetone_Rec, NoiseControl_Rec, AudioBoost_Rec, HdSpeakerAccessory_B2b9,
+        AudioEqualizer_B2b5to8};
+    static const ArchivedRowSet kThirteenNoFmGuide = {
+        VoxPhone_Rec, VoxIntercom_Rec, IntercomMusicMix_Rec, AudioSourcePriority_Rec, HdVoice_Rec, HdIntercom_Rec,
+        VoicePrompt_Rec, Sidetone_Rec, NoiseControl_Rec, AudioBoost_Rec, HdSpeakerAccessory_B2b9,
+        AudioEqualizer_B2b5to8};
+    // 0x5530 from 1.4 below 2.0, and 0x5532.
+    static const ArchivedRowSet kTen = {AudioBoost_Rec,     VoxPhone_Rec,        VoxIntercom_Rec, HdVoice_Rec,
+                                        HdIntercom_Rec,     VoicePrompt_Rec,     FmStationGuide_Rec,
+                                        HighQualityA2dp_Rec, Sidetone_Rec,       NoiseControl_Rec};
+    static const auto withAutoStart = [](ArchivedRowSet rows) {
+        rows.insert(rows.begin(), AutoStartRecording_Rec);
+        return rows;
+    };
+    static const std::vector<ArchivedListGroup> groups = {
+        {1,
+         {0x5580},
+         ArchivedGroupBody::RowSets,
+         {{Below(2, 0), Any, kNine}, {FromBelow(2, 0, 2, 6), Any, kEleven}, {From(2, 6), Any, kThirteen}}},
+        {1,
+         {0x5570},
+         ArchivedGroupBody::RowSets,
+         {{Below(1, 4), Any, kEleven}, {From(1, 4), Is4, kThirteenNoFmGuide}, {From(1, 4), Not4, kThirteen}}},
+        {1, {0x5576}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, withAutoStart(kEleven)}}},
+        {1,
+         {0x5530},
+         ArchivedGroupBody::RowSets,
+         {{Below(1, 4), Any,
+           {AudioBoost_Rec, VoxPhone_Rec, VoxIntercom_Rec, HdIntercom_Rec, VoicePrompt_Rec, HighQualityA2dp_Rec,
+            Sidetone_Rec, NoiseControl_Rec}},
+          {FromBelow(1, 4, 2, 0), Any, kTen},
+          {FromBelow(2, 0, 2, 1), Any, kEleven},
+          {From(2, 1), Is4, kElevenNoFmGuide},
+          {From(2, 1), Not4, kEleven}}},
+        {1, {0x5532}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, kTen}}},
+        {1,
+         {0x5550},
+         ArchivedGroupBody::RowSets,
+         {{Below(1, 2), Any,
+           {AudioBoost_Rec, HdIntercom_Rec, VoicePrompt_Rec, FmStationGuide_Rec, HighQualityA2dp_Rec, NoiseControl_Rec}},
+          {FromBelow(1, 2, 2, 0), Any,
+           {AudioBoost_Rec, VoicePrompt_Rec, FmStationGuide_Rec, HighQualityA2dp_Rec, NoiseControl_Rec}},
+          {From(2, 0), Any,
+           {AudioBoost_Rec, IntercomMusicMix_Rec, AudioSourcePriority_Rec, HdVoice_Rec, VoicePrompt_Rec,
+            FmStationGuide_Rec, NoiseControl_Rec}}}},
+    };
+    return groups;
+}
+
+// ---- The 0x5590, 0x68xx and 0x6510 groups ----
+
+namespace {
+// The 0x5590 group's lines, which the 0x3052 group shows as well.
+const std::vector<ArchivedRowLine>& Lines5590() {
+    static const ArchivedRowSet kNoFmGuide = {AudioEqualizer_B2b5to8, VoxPhone_Rec,           VoxIntercom_Rec,
+                                              IntercomMusicMix_Rec,   AudioSourcePriority_Rec, HdVoice_Rec,
+                                              HdIntercom_Rec,         HeadsetLanguage_B2b0to3, VoicePrompt_Rec};
+    static const std::vector<ArchivedRowLine> lines = [] {
+        ArchivedRowSet full = kNoFmGuide;
+        full.push_back(FmStationGuide_Rec);
+        return std::vector<ArchivedRowLine>{{kAnyVersion, Is4, kNoFmGuide}, {kAnyVersion, Not4, full}};
+    }();
+    return lines;
+}
+}  // namespace
+
+const std::vector<ArchivedListGroup>& ArchivedGroups5590And68xx() {
+    // The 0x0068, 0x6806 and 0x6821 groups.
+    static const ArchivedRowSet kSeven68 = {
+        HeadsetLanguage_B3,      AudioEqualizer_B2b4to7,        VoxPhone_B1b0, VoicePrompt_B1b1,
+        VoxSensitivity_B2b8to11, OverlayVolumeManagement_B1b4, IntercomOverlaySensitivity_B2b12to15};
+    // 0x5552 keeps its settings as 0x5553 does, so it shows this group's rows only.
+    static const std::vector<ArchivedListGroup> groups = {
+        {1,
+         {0x3085, 0x321b, 0x3350, 0x3360, 0x3370, 0x3380, 0x3410, 0x3701, 0x4023, 0x5440, 0x5441, 0x5442, 0x5443,
+          0x5444, 0x5445, 0x5451, 0x5590, 0x5591, 0x5592, 0x5593, 0x5594, 0x5595, 0x5596, 0x5597, 0x5598, 0x6042,
+          0x6322, 0x6900, 0x6910},
+         ArchivedGroupBody::RowSets,
+         Lines5590()},
+        {1,
+         {0x6801, 0x6802, 0x6803, 0x6805, 0x6807, 0x6808, 0x6810, 0x6811, 0x6812, 0x6814, 0x6815, 0x6816, 0x6817,
+          0x6822, 0x6824, 0x6831},
+         ArchivedGroupBody::RowSets,
+         {{kAnyVersion, Any, {HeadsetLanguage_B3, VoicePrompt_B1b1}}}},
+        {1,
+         {0x0068, 0x6804, 0x6828, 0x6829, 0x6830, 0x6838, 0x6839, 0x683a, 0x6840, 0x6846, 0x6847, 0x6848, 0x6a02,
+          0x6a03},
+         ArchivedGroupBody::RowSets,
+         {{kAnyVersion, Any, kSeven68}}},
+        {2, {0x6806}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, kSeven68}}},
+        {2, {0x6821, 0x6825}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, kSeven68}}},
+        {2,
+         {0x5552, 0x5553, 0x5600, 0x5630, 0x5632, 0x6500, 0x6510},
+         ArchivedGroupBody::RowSets,
+         {{kAnyVersion, Any,
+           {AudioEqualizer_B2b4to6, VoxPhone_B1b0, HdVoice_B1b13, VoicePrompt_B1b3, VoxSensitivity_B2b7to9,
+            OverlayVolumeManagement_B2b10, IntercomOverlaySensitivity_B2b11to13}}}},
+    };
+    return groups;
+}
+
+// ---- 0x3030 to 0x3082 and 0x3500 to 0x3570 ----
+
+const std::vector<ArchivedListGroup>& ArchivedGroups30xx35xx() {
+    static const ArchivedRowSet kUnitThree = {UnitLanguage_B2b0to3, VoicePrompt_Rec, Sidetone_Rec};
+    static const ArchivedRowSet kThree = {VoicePrompt_Rec, FmStationGuide_Rec, NoiseControl_Rec};
+    static const ArchivedRowSet kTwo = {VoicePrompt_Rec, NoiseControl_Rec};
+    // An older archive of these units shows an empty list, not a hidden one.
+    static const ArchivedRowSet kNone = {};
+    static const std::vector<ArchivedListGroup> groups = {
+        {1, {0x3080}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, kUnitThree}}},
+        {1,
+         {0x3070},
+         ArchivedGroupBody::RowSets,
+         {{kAnyVersion, Is4, kUnitThree},
+          {kAnyVersion, Not4, {UnitLanguage_B2b0to3, VoicePrompt_Rec, FmStationGuide_Rec, Sidetone_Rec}}}},
+        {1, {0x3560}, ArchivedGroupBody::RowSets, {{Below(1, 1), Any, kNone}, {From(1, 1), Any, {Channel_B1, Volume_B2}}}},
+        {1, {0x3570}, ArchivedGroupBody::RowSets, {{Below(1, 1), Any, kNone}, {From(1, 1), Any, {Channel_B1}}}},
+        {1, {0x3500}, ArchivedGroupBody::RowSets, {{Below(2, 2), Any, kNone}, {From(2, 2), Any, {Channel_B1}}}},
+        {1, {0x3540}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, {Channel_B1}}}},
+        {1, {0x3052, 0x3072, 0x3082}, ArchivedGroupBody::RowSets, Lines5590()},
+        {2, {0x3030}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, kThree}}},
+        {2, {0x3032}, ArchivedGroupBody::RowSets, {{kAnyVersion, Is4, kTwo}, {kAnyVersion, Not4, kThree}}},
+        {2,
+         {0x3050},
+         ArchivedGroupBody::RowSets,
+         {{Below(1, 4), Is4, kTwo},
+          {From(1, 4), Is4, {VoicePrompt_Rec}},
+          {Below(1, 4), Not4, kThree},
+          {From(1, 4), Not4, {VoicePrompt_Rec, FmStationGuide_Rec}}}},
+        {2, {0x3060}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, kThree}}},
+        {2, {0x3040}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, kThree}}},
+    };
+    return groups;
+}
+
+// ---- 0x3110 to 0x3152 ----
+
+namespace {
+ArchivedRowSet Without(ArchivedRowSet rows, ArchivedRowKind kind) {
+    std::erase(rows, kind);
+    return rows;
+}
+ArchivedRowSet WithUnitLanguage(ArchivedRowSet rows) {
+    rows.insert(rows.begin(), UnitLanguage_B4b0to3);
+    return rows;
+}
+}  // namespace
+
+const std::vector<ArchivedListGroup>& ArchivedGroups31xx() {
+    static const ArchivedRowSet kFifteen = {
+        AudioBoost_B1b10,       VoxPhone_B1b0,          VoxIntercom_B1b1,           HdIntercom_B1b11,
+        VoicePrompt_B1b3,       HighQualityA2dp_B1b5,   Sidetone_B1b8,              NoiseControl_B1b9,
+        FmStationGuide_B1b12,   GuestMode_B1b15,        VoxSensitivity_B2b0to2,     SmartVolumeControl_B2b3to5,
+        OverlayVolumeManagement_B2b6, IntercomOverlaySensitivity_B2b7to9, VoiceCommand_B2b10};
+    // From 1.1: the music mix as row 3.
+    static const ArchivedRowSet kMusicMix = [] {
+        ArchivedRowSet rows = kFifteen;
+        rows.insert(rows.begin() + 3, BtIntercomMusicMix_B2b11);
+        return rows;
+    }();
+    static const ArchivedRowSet kNoGuestMode = Without(kMusicMix, GuestMode_B1b15);
+    // From 3.1: Audio Boost behind Voice Command, then the speaker accessory and the equalizer.
+    static const ArchivedRowSet kFrom31 = [] {
+        ArchivedRowSet rows = Without(kNoGuestMode, AudioBoost_B1b10);
+        rows.insert(rows.end(), {AudioBoost_B1b10, HdSpeakerAccessory_B4b10, AudioEqualizer_B4b11to13});
+        return rows;
+    }();
+    static const ArchivedRowSet kShortNoFmGuide = {UnitLanguage_B4b0to3, VoicePrompt_B1b3, Sidetone_B1b8,
+                                                   VoiceCommand_B2b10};
+    static const ArchivedRowSet kShort = {UnitLanguage_B4b0to3, VoicePrompt_B1b3, Sidetone_B1b8, FmStationGuide_B1b12,
+                                          VoiceCommand_B2b10};
+    static const std::vector<ArchivedListGroup> groups = {
+        {1,
+         {0x3110},
+         ArchivedGroupBody::RowSets,
+         {{Below(1, 1), Any, kFifteen},
+          {FromBelow(1, 1, 2, 1), Any, kMusicMix},
+          {FromBelow(2, 1, 3, 0), Any, WithUnitLanguage(kMusicMix)},
+          {FromBelow(3, 0, 3, 1), Any, WithUnitLanguage(kNoGuestMode)},
+          {From(3, 1), Is4, Without(WithUnitLanguage(kFrom31), FmStationGuide_B1b12)},
+          {From(3, 1), Not4, WithUnitLanguage(kFrom31)}}},
+        {1, {0x3146}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, WithUnitLanguage(kFrom31)}}},
+        {1, {0x3140}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, WithUnitLanguage(kNoGuestMode)}}},
+        {1,
+         {0x3112},
+         ArchivedGroupBody::RowSets,
+         {{Below(1, 1), Any, kFifteen},
+          {FromBelow(1, 1, 3, 0), Any, kMusicMix},
+          {FromBelow(3, 0, 3, 1), Any, kNoGuestMode},
+          {From(3, 1), Any, kFrom31}}},
+        {1,
+         {0x3114},
+         ArchivedGroupBody::RowSets,
+         {{Below(1, 1), Any, kFifteen}, {FromBelow(1, 1, 3, 0), Any, kMusicMix}, {From(3, 0), Any, kNoGuestMode}}},
+        {1,
+         {0x3128},
+         ArchivedGroupBody::RowSets,
+         {{kAnyVersion, Is4, {ChannelSetting_B4b6to9, VoicePrompt_B1b3, Sidetone_B1b8, NoiseControl_B1b9}},
+          {kAnyVersion, Not4,
+           {ChannelSetting_B4b6to9, VoicePrompt_B1b3, Sidetone_B1b8, NoiseControl_B1b9, FmStationGuide_B1b12}}}},
+        {1, {0x3124, 0x3126}, ArchivedGroupBody::RowSets, {{kAnyVersion, Is4, kShortNoFmGuide}, {kAnyVersion, Not4, kShort}}},
+        {1, {0x3152}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, kShortNoFmGuide}}},
+        {1, {0x3144}, ArchivedGroupBody::RowSets, {{kAnyVersion, Is4, kShortNoFmGuide}, {kAnyVersion, Not4, kShort}}},
+        {1, {0x3127}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, kMusicMix}}},
     };
     return groups;
 }

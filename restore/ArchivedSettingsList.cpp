@@ -8,8 +8,10 @@ constexpr int kBasicView = 1;
 
 // Every family's groups; a family joins the list by adding its function here.
 using FamilyGroups = const std::vector<ArchivedListGroup>& (*)();
-constexpr FamilyGroups kFamilies[] = {ArchivedGroupsWithoutRows, ArchivedGroups4210,         ArchivedGroups54xx,
-                                      ArchivedGroups55xx,        ArchivedGroups56xxTo59xx, ArchivedGroups6xxx4Dx6};
+constexpr FamilyGroups kFamilies[] = {ArchivedGroupsWithoutRows, ArchivedGroups4210,       ArchivedGroups54xx,
+                                      ArchivedGroups55xx,        ArchivedGroups56xxTo59xx, ArchivedGroups6xxx4Dx6,
+                                      ArchivedGroups5530To5580,  ArchivedGroups5590And68xx, ArchivedGroups30xx35xx,
+                                      ArchivedGroups31xx};
 
 bool InRange(const ArchivedVersionRange& range, const CDeviceRecord& archived) {
     if (range.fromMajor >= 0 && archived.CompareVersion(range.fromMajor, range.fromMinor) < 0) return false;

@@ -52,6 +52,10 @@ const std::vector<ArchivedListGroup>& ArchivedGroups54xx();
 const std::vector<ArchivedListGroup>& ArchivedGroups55xx();
 const std::vector<ArchivedListGroup>& ArchivedGroups56xxTo59xx();
 const std::vector<ArchivedListGroup>& ArchivedGroups6xxx4Dx6();
+const std::vector<ArchivedListGroup>& ArchivedGroups5530To5580();
+const std::vector<ArchivedListGroup>& ArchivedGroups5590And68xx();
+const std::vector<ArchivedListGroup>& ArchivedGroups30xx35xx();
+const std::vector<ArchivedListGroup>& ArchivedGroups31xx();
 
 // What the list gets for one model: the row sets of the groups that ran, in
 // chain order, and whether a group hid the list.

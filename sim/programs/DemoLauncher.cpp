@@ -5,6 +5,7 @@
 //                     [--hw-variant 0] [--caps 3,5,0] [--language-variant 0]
 //                     [--address-lot 1] [--setting-words 0x0005,0x0000,0x8800] [--hid]
 //                     [--server-folder <folder>] [--speed 1]
+//                     [--archive-version 1.0 | --archive-file <file>]
 // Any model code of the catalogue may be given; the unit is built as that
 // model is (see sim/ModelUnits.h), with its update loader where it has one
 // (the HID-served families, see sim/UpdateLoaders.h): every model
@@ -13,7 +14,11 @@
 // settings, the first ones replaced by --setting-words (B1 onwards). The
 // server folder (default "demo-server"
 // beside the program) holds the files the program fetches: "Firmware",
-// "Revisions", images and so on.
+// "Revisions", images and so on. --archive-version writes the demo model's
+// settings archive at that firmware version (the model's factory settings),
+// --archive-file copies an archive into "IMG" as the model's; either way the
+// server's "Revisions" offers the archived version in two voice-prompt
+// languages, so FIRMWARE RESTORE can be tried.
 #include <windows.h>
 #include <shellapi.h>
 #include <array>
@@ -23,7 +28,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include "device/DeviceRecord.h"
 #include "device/ModelCatalogue.h"
+#include "firmware/SettingsArchive.h"
+#include "restore/SettingsArchiveReader.h"
 #include "sim/Binding.h"
 #include "sim/CardCamera.h"
 #include "sim/DfuFile.h"
@@ -33,6 +41,7 @@
 #include "sim/Simulator.h"
 #include "link/ModelFamilies.h"
 #include "sim/UpdateLoaders.h"
+#include "app/TextFileWriter.h"
 
 // The program's own entry, under another name.
 #define wWinMain DeviceManagerMain
@@ -45,6 +54,8 @@ struct DemoOptions {
     sim::UnitOptions unit;
     std::wstring serverFolder;
     unsigned speed = 1;
+    std::array<uint8_t, 4> archiveVersion = {0, 0, 0, 0};  // major 0 and minor 0: none
+    std::wstring archiveFile;
 };
 
 std::wstring ProgramFolder() {
@@ -96,6 +107,8 @@ DemoOptions ParseOptions() {
         else if (name == L"--setting-words") unit.settingWords = ParseWords(value);
         else if (name == L"--server-folder") options.serverFolder = value;
         else if (name == L"--speed") options.speed = static_cast<unsigned>(_wtoi(value.c_str()));
+        else if (name == L"--archive-version") ParseNumbers(value, L'.', &options.archiveVersion);
+        else if (name == L"--archive-file") options.archiveFile = value;
     }
     LocalFree(args);
     return options;
@@ -115,15 +128,28 @@ std::vector<uint8_t> DemoImage(uint16_t model, const std::string& name, uint8_t 
     return sim::ChipFirmwareFile(name, model, packedVersion);
 }
 
+std::string CompactName(uint16_t model) { return CStringA(GetModelName(model, TRUE)).str(); }
+
+// The model's name as a part of a file name.
+std::string FileBase(const std::string& name) {
+    std::string base;
+    for (char c : name) base += isalnum(static_cast<unsigned char>(c)) ? c : '-';
+    return base;
+}
+
+// An image of the model at major.minor that its unit takes.
+void WriteImage(const std::filesystem::path& path, uint16_t model, int major, int minor) {
+    sim::WriteFileBytes(path.wstring(), DemoImage(model, CompactName(model), static_cast<uint8_t>(major * 10 + minor)));
+}
+
 // The server offers the demo's model a firmware one minor version newer than
 // the device's, so the update road runs to its end: an index line and the
 // image are written into the server folder when they are missing.
 void OfferNewerFirmware(const DemoOptions& options) {
     // A 0x5060 of the address lot is offered the 0x5011 image.
     const uint16_t model = options.unit.inAddressLot ? 0x5011 : options.unit.model;
-    const std::string name(CStringA(GetModelName(model, TRUE)).str());
-    std::string fileBase;
-    for (char c : name) fileBase += isalnum(static_cast<unsigned char>(c)) ? c : '-';
+    const std::string name = CompactName(model);
+    const std::string fileBase = FileBase(name);
     const int major = OfferedVersion(options)[0], minor = OfferedVersion(options)[1];
     const std::string file = fileBase + "-v" + std::to_string(major) + "." + std::to_string(minor) + ".img";
 
@@ -134,8 +160,51 @@ void OfferNewerFirmware(const DemoOptions& options) {
         std::ofstream(indexPath, std::ios::binary | std::ios::app) << sim::FirmwareIndexLine(name, major, minor, file);
 
     const std::filesystem::path imagePath = options.serverFolder + L"\\" + std::wstring(file.begin(), file.end());
-    if (!std::filesystem::exists(imagePath))
-        sim::WriteFileBytes(imagePath.wstring(), DemoImage(model, name, static_cast<uint8_t>(major * 10 + minor)));
+    if (!std::filesystem::exists(imagePath)) WriteImage(imagePath, model, major, minor);
+}
+
+// The model's settings archive in "IMG": the given file, or one the writer
+// makes of the model's factory settings at the archive version. Gives the
+// archived record; false when there is no archive to offer.
+bool PutSettingsArchive(const DemoOptions& options, CDeviceRecord* archived) {
+    const uint16_t model = options.unit.model;
+    const CString folder = GetProgramFolder();
+    CreateDirectoryW(folder + L"IMG", nullptr);
+    const CString path = GetSettingsArchivePath(folder, model);
+    if (!options.archiveFile.empty()) {
+        if (!CopyFileW(options.archiveFile.c_str(), path, FALSE)) return false;
+        return LoadSettingsArchive(path, *archived) != FALSE;
+    }
+    const int major = options.archiveVersion[0], minor = options.archiveVersion[1];
+    if (major == 0 && minor == 0) return false;
+    archived->LoadDefaults(model, major, minor);
+    archived->m_nModelCode = model;
+    archived->m_nVersionMajor = major;
+    archived->m_nVersionMinor = minor;
+    archived->m_timeArchived = CTime::GetCurrentTime();
+    return WriteAnsiTextFile(path, BuildSettingsArchiveText(*archived)) != FALSE;
+}
+
+// The server keeps the archived version's images, one per voice-prompt
+// language, listed in "Revisions" after the lines already there.
+void OfferArchivedFirmware(const DemoOptions& options) {
+    CDeviceRecord archived;
+    if (!PutSettingsArchive(options, &archived)) return;
+    const uint16_t model = options.unit.model;
+    const std::string name = CompactName(model);
+    const int major = archived.m_nVersionMajor, minor = archived.m_nVersionMinor;
+    const std::string fileBase = FileBase(name) + "-v" + std::to_string(major) + "." + std::to_string(minor);
+    std::string lines;
+    for (const char* language : {"English", "French"}) {
+        const std::string file = fileBase + "-" + language + ".img";
+        lines += sim::FirmwareIndexVariantLine(name, major, minor, language, file);
+        WriteImage(options.serverFolder + L"\\" + std::wstring(file.begin(), file.end()), model, major, minor);
+    }
+    const std::filesystem::path revisionsPath = options.serverFolder + L"\\Revisions";
+    std::stringstream revisions;
+    revisions << std::ifstream(revisionsPath, std::ios::binary).rdbuf();
+    if (revisions.str().find(lines) == std::string::npos)
+        std::ofstream(revisionsPath, std::ios::binary | std::ios::app) << lines;
 }
 
 // A 0x3340 below 1.3 first takes the voice-prompt package the page fetches
@@ -156,6 +225,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, 
     CreateDirectoryW(options.serverFolder.c_str(), nullptr);
     OfferNewerFirmware(options);
     OfferVoicePromptPackage(options);
+    OfferArchivedFirmware(options);
     sim::FirmwareServer server(options.serverFolder);
     SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", server.BaseUrl().c_str());
 

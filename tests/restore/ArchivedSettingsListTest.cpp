@@ -2,8 +2,13 @@
 // settings of the archive it lists for each model, archived firmware, HID
 // capability and settings page, with their values, in several languages.
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 #include <vector>
+#include "restore/ArchivedSettingsList.h"
 #include "tests/support/MainWindowFixture.h"
+#include "text/CommonTexts.h"
+#include "text/GlobalTextTables.h"
 
 namespace {
 
@@ -35,6 +40,13 @@ constexpr const wchar_t* EW = L"Eight-way Intercom";
 constexpr const wchar_t* VC = L"Voice Command";
 constexpr const wchar_t* WL = L"White LED Always On";
 constexpr const wchar_t* EQ = L"Audio Equalizer";
+constexpr const wchar_t* SA = L"HD Speaker Accessory";
+constexpr const wchar_t* CH = L"Channel";
+constexpr const wchar_t* VO = L"Volume";
+constexpr const wchar_t* BM = L"Bluetooth Intercom Duoflow™";
+constexpr const wchar_t* GM = L"Guest Mode";
+constexpr const wchar_t* CS = L"Channel Setting";
+constexpr const wchar_t* AR = L"Auto-start Recording";
 
 struct Case {
     int model;
@@ -234,6 +246,199 @@ TEST_F(ArchivedList, The6xxxAnd4Dx6Models) {
     });
 }
 
+TEST_F(ArchivedList, The5530To5580ModelsByFirmwareAndHidCapability) {
+    const Labels nine = {AB, VP, VI, HI, PR, FG, HQ, ST, NC};
+    const Labels eleven = {AB, VP, VI, MM, AP, HV, HI, PR, FG, ST, NC};
+    const Labels elevenNoFmGuide = {AB, VP, VI, MM, AP, HV, HI, PR, ST, NC};
+    const Labels thirteen = {VP, VI, MM, AP, HV, HI, PR, FG, ST, NC, AB, SA, EQ};
+    const Labels twelve = {VP, VI, MM, AP, HV, HI, PR, ST, NC, AB, SA, EQ};
+    const Labels ten = {AB, VP, VI, HV, HI, PR, FG, HQ, ST, NC};
+    Labels autoStart = eleven;
+    autoStart.insert(autoStart.begin(), AR);
+    ExpectLabels({
+        {0x5580, 1, 9, 3, nine},
+        {0x5580, 2, 0, 3, eleven},
+        {0x5580, 2, 6, 4, thirteen},
+        {0x5580, 2, 10, 3, thirteen},
+        {0x5570, 1, 3, 4, eleven},
+        {0x5570, 1, 4, 4, twelve},
+        {0x5570, 1, 4, 3, thirteen},
+        {0x5530, 1, 3, 3, {AB, VP, VI, HI, PR, HQ, ST, NC}},
+        {0x5530, 1, 4, 3, ten},
+        {0x5530, 2, 0, 4, eleven},
+        {0x5530, 2, 1, 4, elevenNoFmGuide},
+        {0x5530, 2, 1, 3, eleven},
+        {0x5550, 1, 1, 3, {AB, HI, PR, FG, HQ, NC}},
+        {0x5550, 1, 2, 3, {AB, PR, FG, HQ, NC}},
+        {0x5550, 2, 0, 3, {AB, MM, AP, HV, PR, FG, NC}},
+        {0x5576, 0, 9, 4, autoStart},
+        {0x5576, 5, 0, 3, autoStart},
+        {0x5532, 0, 9, 3, ten},
+        {0x5532, 5, 0, 4, ten},
+    });
+    for (int kind : {2, 3}) {
+        EXPECT_TRUE(Fill(0x5580, 2, 6, 3, kind).empty());
+        EXPECT_FALSE(ListShown()) << "page kind " << kind;
+    }
+}
+
+TEST_F(ArchivedList, The5590And68xxGroupsAndTheirNeighbours) {
+    const Labels group5590 = {EQ, VP, VI, MM, AP, HV, HI, HL, PR, FG};
+    const Labels group5590NoFmGuide = {EQ, VP, VI, MM, AP, HV, HI, HL, PR};
+    const Labels seven68 = {HL, EQ, VP, PR, VS, VM, IO};
+    const Labels group6510 = {EQ, VP, HV, PR, VS, VM, IO};
+    ExpectLabels({
+        {0x5590, 1, 0, 3, group5590},
+        {0x5590, 9, 9, 4, group5590NoFmGuide},
+        {0x6042, 1, 0, 3, group5590},
+        {0x6808, 1, 0, 3, {HL, PR}},
+        {0x6810, 1, 0, 4, {HL, PR}},
+        {0x6804, 1, 0, 3, seven68},
+        {0x6828, 2, 0, 3, seven68},
+        {0x6a02, 1, 0, 3, seven68},
+        {0x0068, 1, 0, 3, seven68},
+        {0x6806, 1, 0, 3, seven68},
+        {0x6821, 1, 0, 3, seven68},
+        {0x6825, 1, 0, 3, seven68},
+        {0x5552, 1, 0, 3, group6510},
+        {0x5552, 1, 0, 4, group6510},
+        {0x5553, 1, 0, 3, group6510},
+        {0x6510, 3, 0, 3, group6510},
+    });
+    // 0x6800 is none of these; 0x6a01 neither fills nor hides the list.
+    for (int model : {0x6800, 0x6a01}) {
+        for (int kind : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << std::hex << "model 0x" << model << std::dec << ", page kind " << kind);
+            EXPECT_TRUE(Fill(model, 1, 0, 3, kind).empty());
+            EXPECT_TRUE(ListShown());
+        }
+    }
+}
+
+TEST_F(ArchivedList, The30xxAnd35xxModels) {
+    const Labels three = {PR, FG, NC};
+    const Labels group3052 = {EQ, VP, VI, MM, AP, HV, HI, HL, PR, FG};
+    ExpectLabels({
+        {0x3080, 0, 9, 3, {UL, PR, ST}},
+        {0x3070, 1, 0, 4, {UL, PR, ST}},
+        {0x3070, 1, 0, 3, {UL, PR, FG, ST}},
+        {0x3560, 1, 0, 3, {}},
+        {0x3560, 1, 1, 3, {CH, VO}},
+        {0x3570, 1, 0, 3, {}},
+        {0x3570, 1, 1, 3, {CH}},
+        {0x3500, 2, 1, 3, {}},
+        {0x3500, 2, 2, 3, {CH}},
+        {0x3540, 0, 1, 4, {CH}},
+        {0x3052, 1, 0, 3, group3052},
+        {0x3082, 1, 0, 4, {EQ, VP, VI, MM, AP, HV, HI, HL, PR}},
+        {0x3030, 1, 0, 4, three},
+        {0x3032, 1, 0, 4, {PR, NC}},
+        {0x3032, 1, 0, 3, three},
+        {0x3050, 1, 3, 4, {PR, NC}},
+        {0x3050, 1, 3, 3, three},
+        {0x3050, 1, 4, 4, {PR}},
+        {0x3050, 1, 4, 3, {PR, FG}},
+        {0x3060, 5, 0, 3, three},
+        {0x3040, 5, 0, 4, three},
+    });
+    for (int kind : {2, 3}) {
+        SCOPED_TRACE(kind);
+        EXPECT_TRUE(Fill(0x3560, 1, 0, 3, kind).empty());
+        EXPECT_FALSE(ListShown()) << "the other pages hide the list whatever the version";
+    }
+}
+
+TEST_F(ArchivedList, The31xxModelsByFirmwareAndHidCapability) {
+    const Labels fifteen = {AB, VP, VI, HI, PR, HQ, ST, NC, FG, GM, VS, SV, VM, IO, VC};
+    const Labels musicMix = {AB, VP, VI, BM, HI, PR, HQ, ST, NC, FG, GM, VS, SV, VM, IO, VC};
+    const Labels noGuest = {AB, VP, VI, BM, HI, PR, HQ, ST, NC, FG, VS, SV, VM, IO, VC};
+    const Labels from31 = {VP, VI, BM, HI, PR, HQ, ST, NC, FG, VS, SV, VM, IO, VC, AB, SA, EQ};
+    const auto withLanguage = [](Labels labels) {
+        labels.insert(labels.begin(), UL);
+        return labels;
+    };
+    Labels from31NoFmGuide = withLanguage(from31);
+    from31NoFmGuide.erase(from31NoFmGuide.begin() + 9);
+    const Labels shortNoFmGuide = {UL, PR, ST, VC};
+    const Labels shortSet = {UL, PR, ST, FG, VC};
+    ExpectLabels({
+        {0x3110, 1, 0, 3, fifteen},
+        {0x3110, 0, 9, 4, fifteen},
+        {0x3110, 1, 1, 3, musicMix},
+        {0x3110, 2, 0, 4, musicMix},
+        {0x3110, 2, 1, 3, withLanguage(musicMix)},
+        {0x3110, 2, 5, 4, withLanguage(musicMix)},
+        {0x3110, 3, 0, 4, withLanguage(noGuest)},
+        {0x3110, 3, 1, 3, withLanguage(from31)},
+        {0x3110, 4, 0, 4, from31NoFmGuide},
+        {0x3146, 0, 9, 4, withLanguage(from31)},
+        {0x3140, 0, 9, 3, withLanguage(noGuest)},
+        {0x3112, 1, 0, 3, fifteen},
+        {0x3112, 2, 9, 3, musicMix},
+        {0x3112, 3, 0, 3, noGuest},
+        {0x3112, 3, 1, 4, from31},
+        {0x3114, 1, 0, 4, fifteen},
+        {0x3114, 1, 1, 3, musicMix},
+        {0x3114, 3, 1, 3, noGuest},
+        {0x3127, 0, 9, 4, musicMix},
+        {0x3128, 1, 0, 4, {CS, PR, ST, NC}},
+        {0x3128, 5, 0, 0, {CS, PR, ST, NC, FG}},
+        {0x3124, 0, 9, 4, shortNoFmGuide},
+        {0x3124, 5, 0, 3, shortSet},
+        {0x3126, 1, 0, 3, shortSet},
+        {0x3144, 1, 0, 4, shortNoFmGuide},
+        {0x3144, 1, 0, 3, shortSet},
+        {0x3152, 1, 0, 3, shortNoFmGuide},
+        {0x3152, 1, 0, 4, shortNoFmGuide},
+    });
+    EXPECT_TRUE(Fill(0x3110, 3, 1, 3, 2).empty());
+    EXPECT_FALSE(ListShown());
+}
+
+// One archive of 0x3110 at 3.1 whose words light distinct bits: a row that
+// read a neighbouring bit or the wrong sense would show another value.
+TEST_F(ArchivedList, The31xxRowsReadTheirOwnBitsInEnglishAndJapanese) {
+    using Value = CString (*)(int language);
+    const Value on = GetEnabledText, off = GetDisabledText;
+    struct Cell {
+        const TextTable* label;
+        Value value;
+    };
+    const Cell cells[] = {
+        {&g_strUnitLanguage, [](int l) { return CString(g_strDeviceLanguage[l][1]); }},
+        {&g_strVoxPhone, on},
+        {&g_strVoxIntercom, off},
+        {&g_strBtIntercomMusicMix, on},
+        {&g_strHdIntercom, off},
+        {&g_strVoicePrompt, off},
+        {&g_strHighQualityA2dp, on},
+        {&g_strSidetone, off},
+        {&g_strNoiseControl, off},
+        {&g_strFmStationGuide, on},
+        {&g_strVoxSensitivity, [](int l) { return CString(g_strLevel[l][1]); }},
+        {&g_strSmartVolumeControl, [](int l) { return CString(g_strLowMediumHigh[l][0]); }},
+        {&g_strOverlayVolumeManagement, on},
+        {&g_strIntercomOverlaySensitivity, [](int) { return CString(L"3"); }},
+        {&g_strVoiceCommand, off},
+        {&g_strAudioBoost, on},
+        {&g_strHdSpeakerAccessory, off},
+        {&g_strAudioEqualizer, [](int l) { return CString(g_strBassBoost[l]); }},
+    };
+    for (int language : {UI_LANG_ENGLISH, UI_LANG_JAPANESE}) {
+        SCOPED_TRACE(testing::Message() << "language " << language);
+        Page().m_archivedRecord = CDeviceRecord();
+        Page().m_archivedRecord.m_basicSetting[0] = 0x1229;  // VOX phone, prompts off, A2DP, Quietra off, guide
+        Page().m_archivedRecord.m_basicSetting[1] = 0x09CA;  // level 2, low, velmix, sensitivity 3, music mix
+        Page().m_archivedRecord.m_basicSetting[3] = 0x1001;  // language 1, bass boost
+        const std::vector<Row> rows = Fill(0x3110, 3, 1, 3, 1, language);
+        ASSERT_EQ(std::size(cells), rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(CString((*cells[i].label)[language]), rows[i].label) << "row " << i;
+            EXPECT_EQ(cells[i].value(language), rows[i].value) << "row " << i;
+        }
+    }
+}
+
 TEST_F(ArchivedList, ValuesFollowTheArchiveInTheUiLanguage) {
     struct Expect {
         int language;
@@ -309,6 +514,48 @@ TEST_F(ArchivedList, ASecondFillGivesTheRowsOnce) {
     ASSERT_EQ(10u, rows.size());
     EXPECT_STREQ(AB, rows[0].label.GetString());
     EXPECT_STREQ(NC, rows[9].label.GetString());
+}
+
+// Every code of every group, at each archived-version boundary and with
+// and without FM radio: the Basic page lists each setting once, with its
+// label and ":", and the Speed Dial page hides the list.
+TEST_F(ArchivedList, EveryCodeOfTheGroupsListsEachSettingOnce) {
+    using Groups = const std::vector<ArchivedListGroup>& (*)();
+    const Groups families[] = {ArchivedGroups4210,     ArchivedGroups54xx,     ArchivedGroups55xx,
+                               ArchivedGroups56xxTo59xx, ArchivedGroups6xxx4Dx6, ArchivedGroups5530To5580,
+                               ArchivedGroups5590And68xx, ArchivedGroups30xx35xx,   ArchivedGroups31xx};
+    for (Groups groups : families) {
+        for (const ArchivedListGroup& group : groups()) {
+            if (group.body != ArchivedGroupBody::RowSets) continue;
+            for (int model : group.models) {
+                for (const ArchivedRowLine& line : group.lines) {
+                    const ArchivedVersionRange& v = line.versions;
+                    // The lowest version the line takes.
+                    int major = 1, minor = 0;
+                    if (v.fromMajor >= 0) major = v.fromMajor, minor = v.fromMinor;
+                    else if (v.belowMajor >= 0 && v.belowMinor > 0) major = v.belowMajor, minor = v.belowMinor - 1;
+                    else if (v.belowMajor > 0) major = v.belowMajor - 1, minor = 9;
+                    for (int hidCapA : {3, 4}) {
+                        if ((line.hidCap == HidCapCase::Is4) != (hidCapA == 4) && line.hidCap != HidCapCase::Any) continue;
+                        SCOPED_TRACE(testing::Message() << std::hex << "model 0x" << model << std::dec << " at " << major
+                                                        << "." << minor << ", HID capability " << hidCapA);
+                        const std::vector<Row> rows = Fill(model, major, minor, hidCapA);
+                        EXPECT_GE(rows.size(), line.rows.size());
+                        std::set<std::wstring> labels;
+                        for (const Row& row : rows) {
+                            EXPECT_FALSE(row.label.IsEmpty());
+                            EXPECT_EQ(L":", row.colon);
+                            EXPECT_TRUE(labels.insert(row.label.GetString()).second)
+                                << "shown twice: " << CStringA(row.label).str();
+                        }
+                        EXPECT_TRUE(ListShown());
+                        EXPECT_TRUE(Fill(model, major, minor, hidCapA, 2).empty());
+                        EXPECT_FALSE(ListShown()) << "the Speed Dial page hides the list";
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

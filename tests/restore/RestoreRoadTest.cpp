@@ -1,0 +1,271 @@
+// The restore road as a user walks it: the device is updated (its settings
+// archived), FIRMWARE RESTORE offers the archived version, RESTORE downloads
+// and flashes it, and the device comes back with its archived settings; a
+// flashing that fails says so and leaves the device's settings alone.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include "app/HttpDownload.h"
+#include "app/SettingsFile.h"
+#include "app/TextFileWriter.h"
+#include "device/ModelCatalogue.h"
+#include "firmware/SettingsArchive.h"
+#include "sim/Binding.h"
+#include "sim/DfuFile.h"
+#include "sim/FileBytes.h"
+#include "sim/FirmwareServer.h"
+#include "sim/ModelUnits.h"
+#include "sim/UpdateLoaders.h"
+#include "tests/support/MainWindowFixture.h"
+#include "text/FirmwareMessages.h"
+
+namespace {
+
+using ui::Text;
+
+// Slow enough for the pump to see the bar move.
+constexpr unsigned kTimeSpeed = 10;
+
+std::string Bytes(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// A speed-dial key as the chip keeps it: one character in the low byte of each of 20 words.
+std::vector<uint16_t> SpeedDialWords(const char* number) {
+    std::vector<uint16_t> words(20, 0);
+    for (size_t i = 0; number[i]; ++i) words[i] = static_cast<uint8_t>(number[i]);
+    return words;
+}
+
+std::vector<uint8_t> LittleEndian(const std::vector<uint16_t>& words) {
+    std::vector<uint8_t> bytes;
+    for (uint16_t word : words) {
+        bytes.push_back(LOBYTE(word));
+        bytes.push_back(HIBYTE(word));
+    }
+    return bytes;
+}
+
+class RestoreRoad : public MainWindowFixture {
+protected:
+    RestoreRoad() : machine(kTimeSpeed), binding(machine) {}
+
+    void SetUp() override {
+        folder = GetProgramFolder() + L"restore-road-server";
+        ::CreateDirectoryW(folder, nullptr);
+        ::CreateDirectoryW(GetProgramFolder() + L"IMG", nullptr);
+        server = std::make_unique<sim::FirmwareServer>(std::wstring(folder.GetString()));
+        ::SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", server->BaseUrl().c_str());
+        MainWindowFixture::SetUp();
+    }
+    void TearDown() override {
+        MainWindowFixture::TearDown();
+        server.reset();
+        ::SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", nullptr);
+        for (const wchar_t* name : served) ::DeleteFileW(folder + L"\\" + name);
+        ::RemoveDirectoryW(folder);
+        for (int model : {0x6120, 0x6042}) {
+            ::DeleteFileW(GetSettingsArchivePath(GetProgramFolder(), model));
+            ::DeleteFileW(GetProgramFolder() + L"IMG\\" + GetModelName(model, TRUE) + L".img");
+        }
+        ::DeleteFileW(scratchImage);
+    }
+
+    void Serve(const wchar_t* name, const std::string& bytes) {
+        sim::WriteFileBytes(std::wstring((folder + L"\\" + name).GetString()),
+                            std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        served.push_back(name);
+    }
+    CDialogFirmwareRestore& Page() { return main.m_pageFirmwareRestore; }
+    CFirmwareJob& RestoreJob() { return Page().m_job; }
+
+    // NEXT on the recognition page finds the device and leads to FIRMWARE UPDATE.
+    void RecogniseThroughNext(int model) {
+        main.ShowWelcomePage();
+        main.m_nTargetModel = model;
+        main.ShowRecognitionPage(TRUE, nullptr, 0);
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
+        ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == 3 && !main.m_bBusy; }, 10000));
+    }
+    // UPDATE with an image on disk, until the device is back at `minor`.
+    void UpdateThroughPage3(const std::vector<uint8_t>& image, int minor) {
+        scratchImage = GetProgramFolder() + L"restore-road-update.img";
+        sim::WriteFileBytes(std::wstring(scratchImage.GetString()), image);
+        ASSERT_TRUE(ui::Type(main.m_pageFirmwareUpdate.m_hWnd, IDC_FIRMWARE_FILE_PATH, scratchImage));
+        main.RefreshPage();
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_ACTION));
+        ASSERT_TRUE(ui::PumpUntil(
+            [&] { return main.m_nPage == 3 && !main.m_bBusy && main.m_deviceRecord.m_nVersionMinor == minor; }, 30000))
+            << CStringA(main.GetGuideText()).str();
+    }
+    // The page button is hidden on this window; its command still enters the page.
+    bool EnterRestorePage() {
+        main.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_BTN_FIRMWARE_RESTORE, BN_CLICKED), 0);
+        return ui::PumpUntil([&] { return main.m_nPage == 4 && !main.m_bBusy; }, 8000);
+    }
+    void ChooseVoicePrompt(int index) {
+        const HWND combo = ::GetDlgItem(Page().m_hWnd, IDC_FR_VOICE_LIST);
+        ::SendMessageW(combo, CB_SETCURSEL, index, 0);
+        ::SendMessageW(Page().m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_FR_VOICE_LIST, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(combo));
+    }
+    // RESTORE, then the pump until the job has ended and page 4 has loaded
+    // again; keeps the highest percent the bar showed on the way.
+    bool PressRestoreUntilEnded() {
+        if (!ui::Click(Main(), IDC_BTN_ACTION)) return false;
+        highestPercent = -1;
+        const bool ended = ui::PumpUntil(
+            [&] {
+                if (main.m_nProgress < 100) highestPercent = std::max(highestPercent, main.m_nProgress);
+                const CString guide = main.GetGuideText();
+                return main.m_nPage == 4 && !main.m_bBusy && RestoreJob().m_nState == 0 &&
+                       (guide.Find(L"restored successfully") >= 0 || guide.Find(L"Failed") == 0);
+            },
+            40000);
+        if (!ended) ADD_FAILURE() << "page " << main.m_nPage << " busy " << main.m_bBusy << " state "
+                                  << RestoreJob().m_nState << " guide " << CStringA(main.GetGuideText()).str();
+        return ended;
+    }
+    std::vector<uint16_t> KeysWritten(const std::wstring& device) {
+        std::vector<uint16_t> keys;
+        for (const auto& write : machine.PsWrites(device)) keys.push_back(write.first);
+        return keys;
+    }
+
+    sim::Simulator machine;
+    sim::ScopedBinding binding;
+    CString folder;
+    std::unique_ptr<sim::FirmwareServer> server;
+    std::vector<const wchar_t*> served;
+    CString scratchImage;
+    int highestPercent = -1;
+};
+
+// A 0x6120 the DFU engine serves: updated from 1.0 to 1.1, its settings
+// changed on the new firmware, then restored to 1.0 in French. Flashing
+// faults come first; the device keeps 1.1 and its settings through them.
+TEST_F(RestoreRoad, ADfuHeadsetGetsItsArchivedFirmwareAndSettingsBack) {
+    const std::vector<uint16_t> archivedMask = {0x0174, 0x0000};
+    const char* archivedNumbers[] = {"0301555", "", "112"};
+    sim::DeviceSetup headset = sim::DfuHeadset(L"headset", 0x6120, 0x6120, 10);
+    headset.persistentStore[0x028E] = archivedMask;
+    for (int i = 0; i < 3; ++i) headset.persistentStore[static_cast<uint16_t>(0x2280 + i)] = SpeedDialWords(archivedNumbers[i]);
+    machine.Add(headset);
+    const std::string name(CStringA(GetModelName(0x6120, TRUE)).str());
+
+    RecogniseThroughNext(0x6120);
+    UpdateThroughPage3(sim::ChipFirmwareFile(name, 0x6120, 11), 1);
+    EXPECT_EQ(L"Firmware updated successfully", main.GetGuideText());
+    // The user changes the settings on the new firmware.
+    sim::Device& device = machine.Get(L"headset");
+    device.SetPs(0x028E, {0x0070, 0x0000});
+    for (int i = 0; i < 3; ++i) device.SetPs(static_cast<uint16_t>(0x2280 + i), SpeedDialWords("999"));
+
+    const std::string restored = Bytes(sim::ChipFirmwareFile(name, 0x6120, 10));
+    Serve(L"Revisions", sim::FirmwareIndexLine(name, 1, 1, "now.img") +
+                            sim::FirmwareIndexVariantLine(name, 1, 0, "English", "en.img") +
+                            sim::FirmwareIndexVariantLine(name, 1, 0, "French", "fr.img"));
+    Serve(L"en.img", restored);
+
+    struct Case {
+        const char* what;
+        std::string image;                     // served as the French variant
+        std::optional<sim::Fault> fault;
+        CString guide;                         // what the guide says at the end
+    };
+    const Case cases[] = {
+        {"an image of another model", Bytes(sim::ChipFirmwareFile("Other", 0x6121, 10)), std::nullopt,
+         L"Failed to restore firmware. " + GetFirmwareNotForModelText(0x6120, UI_LANG_ENGLISH) + L"[9][6]"},
+        {"disconnect in the middle of the transfer", restored,
+         sim::Fault{L"headset", sim::Channel::DfuStep, 4, sim::FaultKind::Disconnect},
+         L"Failed to restore firmware. Cannot update firmware"},
+        {"the archived image", restored, std::nullopt, L"Firmware restored successfully"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool succeeds = c.guide == L"Firmware restored successfully";
+        Serve(L"fr.img", c.image);
+        // A headset left in its loader by a failed flashing is switched off and on.
+        if (!device.IsPresent()) device.Reconnect();
+        device.SetFirmwareMode(false);
+        ASSERT_TRUE(EnterRestorePage());
+        EXPECT_EQ(L"Press the [RESTORE] button after selecting voice prompt language", main.GetGuideText());
+        EXPECT_EQ((std::vector<CString>{L"English", L"French"}), ui::Rows(Page().m_hWnd, IDC_FR_VOICE_LIST));
+        ChooseVoicePrompt(1);
+        if (c.fault) machine.Inject(*c.fault);
+        machine.ClearLog();
+        const size_t imagesBefore = device.DownloadedImages().size();
+
+        // A flashed headset of this model advises clearing its pairings.
+        ASSERT_TRUE(PressRestoreUntilEnded());
+        EXPECT_EQ(c.guide, main.GetGuideText());
+        EXPECT_EQ(succeeds, main.m_bGuideNormal != FALSE);
+        EXPECT_EQ(L"RESTORE", Text(Main(), IDC_BTN_ACTION));
+        EXPECT_TRUE(ui::IsEnabled(Main(), IDC_BTN_ACTION)) << "RESTORE can be pressed again";
+        EXPECT_EQ(L"French", main.m_strFirmwareLanguage);
+        if (!succeeds) {
+            EXPECT_TRUE(machine.PsWrites(L"headset").empty()) << "nothing written back";
+            EXPECT_EQ(11, device.Ps(sim::kChipVersionKey).value()[0]) << "the new firmware stays";
+            EXPECT_EQ(SpeedDialWords("999"), device.Ps(0x2280).value());
+            continue;
+        }
+        EXPECT_GE(highestPercent, 5) << "the bar rises while the image is flashed";
+        const auto images = device.DownloadedImages();
+        ASSERT_EQ(imagesBefore + 1, images.size());
+        EXPECT_NE(std::string::npos, restored.find(Bytes(images.back()))) << "the engine sends the file's body";
+        EXPECT_EQ(10, device.Ps(sim::kChipVersionKey).value()[0]);
+        EXPECT_EQ(L"v1.0", Text(Main(), IDC_STATIC_DEVICE_VERSION).Right(4)) << "read back after the restart";
+        EXPECT_EQ((std::vector<uint16_t>{0x028E, 0x2280, 0x2281, 0x2282}), KeysWritten(L"headset"));
+        EXPECT_EQ(LittleEndian(archivedMask), machine.PsWrites(L"headset")[0].second);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(archivedNumbers[i]);
+            EXPECT_EQ(SpeedDialWords(archivedNumbers[i]), device.Ps(static_cast<uint16_t>(0x2280 + i)).value());
+        }
+        EXPECT_EQ(archivedMask, device.Ps(0x028E).value());
+    }
+    EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page4-restored.bmp"));
+    main.SendMessage(WM_CLOSE);
+    ProgramSettings saved;
+    ReadSettingsFrom(GetSettingsFilePath(), saved);
+    EXPECT_EQ(L"French", saved.firmwareLanguage);
+}
+
+// A HID unit takes the archived image through its loader and comes back at
+// the archived version; no write-back exists for it, so its settings stay.
+TEST_F(RestoreRoad, AHidUnitIsRestoredThroughItsLoaderWithItsSettingsLeft) {
+    constexpr uint16_t kModel = 0x6042;
+    sim::UnitOptions options;
+    options.model = kModel;
+    options.version = {1, 1, 0, 0};
+    sim::AddModelUnit(machine, L"unit", options, L"");
+    sim::InstallUpdateLoader(machine.Get(L"unit"), kModel, {1, 0, 0, 0});
+    const uint8_t item = sim::SettingsItemOf(kModel);
+    const std::vector<uint16_t> settings = machine.Get(L"unit").Item(item).value();
+
+    CDeviceRecord archived;
+    archived.LoadDefaults(kModel, 1, 0);
+    archived.m_nModelCode = kModel;
+    archived.m_nVersionMajor = 1;
+    archived.m_nVersionMinor = 0;
+    archived.m_basicSetting[0] = settings[0] ^ 0x0001u;
+    archived.m_timeArchived = CTime::GetCurrentTime();
+    ASSERT_TRUE(WriteAnsiTextFile(GetSettingsArchivePath(GetProgramFolder(), kModel),
+                                  BuildSettingsArchiveText(archived)));
+    const std::string name(CStringA(GetModelName(kModel, TRUE)).str());
+    Serve(L"Revisions", sim::FirmwareIndexLine(name, 1, 0, "archived.img"));
+    Serve(L"archived.img", Bytes(sim::UpdateLoaderImage(kModel)));
+
+    RecogniseThroughNext(kModel);
+    EXPECT_EQ(L"v1.1", Text(Main(), IDC_STATIC_DEVICE_VERSION).Right(4));
+    ASSERT_TRUE(EnterRestorePage());
+    EXPECT_EQ(L"Press the [RESTORE] button", main.GetGuideText());
+    EXPECT_FALSE(ui::IsVisible(Page().m_hWnd, IDC_FR_VOICE_LIST));
+    ASSERT_TRUE(PressRestoreUntilEnded());
+    EXPECT_EQ(L"Firmware restored successfully", main.GetGuideText());
+    EXPECT_TRUE(main.m_bGuideNormal);
+    EXPECT_EQ(4, main.m_nPage);
+    EXPECT_EQ(L"v1.0", Text(Main(), IDC_STATIC_DEVICE_VERSION).Right(4));
+    EXPECT_EQ(settings, machine.Get(L"unit").Item(item).value()) << "nothing written back";
+}
+
+}  // namespace
