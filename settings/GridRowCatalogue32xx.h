@@ -3,6 +3,7 @@
 // help box each "?" opens, and the Bluetooth Intercom Duoflow™ exclusion
 // (switching Duoflow on switches HD Intercom and HD Voice off, switching
 // either of those on switches Duoflow off, and the grid is built anew).
+#include "settings/GridHelpTopics.h"
 #include "settings/GridRowCatalogue.h"
 #include "text/SettingHelpTexts.h"
 
@@ -11,10 +12,10 @@ namespace settings::catalogue32xx {
 using namespace catalogue;
 using namespace DeviceSettingPageText;
 
-inline constexpr HelpTopic kHeadsetLanguageHelp = HelpAsIs(GetHelpTextHeadsetLanguage, 180);
-inline constexpr HelpTopic kHeadsetLanguageCommandsHelp = HelpAsIs(GetHelpTextHeadsetLanguageAndCommands, 180);
-inline constexpr HelpTopic kEqualizerHelp = HelpAsIs(GetHelpTextAudioEqualizer, 270);
-inline constexpr HelpTopic kAudioBoostHelp = HelpNamed(GetHelpTextAudioBoost, 150, TableText<g_strAudioBoost>);
+inline constexpr HelpTopic kHeadsetLanguageHelp = help::kHeadsetLanguage;
+inline constexpr HelpTopic kHeadsetLanguageCommandsHelp = help::kHeadsetLanguageAndCommands;
+inline constexpr HelpTopic kEqualizerHelp = help::kAudioEqualizer;
+inline constexpr HelpTopic kAudioBoostHelp = help::kAudioBoost;
 inline constexpr HelpTopic kAudioBoostMaxVolumeHelp = HelpAsIs(GetHelpTextAudioBoostMaxVolume, 150);
 inline constexpr HelpTopic kAudioBoostWithEqualizerHelp = HelpAsIs(GetHelpTextAudioBoostWithEqualizer, 150);
 
@@ -49,7 +50,7 @@ inline constexpr RowDescription kHeadsetLanguageCommands = WithHelp(kHeadsetLang
 inline constexpr RowDescription kLanguageCzPtCommands = WithHelp(
     List(TableText<g_strHeadsetLanguage>, Items(kLanguages11CzPt), kLanguageB4, IndexTransform::Value),
     kHeadsetLanguageCommandsHelp);
-inline constexpr RowDescription kUnitLanguage = WithHelp(kUnitLanguageB4, HelpAsIs(GetHelpTextUnitLanguage, 180));
+inline constexpr RowDescription kUnitLanguage = WithHelp(kUnitLanguageB4, help::kUnitLanguage);
 inline constexpr RowDescription kEqualizerRow = WithHelp(kEqualizerB4, kEqualizerHelp);
 inline constexpr RowDescription kEqualizerPresets = WithHelp(kEqualizer2B4, HelpAsIs(GetHelpTextAudioEqualizerMusicPresets, 310));
 inline constexpr RowDescription kEqualizerPresetsShort =
@@ -58,29 +59,29 @@ template <int SpeakerType>
 constexpr RowDescription kEqualizerForSpeakerType =
     WithPickedHelp(kEqualizerBySpeakerType<SpeakerType>, EqualizerHelpForSpeakerType<SpeakerType>);
 inline constexpr RowDescription kAudioBoost = WithHelp(kAudioBoostB1, kAudioBoostHelp);
-inline constexpr RowDescription kVoxPhone = WithHelp(kVoxPhoneB1, HelpAsIs(GetHelpTextVoxPhone, 150));
+inline constexpr RowDescription kVoxPhone = WithHelp(kVoxPhoneB1, help::kVoxPhone);
 inline constexpr RowDescription kVoxIntercom = WithHelp(
-    kVoxIntercomB1, HelpNamed(GetHelpTextVoxIntercom, 230, TableText<g_strVoxIntercom>, TableText<g_strVoxIntercom>));
-inline constexpr HelpTopic kDuoflowHelp = HelpAsIs(GetHelpTextBtIntercomMusicMix, 280);
+    kVoxIntercomB1, help::kVoxIntercom);
+inline constexpr HelpTopic kDuoflowHelp = help::kBtIntercomMusicMix;
 inline constexpr RowDescription kDuoflow = WithHelp(Exclusive(kBtIntercomMusicMixB2, DuoflowSwitchesHdOff), kDuoflowHelp);
-inline constexpr HelpTopic kHdIntercomHelp = HelpNamed(GetHelpTextHdIntercom, 160, TableText<g_strHdIntercom>);
+inline constexpr HelpTopic kHdIntercomHelp = help::kHdIntercom;
 inline constexpr RowDescription kHdIntercomPlain = WithHelp(kHdIntercomB1, kHdIntercomHelp);
 inline constexpr RowDescription kHdIntercom = Exclusive(kHdIntercomPlain, HdSwitchesDuoflowOff);
-inline constexpr RowDescription kHdVoicePlain = WithHelp(kHdVoiceB4, HelpAsIs(GetHelpTextHdVoice, 160));
+inline constexpr RowDescription kHdVoicePlain = WithHelp(kHdVoiceB4, help::kHdVoice);
 inline constexpr RowDescription kHdVoice = Exclusive(kHdVoicePlain, HdSwitchesDuoflowOff);
 inline constexpr RowDescription kVoiceAssistant = WithHelp(kVoiceAssistantB5, HelpAsIs(GetHelpTextVoiceAssistant, 240));
-inline constexpr RowDescription kVoicePrompt = WithHelp(kVoicePromptB1, HelpAsIs(GetHelpTextVoicePrompt, 130));
-inline constexpr RowDescription kSidetone = WithHelp(kSidetoneB1, HelpAsIs(GetHelpTextSidetone, 160));
+inline constexpr RowDescription kVoicePrompt = WithHelp(kVoicePromptB1, help::kVoicePrompt);
+inline constexpr RowDescription kSidetone = WithHelp(kSidetoneB1, help::kSidetone);
 inline constexpr RowDescription kNoiseControl =
-    WithHelp(kNoiseControlB1, HelpNamed(GetHelpTextNoiseControl, 160, TableText<g_strNoiseControl>));
-inline constexpr RowDescription kFmStationGuide = WithHelp(kFmStationGuideB1, HelpAsIs(GetHelpTextFmStationGuide, 190));
-inline constexpr RowDescription kVoxSensitivityRow = WithHelp(kVoxSensitivity, HelpAsIs(GetHelpTextVoxSensitivity, 180));
-inline constexpr RowDescription kSmartVolumeRow = WithHelp(kSmartVolume, HelpAsIs(GetHelpTextSmartVolumeControl, 170));
+    WithHelp(kNoiseControlB1, help::kNoiseControl);
+inline constexpr RowDescription kFmStationGuide = WithHelp(kFmStationGuideB1, help::kFmStationGuide);
+inline constexpr RowDescription kVoxSensitivityRow = WithHelp(kVoxSensitivity, help::kVoxSensitivity);
+inline constexpr RowDescription kSmartVolumeRow = WithHelp(kSmartVolume, help::kSmartVolumeControl);
 inline constexpr RowDescription kVolumeManagement =
-    WithHelp(kOverlayVolumeManagementB2, HelpAsIs(GetHelpTextOverlayVolumeManagement, 220));
+    WithHelp(kOverlayVolumeManagementB2, help::kOverlayVolumeManagement);
 inline constexpr RowDescription kOverlaySensitivityRow =
-    WithHelp(kOverlaySensitivity, HelpAsIs(GetHelpTextOverlaySensitivityMusicFmGps, 240));
-inline constexpr RowDescription kReachOut = WithHelp(kMeshReachOutB5, HelpAsIs(GetHelpTextMeshReachOut, 240));
+    WithHelp(kOverlaySensitivity, help::kOverlaySensitivityMusicFmGps);
+inline constexpr RowDescription kReachOut = WithHelp(kMeshReachOutB5, help::kMeshReachOut);
 inline constexpr RowDescription kPartnerMicRow = WithHelp(kPartnerMic, HelpAsIs(GetHelpTextPartnerMic, 150));
 inline constexpr RowDescription kPartnerSpeakersRow = WithHelp(kPartnerSpeakers, HelpAsIs(GetHelpTextSpeakers, 180));
 

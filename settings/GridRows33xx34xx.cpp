@@ -1,5 +1,6 @@
 // Grid rows of the 0x33xx and 0x34xx models.
 #include "settings/GridRowCatalogue32xx.h"
+#include "settings/GridHelpTopics.h"
 #include "settings/GridRows.h"
 
 namespace settings {
@@ -33,9 +34,9 @@ constexpr RowDescription kLanguage14 = WithHelp(
 constexpr RowDescription k3300[] = {kUnitLanguageB2, kEqualizerB2Bits5To8, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
                                     kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoicePromptFlag, kSidetoneFlag, kNoiseControlFlag};
 // 0x3310, 0x3320 and 0x3330 are clicked like the 0x32xx headsets, with two rows of their own.
-constexpr RowDescription kVariantLanguageHelped = WithHelp(kVariantLanguageB4, HelpAsIs(GetHelpTextUnitLanguage, 180));
-constexpr RowDescription kAdvancedHelped = WithHelp(kAdvancedB2, HelpAsIs(GetHelpTextAdvancedFeatures, 240));
-constexpr RowDescription k3310[] = {kVariantLanguageHelped, WithHelp(kAccessoryB2, HelpAsIs(GetHelpTextHdSpeakerAccessory, 180)),
+constexpr RowDescription kVariantLanguageHelped = WithHelp(kVariantLanguageB4, help::kUnitLanguage);
+constexpr RowDescription kAdvancedHelped = WithHelp(kAdvancedB2, help::kAdvancedFeatures);
+constexpr RowDescription k3310[] = {kVariantLanguageHelped, WithHelp(kAccessoryB2, help::kHdSpeakerAccessory),
                                     WithHelp(Greyed(kEqualizerB4, GreyWithoutAccessory), kEqualizerHelp), kVoxPhone,
                                     kVoxIntercom, kDuoflow, kHdIntercom, kHdVoice, kVoicePrompt, kSidetone, kNoiseControl,
                                     kFmStationGuide, kVoxSensitivityRow, kSmartVolumeRow, kVolumeManagement,

@@ -1,5 +1,6 @@
 // Grid rows of the 0x4210 family: on/off settings in B3, the overlay
 // sensitivity reversed in B1, the motion sensor in B4, speakers in B5.
+#include "settings/GridHelpTopics.h"
 #include "settings/GridRowCatalogue.h"
 #include "settings/GridRows.h"
 #include "text/SettingHelpTexts.h"
@@ -22,15 +23,15 @@ constexpr TextFn kMixName = TableText<g_strIntercomMusicMix>;
 constexpr HelpTopic kMusicMixHelp = HelpNamed(GetHelpTextIntercomMusicMix, 260, kMixName, TableText<g_strFmRadio>);
 constexpr HelpTopic kOverlayLevelHelp = HelpNamed(GetHelpTextOverlaySensitivity, 240, kMixName);
 constexpr HelpTopic kNavigationAppHelp = HelpNamed(GetHelpTextNavigationAppSupport, 190, kMixName, kMixName);
-constexpr HelpTopic kOverlayVolumeHelp = HelpAsIs(GetHelpTextOverlayVolumeManagement, 220);
-constexpr HelpTopic kAudioBoostHelp = HelpNamed(GetHelpTextAudioBoost, 150, TableText<g_strAudioBoost>);
-constexpr HelpTopic kSmartVolumeHelp = HelpAsIs(GetHelpTextSmartVolumeControl, 170);
+constexpr HelpTopic kOverlayVolumeHelp = help::kOverlayVolumeManagement;
+constexpr HelpTopic kAudioBoostHelp = help::kAudioBoost;
+constexpr HelpTopic kSmartVolumeHelp = help::kSmartVolumeControl;
 constexpr HelpTopic kMotionSensorHelp = HelpWithModelName(GetHelpTextMotionSensorSensitivity, 170);
-constexpr HelpTopic kHdIntercomHelp = HelpNamed(GetHelpTextHdIntercom, 160, TableText<g_strHdIntercom>);
+constexpr HelpTopic kHdIntercomHelp = help::kHdIntercom;
 constexpr HelpTopic kEightWayHelp =
     HelpNamed(GetHelpTextEightWayIntercom, 190, TableText<g_strEightWayIntercom>, TableText<g_strEightWayIntercom>);
-constexpr HelpTopic kNoiseControlHelp = HelpNamed(GetHelpTextNoiseControl, 160, TableText<g_strNoiseControl>);
-constexpr HelpTopic kEqualizerHelp = HelpAsIs(GetHelpTextAudioEqualizer, 270);
+constexpr HelpTopic kNoiseControlHelp = help::kNoiseControl;
+constexpr HelpTopic kEqualizerHelp = help::kAudioEqualizer;
 
 // Turning the speaker accessory on turns Audio Boost off.
 void AccessoryTurnsAudioBoostOff(CDeviceRecord& edit, int)
@@ -76,21 +77,21 @@ constexpr RowDescription kMotionSensor = WithHelp(
          Accessor<&R::GetBasicSetting4, &R::SetBasicSetting4>, IndexTransform::ValueMinus1),
     kMotionSensorHelp);
 constexpr RowDescription kVoxPhone =
-    OnOff<&R::IsVoxPhoneEnabledB3, &R::SetVoxPhoneEnabledB3>(TableText<g_strVoxPhone>, HelpAsIs(GetHelpTextVoxPhone, 150));
+    OnOff<&R::IsVoxPhoneEnabledB3, &R::SetVoxPhoneEnabledB3>(TableText<g_strVoxPhone>, help::kVoxPhone);
 constexpr RowDescription kHdIntercom =
     OnOff<&R::IsHdIntercomEnabledB3, &R::SetHdIntercomEnabledB3>(TableText<g_strHdIntercom>, kHdIntercomHelp);
 constexpr RowDescription kEightWay =
     OnOff<&R::IsEightWayIntercomEnabledB3, &R::SetEightWayIntercomEnabledB3>(TableText<g_strEightWayIntercom>, kEightWayHelp);
 constexpr RowDescription kVoicePrompt = OnOff<&R::IsVoicePromptEnabledB3, &R::SetVoicePromptEnabledB3>(
-    TableText<g_strVoicePrompt>, HelpAsIs(GetHelpTextVoicePrompt, 130));
+    TableText<g_strVoicePrompt>, help::kVoicePrompt);
 constexpr RowDescription kFmGuide = OnOff<&R::IsFmStationGuideEnabledB3, &R::SetFmStationGuideEnabledB3>(
-    TableText<g_strFmStationGuide>, HelpAsIs(GetHelpTextFmStationGuide, 190));
+    TableText<g_strFmStationGuide>, help::kFmStationGuide);
 constexpr RowDescription kSidetone =
-    OnOff<&R::IsSidetoneEnabledB3, &R::SetSidetoneEnabledB3>(TableText<g_strSidetone>, HelpAsIs(GetHelpTextSidetone, 160));
+    OnOff<&R::IsSidetoneEnabledB3, &R::SetSidetoneEnabledB3>(TableText<g_strSidetone>, help::kSidetone);
 constexpr RowDescription kNoiseControl =
     OnOff<&R::IsNoiseControlEnabledB3, &R::SetNoiseControlEnabledB3>(TableText<g_strNoiseControl>, kNoiseControlHelp);
 constexpr RowDescription kVoiceCommand = OnOff<&R::IsVoiceCommandEnabledB3, &R::SetVoiceCommandEnabledB3>(
-    TableText<g_strVoiceCommand>, HelpAsIs(GetHelpTextVoiceCommand, 180));
+    TableText<g_strVoiceCommand>, help::kVoiceCommand);
 constexpr SettingAccess kSpeakerAccessory = Accessor<&R::IsSpeakerAccessoryEnabledB5, &R::SetSpeakerAccessoryEnabledB5>;
 constexpr RowDescription kHdSpeakerAccessory = WithEffect(
     WithHelp(Check(TableText<g_strHdSpeakerAccessory>, kSpeakerAccessory, Sense::EnableWhenSet, GreySpeakerAccessory),

@@ -1,5 +1,6 @@
 // Grid rows of the 0x5600 to 0x5920 models.
 #include "settings/FlagRowsWithHelp.h"
+#include "settings/GridHelpTopics.h"
 #include "settings/GridRows.h"
 
 namespace settings {
@@ -10,7 +11,7 @@ using namespace flagrows;
 
 constexpr RowDescription kVoxSensitivity3 =
     WithHelp(List(TableText<g_strVoxSensitivity>, Items(kLowMediumHigh), kVoxSensitivityWord, IndexTransform::ValueMinus1),
-             HelpAsIs(GetHelpTextVoxSensitivityHighMediumLow, 180));
+             help::kVoxSensitivityHighMediumLow);
 
 // 0x5600 keeps every on/off setting as a single bit of B1 to B3.
 constexpr RowDescription k5600[] = {kHeadsetLanguageB3, kVoxPhoneB1, kHdVoiceB1, kVoicePromptB1, kFmStationGuideB1,

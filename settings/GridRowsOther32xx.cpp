@@ -1,6 +1,7 @@
 // Grid rows of the other 0x32xx models: one list per model code, 0x3232
 // and 0x3233 with a trailing row from firmware 1.2.
 #include "settings/GridRowCatalogue32xx.h"
+#include "settings/GridHelpTopics.h"
 #include "settings/GridRows.h"
 
 namespace settings {
@@ -30,7 +31,7 @@ void AccessorySwitchesAudioBoostOff(CDeviceRecord& edit, int on)
 constexpr RowDescription k3215[] = {
     kHeadsetLanguage, Greyed(kAudioBoost, GreyWhileAccessoryBit),
     WithEffect(WithHelp(Check(TableText<g_strHdSpeakerAccessory>, kMakerSpeakerAccessory, Sense::EnableWhenSet),
-                        HelpAsIs(GetHelpTextHdSpeakerAccessory, 180)),
+                        help::kHdSpeakerAccessory),
                AccessorySwitchesAudioBoostOff),
     WithPickedHelp(Greyed(kEqualizerB4, GreyWithoutAccessoryBit), EqualizerHelpForSpeakerType<9>), kVoxPhone,
     kVoxIntercom, WithHelp(Exclusive(kBtIntercomMusicMixB2, DuoflowSwitchesHdIntercomOff), kDuoflowHelp),

@@ -1,5 +1,6 @@
 // Grid rows of the small 0x312x-0x315x units: two to eight settings.
 #include "settings/GridRowCatalogue32xx.h"
+#include "settings/GridHelpTopics.h"
 #include "settings/GridRows.h"
 #include "settings/GridRowsBitHelp.h"
 
@@ -34,7 +35,7 @@ constexpr RowDescription k3128[] = {kChannel, bit::kVoicePrompt, bit::kSidetone,
 constexpr RowDescription kLanguageNoFm[] = {bit::kUnitLanguage, bit::kVoicePrompt, bit::kSidetone, bit::kVoiceCommand};
 constexpr RowDescription kLanguage[] = {bit::kUnitLanguage, bit::kVoicePrompt, bit::kSidetone, bit::kFmStationGuide,
                                         bit::kVoiceCommand};
-constexpr RowDescription k3150Language = WithHelp(kUnitLanguageB2Bits4To7, HelpAsIs(GetHelpTextUnitLanguage, 180));
+constexpr RowDescription k3150Language = WithHelp(kUnitLanguageB2Bits4To7, help::kUnitLanguage);
 constexpr RowDescription k3150NoFm[] = {k3150Language, catalogue32xx::kVoicePrompt};
 constexpr RowDescription k3150[] = {k3150Language, catalogue32xx::kVoicePrompt, catalogue32xx::kFmStationGuide};
 constexpr RowDescription k3136[] = {bit::kUnitLanguage, bit::kVoicePrompt, bit::kSidetone, bit::kFmStationGuide,
