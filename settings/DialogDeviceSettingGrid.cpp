@@ -38,8 +38,6 @@ BOOL CDialogDeviceSetting::ChangeGridValue(int row) {
     // Read before anything below may replace the cell.
     const bool enable = !check->GetCheck();
     settings::WriteCheck(description, m_editRecord, enable);
-    const settings::GridContext context = GridContextNow();
-    settings::ShowRowsAsBuilt(m_listSettings, settings::ResolveGridRows(m_gridRows, context),
-                              GetEnableText(context.uiLanguage), GetDisableText(context.uiLanguage));
+    ShowGridAsBuilt();
     return TRUE;
 }

@@ -22,6 +22,12 @@ Greying GreyWhileAccessory(const GridContext& c) { return DisabledWhen(Bit(c.edi
 Greying GreyWithoutAccessory(const GridContext& c) { return DisabledWhen(!Bit(c.edit, 4, 10)); }
 Greying GreyWithPartnerSpeakers(const GridContext& c) { return DisabledWhen(c.edit.GetSpeakerTypeB4Bits14To15() != 0); }
 Greying GreyWithBasicSpeakers(const GridContext& c) { return DisabledWhen(c.edit.GetSpeakerTypeB4Bits14To15() == 0); }
+// Speakers other than the basic ones turn Audio Boost off; the basic ones
+// leave it as it is.
+void BoostOffWithOtherSpeakers(CDeviceRecord& r, int)
+{
+    if (r.GetSpeakerTypeB4Bits14To15() != 0) r.m_basicSetting[0] |= DWORD(1) << 10;
+}
 ItemList EqualizerBySpeakers(const GridContext& c)
 {
     return c.edit.GetSpeakerTypeB4Bits14To15() == 1 ? Items(kEqualizer2) : Items(kEqualizer);
@@ -85,7 +91,8 @@ constexpr RowDescription k3112From33[] = {
     kVoxPhoneB1, kVoxIntercomB1, kBtIntercomMusicMixB2, kHdIntercom, kVoicePromptB1, kHighQualityA2dpB1, kSidetoneB1,
     kNoiseControlB1, kFmStationGuideB1, kVoxSensitivity, kSmartVolume, kOverlayVolumeManagementB2, kOverlaySensitivity,
     kVoiceCommandB2, Greyed(kAudioBoostB1, GreyWithPartnerSpeakers),
-    List(TableText<g_strSpeakers>, Items(kSpeakers3), kSpeakerTypeB4, IndexTransform::Value),
+    WithEffect(List(TableText<g_strSpeakers>, Items(kSpeakers3), kSpeakerTypeB4, IndexTransform::Value),
+               BoostOffWithOtherSpeakers),
     PickedList(TableText<g_strAudioEqualizer>, EqualizerBySpeakers, kEqualizerB4, IndexTransform::Value, GreyWithBasicSpeakers)};
 constexpr RowDescription k3146[] = {kUnitLanguageB4, kVoxPhoneB1, kVoxIntercomB1, kBtIntercomMusicMixB2, kHdIntercom,
                                     kVoicePromptB1, kHighQualityA2dpB1, kSidetoneB1, kNoiseControlB1, kFmStationGuideB1,
