@@ -260,9 +260,11 @@ int CDeviceRecord::GetUnitLanguageB3(BOOL raw) const
 
 void CDeviceRecord::SetUnitLanguageB3(int value, BOOL raw)
 {
+    // Only the low half is the language: a set high bit raises nothing, and
+    // the raised value wraps within the half.
     int stored = value & 0xFFFF;
-    if (!raw && value >= 6)
-        ++stored;
+    if (!raw && stored >= 6)
+        stored = (stored + 1) & 0xFFFF;
     WriteRaw(m_basicSetting[B3], 0, 16, stored);
 }
 

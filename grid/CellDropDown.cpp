@@ -151,6 +151,7 @@ BOOL CCellDropDown::OnPopupNotify(WPARAM code, LPARAM value) {
         return chosen;
     }
     if (code == CELLN_CANCEL) ClosePopupAndFocus();
+    if (code == CELLN_HIGHLIGHT) InvalidateInGrid(&m_rcText, FALSE);
     return FALSE;
 }
 

@@ -412,9 +412,11 @@ void CConfigListCtrl::OnLButtonDown(UINT flags, CPoint point) {
     if (m_pReaction && row >= 0) m_pReaction->OnGridPress(row, col);
 }
 
-// The list choice reaches the host only when the cell took it.
+// The list choice reaches the host only when the cell took it: a highlight
+// or a cancel changes no value. Row and column are read first, as closing
+// the list may deactivate the cell.
 LRESULT CConfigListCtrl::OnCellNotify(WPARAM code, LPARAM value) {
-    if (!m_pActiveCell) return 1;
+    if (!m_pActiveCell || m_nActiveRow < 0 || m_nActiveCol < 0) return 1;
     const int row = m_nActiveRow, col = m_nActiveCol;
     const BOOL chosen = m_pActiveCell->OnPopupNotify(code, value);
     if (m_pActiveCell) SetCellText(row, col, m_pActiveCell->GetText());

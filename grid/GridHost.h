@@ -10,7 +10,8 @@ public:
     // Every press on a row, greyed cells and cells without a control included;
     // the host reads the cell to learn what the press did.
     virtual void OnGridPress(int row, int column) = 0;
-    // Only for a choice of an item of the list; a cancel is not told.
+    // Only for a choice of an item inside the list, which the cell already
+    // shows; a highlight or a cancel is not told.
     virtual void OnGridListChoice(int row, int column, int index) = 0;
 
 protected:

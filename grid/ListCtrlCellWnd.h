@@ -5,6 +5,7 @@
 
 constexpr UINT WM_CELL_NOTIFY = WM_USER + 0x1000;
 constexpr WPARAM CELLN_SELECT = 0xA000;   // lParam: the chosen item
+constexpr WPARAM CELLN_HIGHLIGHT = 0xB000;  // lParam: the item under the pointer
 constexpr WPARAM CELLN_CANCEL = 0xC000;   // closed without a choice
 
 class CListCtrlCellWnd : public CWnd {

@@ -39,8 +39,10 @@ public:
     // A press on the settings grid while this page is shown: the row's help
     // box from the help column, the row's setting from the value column.
     void OnGridPress(int row, int column) override;
-    // A list row's choice is not a value click: it changes nothing here.
-    void OnGridListChoice(int, int, int) override {}
+    // A list item chosen: in the value column the row's setting takes it and
+    // the grid shows what a build of the changed record would show; the page
+    // and the main window are refreshed for a choice in any column.
+    void OnGridListChoice(int row, int column, int index) override;
 
     void OnBnClickedDefault();
     void OnBnClickedCancel() override;
@@ -122,6 +124,11 @@ private:
     // The clicked check cell's mark into the edit record, the grid shown as a
     // build would show it; FALSE when the press changes nothing.
     BOOL ChangeGridValue(int row);
+    // The list cell's selection into the edit record; nothing for a row or
+    // cell that is not a list.
+    void ChooseGridItem(int row);
+    // The grid on screen brought to a build of the edit record as it is now.
+    void ShowGridAsBuilt();
 
     // The 68 controls of the template, bound in this order.
     CButton m_btnMoreSettings, m_btnDefault, m_btnCancel;

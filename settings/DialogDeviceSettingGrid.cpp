@@ -42,8 +42,6 @@ BOOL CDialogDeviceSetting::ChangeGridValue(int row) {
         BuildSettingsGrid();
         return TRUE;
     }
-    const settings::GridContext context = GridContextNow();
-    settings::ShowRowsAsBuilt(m_listSettings, settings::ResolveGridRows(m_gridRows, context),
-                              GetEnableText(context.uiLanguage), GetDisableText(context.uiLanguage));
+    ShowGridAsBuilt();
     return TRUE;
 }

@@ -30,6 +30,12 @@ Greying GreyWhileAccessory(const GridContext& c) { return DisabledWhen(Bit(c.edi
 Greying GreyWithoutAccessory(const GridContext& c) { return DisabledWhen(!Bit(c.edit, 4, 10)); }
 Greying GreyWithPartnerSpeakers(const GridContext& c) { return DisabledWhen(c.edit.GetSpeakerTypeB4Bits14To15() != 0); }
 Greying GreyWithBasicSpeakers(const GridContext& c) { return DisabledWhen(c.edit.GetSpeakerTypeB4Bits14To15() == 0); }
+// Speakers other than the basic ones turn Audio Boost off; the basic ones
+// leave it as it is.
+void BoostOffWithOtherSpeakers(CDeviceRecord& r, int)
+{
+    if (r.GetSpeakerTypeB4Bits14To15() != 0) r.m_basicSetting[0] |= DWORD(1) << 10;
+}
 ItemList EqualizerBySpeakers(const GridContext& c)
 {
     return c.edit.GetSpeakerTypeB4Bits14To15() == 1 ? Items(catalogue::kEqualizer2) : Items(catalogue::kEqualizer);
@@ -102,8 +108,9 @@ constexpr RowDescription k3112From33[] = {
     kVoxPhone, kVoxIntercom, kBtIntercomMusicMix, kHdIntercomByMusicMix, kVoicePrompt, kHighQualityA2dp, kSidetone,
     kNoiseControl, kFmStationGuide, kVoxSensitivity, kSmartVolume, kOverlayVolumeManagement, kOverlaySensitivity,
     kVoiceCommand, Greyed(kAudioBoost, GreyWithPartnerSpeakers),
-    WithHelp(List(TableText<g_strSpeakers>, Items(catalogue::kSpeakers3), kSpeakerTypeB4, IndexTransform::Value),
-             HelpAsIs(DeviceSettingPageText::GetHelpTextSpeakers, 180)),
+    WithEffect(WithHelp(List(TableText<g_strSpeakers>, Items(catalogue::kSpeakers3), kSpeakerTypeB4, IndexTransform::Value),
+                        HelpAsIs(DeviceSettingPageText::GetHelpTextSpeakers, 180)),
+               BoostOffWithOtherSpeakers),
     WithHelp(PickedList(TableText<g_strAudioEqualizer>, EqualizerBySpeakers, kEqualizerB4, IndexTransform::Value,
                         GreyWithBasicSpeakers),
              HelpAsIs(DeviceSettingPageText::GetHelpTextAudioEqualizerMusicPresets, 270))};

@@ -68,6 +68,18 @@ void RemakeRow(CConfigListCtrl& grid, WORD row, const ResolvedGridRow& descripti
     SetCaptionsOf(grid, row, description, enable, disable);
 }
 
+// A list cell that no longer offers the row's items or shows another item
+// than the row's selection (a list that follows another setting).
+bool ListDiffers(const CConfigListCtrl& grid, WORD row, const ResolvedGridRow& description) {
+    const auto* list = dynamic_cast<const CCellComboBox*>(grid.GetCellCtrl(row, kValueColumn));
+    if (!list) return true;
+    CString items;
+    for (int i = 0; i < list->GetItemCount(); ++i) items += (i ? L"\n" : L"") + list->GetItem(i);
+    // A selection outside the items leaves a built cell empty, with none.
+    const bool inside = description.selection >= 0 && description.selection < list->GetItemCount();
+    return items != description.cellText || list->GetCurSel() != (inside ? description.selection : -1);
+}
+
 }  // namespace
 
 void FillSettingsGrid(CConfigListCtrl& grid, const ResolvedGridRows& rows, const CString& enableCaption,
@@ -83,6 +95,8 @@ void ShowRowsAsBuilt(CConfigListCtrl& grid, const ResolvedGridRows& rows, const 
     for (size_t i = 0; i < rows.size(); ++i) {
         const WORD row = static_cast<WORD>(i);
         if (rows[i].kind == GridCellKind::Check && grid.GetItemText(row, kValueColumn) != rows[i].cellText)
+            RemakeRow(grid, row, rows[i], enableCaption, disableCaption);
+        if (rows[i].kind == GridCellKind::List && ListDiffers(grid, row, rows[i]))
             RemakeRow(grid, row, rows[i], enableCaption, disableCaption);
         if (rows[i].hasGreying) grid.DisableCell(row, kValueColumn, rows[i].disabled);
     }

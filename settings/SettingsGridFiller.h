@@ -14,9 +14,11 @@ void FillSettingsGrid(CConfigListCtrl& grid, const ResolvedGridRows& rows, const
                       const CString& disableCaption);
 
 // The grid on screen brought to what a new build of `rows` would show, after
-// a click changed the edit record: a check row whose mark no longer matches
-// its setting (a value another row forced) gets its name and a new cell, and
-// every row with a greying rule is greyed or enabled by it.
+// a click or a list choice changed the edit record: a check row whose mark
+// no longer matches its setting (a value another row forced) and a list row
+// whose items or selection differ from the build's (a list that follows
+// another setting) get their name and a new cell, and every row with a
+// greying rule is greyed or enabled by it.
 void ShowRowsAsBuilt(CConfigListCtrl& grid, const ResolvedGridRows& rows, const CString& enableCaption,
                      const CString& disableCaption);
 

@@ -306,6 +306,11 @@ TEST(LanguageSettings, UnitLanguageSkipsSixUnlessRaw)
     EXPECT_EQ(5, record.GetUnitLanguageB3(FALSE));
     record.SetUnitLanguageB3(0xFFFF, FALSE);
     EXPECT_EQ(0x00010000u, record.m_basicSetting[2]);
+    // The high half of the argument is no part of the language.
+    record.SetUnitLanguageB3(0x00020005, FALSE);
+    EXPECT_EQ(0x00010005u, record.m_basicSetting[2]);
+    record.SetUnitLanguageB3(0x00020006, FALSE);
+    EXPECT_EQ(0x00010007u, record.m_basicSetting[2]);
 }
 
 TEST(CameraSettings, VideoModeMovedToC3WithFirmware2_0)
