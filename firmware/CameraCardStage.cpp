@@ -1,10 +1,7 @@
 #include "firmware/CameraCardStage.h"
 #include "app/UpdaterDlg.h"
-#include "device/FirmwareVersion.h"
-#include "firmware/CameraCard.h"
-#include "firmware/FirmwareWorkerFrame.h"
+#include "firmware/CameraCardRun.h"
 #include "platform/Win32.h"
-#include "text/CommonTexts.h"
 #include "text/FirmwareMessages.h"
 
 namespace {
@@ -14,26 +11,13 @@ constexpr int kFindPasses = 70;
 constexpr int kVerifyPasses = 200;
 constexpr int kExtraCycleModel = 0x5580;
 
-struct CameraFiles {
-    int model;
-    const wchar_t* versionFile;
-    const wchar_t* partFile;
-    const wchar_t* finalFile;
-};
-
-constexpr CameraFiles kCameraFiles[] = {
+constexpr CameraCardNames kCameraNames[] = {
     {0x5510, L"V7T.VER", L"__v7t_firmware__.bin", L"FWCARCAM.bin"},
     {0x5580, L"v7tpro.bin", L"__v7t_pro_firmware__.bin", L"SD_V7TPRO.bin"},
     {0x5570, L"MISC/version.conf", L"__v7t_evo_firmware__.bin", L"AmbaSysFW_V7TEVO.bin"},
     {0x5576, L"MISC/version.conf", L"__mrv_qt5d_firmware__.bin", L"AmbaSysFW_MRV-QT5D.bin"},
     {0x3060, L"MISC/version.conf", L"__y4_zul_firmware__.bin", L"AmbaSysFW_Y4Zul.bin"},
 };
-
-const CameraFiles* FilesOf(int model) {
-    for (const CameraFiles& files : kCameraFiles)
-        if (files.model == model) return &files;
-    return nullptr;
-}
 
 void Wait(DWORD milliseconds) { platform::Win32().Sleep(milliseconds); }
 
@@ -77,66 +61,27 @@ struct PollStep {
 
 class CCameraCardStage {
 public:
-    CCameraCardStage(CFirmwareWorkerFrame& frame, const CameraFiles& files)
-        : m_frame(frame), m_handle(&frame.Main().m_hHidDevice), m_files(files),
-          m_part(GetSectionDescriptor(frame.Image(), kCameraPartIndex)) {}
+    CCameraCardStage(CFirmwareWorkerFrame& frame, const CameraCardNames& names)
+        : m_frame(frame), m_run(frame, names, kCameraPartIndex), m_handle(m_run.Handle()) {}
 
     bool Run() {
-        m_before = NoteRemovableDrives();
-        if (!SendCardCommand(m_handle, HID_CMD_CARD_MODE_ON)) return Fail(L" [1][0]", GetCannotGetStatusText);
-        m_cardModeOn = true;
+        if (!m_run.ShowCard()) return m_run.Fail(L" [1][0]", GetCannotGetStatusText);
         Wait(1000);
         if (!RunStep({kUntilPresented, 0, nullptr, nullptr, L" [4][1]"})) return false;
         Wait(10000);
         bool current = false;
-        if (!FindCard(&current)) return Fail(L"", GetCheckSdCardText, false, false);
+        if (!m_run.FindCard(kFindPasses, &current)) return m_run.FailNoCard();
         Wait(1000);
         if (current) {
             if (!RunStep({kUntilPresented, HID_CMD_CARD_MODE_OFF, L" [3][2]", L" [3][2]", L" [4][2]"})) return false;
             Wait(10000);
             return true;
         }
-        if (!Copy()) return false;
+        if (!m_run.Copy({L" [2][0]", L" [2][1]", L" [2][9]", L" [2][10]", L" [2][4]"})) return false;
         return ApplyOnCamera() && VerifyOnCard();
     }
 
 private:
-    // Step 3: the card, a stale part file deleted, its version read.
-    bool FindCard(bool* current) {
-        for (int pass = 0; pass < kFindPasses; ++pass) {
-            if (pass > 0) Wait(1000);
-            const wchar_t drive = FindCardDrive(m_files.versionFile, m_before);
-            if (!drive) continue;
-            RealCardFiles().DeleteIfPresent(CardPath(drive, m_files.partFile));
-            CardVersion version;
-            *current = ReadCardVersion(CardPath(drive, m_files.versionFile), &version) &&
-                       CompareVersionNumbers(version.major, version.minor, m_part.nVersionMajor,
-                                             m_part.nVersionMinor) == 0;
-            return true;
-        }
-        return false;
-    }
-
-    // Step 6: one search; no card, or no part file created, goes on without a copy.
-    bool Copy() {
-        const wchar_t drive = FindCardDrive(m_files.versionFile, m_before);
-        if (!drive) return true;
-        const FirmwareImage& image = m_frame.Image();
-        const CardCopySource source = {image.bytes.get() + m_part.dwOffset, m_part.dwLength, m_part.digest};
-        const CardCopyResult result = CopyToCard(drive, m_files.partFile, m_files.finalFile, source);
-        if (result != CardCopyResult::NotCreated) m_copyDrive = drive;
-        switch (result) {
-        case CardCopyResult::Copied: m_confirmed = true; return true;
-        case CardCopyResult::NotCreated: return true;
-        case CardCopyResult::ShortWrite: return Fail(L" [2][0]", GetCannotGetStatusText);
-        case CardCopyResult::RenameFailed: return Fail(L" [2][1]", GetCameraUpdateFailedText);
-        case CardCopyResult::NotReadable: return Fail(L" [2][9]", GetCannotGetStatusText);
-        case CardCopyResult::DigestDiffers: return Fail(L" [2][10]", GetCannotGetStatusText);
-        case CardCopyResult::SizeDiffers: return Fail(L" [2][4]", GetCannotGetStatusText);
-        }
-        return true;
-    }
-
     // Steps 7 to 9: the card back to the camera, which installs the file, and
     // shown again (0x5580 takes one more cycle).
     bool ApplyOnCamera() {
@@ -159,22 +104,7 @@ private:
     // Steps 10 and 11: the card's version file names the new version, then
     // the camera holds its card again.
     bool VerifyOnCard() {
-        bool verified = false;
-        for (int pass = 0; pass < kVerifyPasses && !verified; ++pass) {
-            const wchar_t drive = FindCardDrive(m_files.versionFile, m_before);
-            CardVersion version;
-            if (drive) {
-                Wait(2000);
-                verified = ReadCardVersion(CardPath(drive, m_files.versionFile), &version) != FALSE;
-            }
-            if (!verified) {
-                Wait(1000);
-                continue;
-            }
-            if (CompareVersionNumbers(version.major, version.minor, m_part.nVersionMajor, m_part.nVersionMinor) != 0)
-                return Fail(L" [2][2]", GetCameraUpdateFailedText);
-        }
-        if (!verified) return Fail(L" [2][3]", GetCameraUpdateFailedText);
+        if (!m_run.CheckInstalled(kVerifyPasses, L" [2][2]", L" [2][3]")) return false;
         Wait(3000);
         if (!RunStep({kUntilPresented, HID_CMD_CARD_MODE_OFF, L" [3][4]", L" [3][2]", L" [4][4]"})) return false;
         Wait(1000);
@@ -183,37 +113,23 @@ private:
 
     bool RunStep(const PollStep& step, bool deletesFinal = false) {
         const Poll poll = PollCardState(m_handle, step.rule);
-        if (poll == Poll::Exhausted) return Fail(step.exhaustedTag, GetCannotGetStatusText, deletesFinal);
+        if (poll == Poll::Exhausted) return m_run.Fail(step.exhaustedTag, GetCannotGetStatusText, deletesFinal);
         if (!step.command) return true;
         if (poll == Poll::Wanted) Wait(step.pauseBeforeCommandMs);
         if (SendCardCommand(m_handle, step.command)) return true;
-        return Fail(poll == Poll::Wanted ? step.wantedTag : step.index5Tag, GetCannotGetStatusText, deletesFinal);
-    }
-
-    // The failure end: the Part's deletions, the card handed back when the
-    // camera had shown it, then the texts. Always false.
-    bool Fail(const wchar_t* tag, FailureReason reason, bool deletesFinal = false, bool tryAgain = true) {
-        if (deletesFinal && m_copyDrive) RealCardFiles().DeleteIfPresent(CardPath(m_copyDrive, m_files.finalFile));
-        if (m_cardModeOn) HandCardBack(m_handle, m_copyDrive, m_files.partFile, m_files.finalFile, m_confirmed);
-        if (tryAgain) m_frame.FailFirmwareJobTryAgain(reason, tag);
-        else m_frame.FailFirmwareJob(reason, tag, true);
-        return false;
+        return m_run.Fail(poll == Poll::Wanted ? step.wantedTag : step.index5Tag, GetCannotGetStatusText,
+                          deletesFinal);
     }
 
     CFirmwareWorkerFrame& m_frame;
+    CCameraCardRun m_run;
     HANDLE* m_handle;
-    const CameraFiles& m_files;
-    const FirmwareSectionDescriptor m_part;
-    DWORD m_before = 0;
-    bool m_cardModeOn = false;
-    wchar_t m_copyDrive = 0;   // the drive the copy wrote to
-    bool m_confirmed = false;  // its final file has the part's digest and size
 };
 
 }  // namespace
 
-bool IsCardCameraModel(int model) { return FilesOf(model) != nullptr; }
+bool IsCardCameraModel(int model) { return FindCameraCardNames(kCameraNames, model) != nullptr; }
 
 bool RunCameraCardStage(CFirmwareWorkerFrame& frame) {
-    return CCameraCardStage(frame, *FilesOf(frame.Main().m_nTargetModel)).Run();
+    return CCameraCardStage(frame, *FindCameraCardNames(kCameraNames, frame.Main().m_nTargetModel)).Run();
 }

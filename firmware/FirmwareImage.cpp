@@ -1,4 +1,6 @@
 #include "firmware/FirmwareImage.h"
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -9,6 +11,9 @@ constexpr size_t kModelCodeOffset = 28;
 constexpr size_t kSectionCountOffset = 32;
 constexpr size_t kEntryDigestOffset = 16;
 constexpr size_t kDescriptorDigestOffset = 296;
+constexpr size_t kVersionTextLength = 15;
+// A longer digit run counts as this much, so the value cannot overflow.
+constexpr long long kVersionNumberCap = 1000000000;
 
 int ReadInt(const BYTE* at) {
     UINT32 value = 0;
@@ -81,6 +86,21 @@ FirmwareImageHeader ReadFirmwareImageHeader(const FirmwareImage& image) {
 
 bool ImageNamesModel(const FirmwareImage& image, int modelCode) {
     return ReadFirmwareImageHeader(image).nModelCode == modelCode;
+}
+
+long long GetImageVersionTextValue(const FirmwareImage& image) {
+    const BYTE* text = image.bytes.get();
+    const size_t length = std::find(text, text + kVersionTextLength, 0) - text;
+    long long numbers[4] = {};
+    int found = 0;
+    for (size_t i = 0; i + 1 < length && found < 4; ++i) {
+        if (!std::strchr("v.d", text[i]) || !std::isdigit(text[i + 1])) continue;
+        long long number = 0;
+        for (size_t j = i + 1; j < length && std::isdigit(text[j]); ++j)
+            number = std::min(number * 10 + (text[j] - '0'), kVersionNumberCap);
+        numbers[found++] = number;
+    }
+    return numbers[0] * 1000000 + numbers[1] * 10000 + numbers[2] * 100 + numbers[3];
 }
 
 int GetSectionCount(const FirmwareImage& image) {

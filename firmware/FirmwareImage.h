@@ -62,6 +62,11 @@ bool ReadFirmwareImageFile(const wchar_t* path, FirmwareImage* image);
 FirmwareImageHeader ReadFirmwareImageHeader(const FirmwareImage& image);
 // The header's model code equals the device's model code.
 bool ImageNamesModel(const FirmwareImage& image, int modelCode);
+// The version text in header bytes 0 to 14 (up to the first zero byte) as
+// first × 1,000,000 + second × 10,000 + third × 100 + fourth, where the
+// numbers are the first four digit runs that directly follow 'v', '.' or 'd'
+// (a missing one 0). An image of at least kFirmwareHeaderLength bytes.
+long long GetImageVersionTextValue(const FirmwareImage& image);
 // The section count, 0 for a count of 0 or less.
 int GetSectionCount(const FirmwareImage& image);
 // The tables of the layout lie inside the file.

@@ -57,9 +57,20 @@ bool NamesSibling(const FirmwareImage& image, int target) {
     return false;
 }
 
+// The 0x3233 camera takes the 0x3232's image from version 1.2.3.1 on, never
+// one made for itself.
+constexpr int kVersionTextTarget = 0x3233;
+constexpr int kVersionTextImageModel = 0x3232;
+constexpr long long kVersionTextLowest = 1020301;
+
+bool ImageNamesTargetModel(const FirmwareImage& image, int target) {
+    if (target != kVersionTextTarget) return ImageNamesModel(image, target);
+    return ImageNamesModel(image, kVersionTextImageModel) && GetImageVersionTextValue(image) >= kVersionTextLowest;
+}
+
 bool ImageModelAccepted(const FirmwareImage& image, ImageModelRule rule, int target) {
     switch (rule) {
-    case ImageModelRule::TargetModel: return ImageNamesModel(image, target);
+    case ImageModelRule::TargetModel: return ImageNamesTargetModel(image, target);
     case ImageModelRule::TargetOrSibling: return ImageNamesModel(image, target) || NamesSibling(image, target);
     case ImageModelRule::AnyModel: return true;
     case ImageModelRule::CompactUnit: {

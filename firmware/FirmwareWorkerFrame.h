@@ -17,7 +17,7 @@ using FailureReason = CString (*)(int uiLanguage);
 
 // Which model code an image's header must carry.
 enum class ImageModelRule {
-    TargetModel,  // the device's model code
+    TargetModel,  // the device's model code; for 0x3233, 0x3232 with a version text from 1.2.3.1 on
     AnyModel,     // not compared: the image's digests guard it
     CompactUnit,  // with a well-formed name field: 0, 0x4210 or 0x4220
     TargetOrSibling,  // the device's model code, or a sibling's whose image the device takes

@@ -26,6 +26,9 @@ const CameraNames kCameras[] = {
     {0x5570, L"MISC\\version.conf", L"AmbaSysFW_V7TEVO.bin"},
     {0x5576, L"MISC\\version.conf", L"AmbaSysFW_MRV-QT5D.bin"},
     {0x3060, L"MISC\\version.conf", L"AmbaSysFW_Y4Zul.bin"},
+    {0x3232, L"MISC\\version.conf", L"AmbaSysFW_P6L.bin"},
+    {0x3233, L"MISC\\version.conf", L"AmbaSysFW_P6L.bin"},
+    {0x3240, L"MISC\\version.conf", L"AmbaSysFW_NW38F.bin"},
 };
 
 std::vector<uint8_t> ReadBytes(const std::wstring& path) {

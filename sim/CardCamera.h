@@ -28,7 +28,8 @@ struct CardCameraSetup {
     DWORD reclaimMs = 0;
 };
 
-// The setup of the model's camera (0x3060, 0x5510, 0x5570, 0x5576, 0x5580):
+// The setup of the model's camera (0x3060, 0x3232, 0x3233, 0x3240, 0x5510,
+// 0x5570, 0x5576, 0x5580):
 // its card's file names, card at `folder`, installing `firmware`.
 CardCameraSetup CardCameraOf(uint16_t model, const std::wstring& folder, const std::vector<uint8_t>& firmware);
 bool HasCardCamera(uint16_t model);
