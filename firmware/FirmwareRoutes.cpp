@@ -33,6 +33,7 @@ const std::vector<FirmwareRoute>& WorkerRoutes() {
         {FirmwareWorker3210, ProgressGroup::B, {std::begin(kLoaderBesideMainModels), std::end(kLoaderBesideMainModels)}},
         {FirmwareWorker5630, ProgressGroup::B,
          {std::begin(kTwoProcessorLoaderModels), std::end(kTwoProcessorLoaderModels)}},
+        {FirmwareWorker3132, ProgressGroup::B, {std::begin(kCrcLoaderModels), std::end(kCrcLoaderModels)}},
         {FirmwareWorker3052, ProgressGroup::B, {std::begin(kBootloaderFamilyModels), std::end(kBootloaderFamilyModels)}},
         {FirmwareWorker3052, ProgressGroup::E, {std::begin(kButtonHoldModels), std::end(kButtonHoldModels)}},
     };

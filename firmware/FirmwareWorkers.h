@@ -42,3 +42,7 @@ DWORD WINAPI FirmwareWorker5630(LPVOID page);
 // after a voice-prompt package on old voice-prompt models, between two
 // button holds on the hold models, and with section 1 on the 0x5597.
 DWORD WINAPI FirmwareWorker3052(LPVOID page);
+// The CRC-loader family: two sections through the loader 0x3120 that the
+// running firmware shows when asked, checked by CRC-16 when the loader is new
+// enough, then the main sections, the restart and the voice-prompt language.
+DWORD WINAPI FirmwareWorker3132(LPVOID page);

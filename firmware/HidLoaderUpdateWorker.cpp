@@ -1,10 +1,8 @@
 #include "firmware/FirmwareWorkers.h"
-#include <algorithm>
-#include <cstring>
+#include <optional>
 #include "app/UpdaterDlg.h"
 #include "device/CodeList.h"
-#include "device/FirmwareVersion.h"
-#include "firmware/Crc16.h"
+#include "firmware/CrcLoaderTransfer.h"
 #include "firmware/DialogFirmwareUpdate.h"
 #include "firmware/FirmwareWorkerFrame.h"
 #include "firmware/HidPartTransfer.h"
@@ -18,19 +16,11 @@
 
 namespace {
 
-constexpr WORD kLoaderProductId = 0x3120;
 constexpr BYTE kHidCmdVersion = 0x01;
 constexpr BYTE kHidCmdSwitchToLoader = 0x50;
 constexpr BYTE kHidCmdAfterLoaderPart = 0x52;
 constexpr BYTE kHidCmdAfterLoaderClosed = 0x53;
 constexpr BYTE kHidCmdSetVoiceLanguage = 0x59;
-constexpr BYTE kHidCmdBlockCrc = 0x5A;
-constexpr BYTE kHidCmdImageCrc = 0x5B;
-constexpr DWORD kLoaderBlockLength = 58;
-// A whole-part CRC is sent again from the start five times; a refused block
-// CRC resends that block at most five times.
-constexpr int kPartRestarts = 5;
-constexpr int kBlockResends = 5;
 
 const platform::Win32Table& Sys() { return platform::Win32(); }
 
@@ -49,68 +39,14 @@ using Outcome = std::optional<LoaderFailure>;
 
 constexpr BYTE kZero = 0;  // the argument of the part begin and the update end
 
-BOOL SendLoaderBlock(HANDLE* handle, const BYTE* data, DWORD length, bool* replyFailed) {
-    BYTE request[kHidRequestLength] = {0x01, kHidCmdPartData, static_cast<BYTE>(length >> 8),
-                                       static_cast<BYTE>(length & 0xFF)};
-    std::memcpy(request + 4, data, length);
-    *replyFailed = false;
-    if (!WriteHidReport(handle, request)) return FALSE;
-    *replyFailed = !ReadHidReply(handle);
-    return !*replyFailed;
-}
+// The tags of the loader transfer's failures, in the order of its steps.
+constexpr const wchar_t* kTransferTags[] = {L"[9][1]", L"[10][1]", L"[9][2]", L"[10][2]", L"[10][3]", L"[10][4]"};
 
-BOOL SendCrc(HANDLE* handle, BYTE command, WORD crc) {
-    const BYTE arguments[] = {0x00, 0x02, static_cast<BYTE>(crc & 0xFF), static_cast<BYTE>(crc >> 8)};
-    return SendHidCommand(handle, command, arguments, 4);
-}
-
-Outcome PlainTransfer(HANDLE* loader, const BYTE* data, DWORD length) {
-    for (DWORD position = 0; position < length;) {
-        const DWORD n = std::min(length - position, kLoaderBlockLength);
-        bool replyFailed = false;
-        if (!SendLoaderBlock(loader, data + position, n, &replyFailed))
-            return LoaderFailure{replyFailed ? L"[10][1]" : L"[9][1]", false};
-        position += n;
-    }
-    return std::nullopt;
-}
-
-// One pass over the part, each block checked by its CRC; the running CRC of
-// the accepted blocks in `partCrc`.
-Outcome CrcPass(HANDLE* loader, const BYTE* data, DWORD length, WORD* partCrc) {
-    *partCrc = 0;
-    int resends = 0;
-    for (DWORD position = 0; position < length;) {
-        const DWORD n = std::min(length - position, kLoaderBlockLength);
-        bool replyFailed = false;
-        if (!SendLoaderBlock(loader, data + position, n, &replyFailed))
-            return LoaderFailure{replyFailed ? L"[10][2]" : L"[9][2]", false};
-        if (!SendCrc(loader, kHidCmdBlockCrc, Crc16(data + position, static_cast<int>(n)))) {
-            if (++resends > kBlockResends) return LoaderFailure{L"[10][4]", false};
-            continue;
-        }
-        resends = 0;
-        *partCrc = Crc16Update(*partCrc, data + position, static_cast<int>(n));
-        position += n;
-    }
-    return std::nullopt;
-}
-
-Outcome CrcTransfer(HANDLE* loader, const BYTE* data, DWORD length) {
-    for (int restarts = 0;; ++restarts) {
-        WORD partCrc = 0;
-        if (Outcome failed = CrcPass(loader, data, length, &partCrc)) return failed;
-        if (SendCrc(loader, kHidCmdImageCrc, partCrc)) return std::nullopt;
-        if (restarts == kPartRestarts) return LoaderFailure{L"[10][3]", false};
-    }
-}
-
-// Loaders from 1.0 type 2 number 1 on check every block by its CRC.
-bool LoaderChecksCrc(HANDLE* loader) {
-    BYTE reply[kHidReplyLength];
-    BYTE version[4] = {1, 0, 0, 0};
-    if (SendHidCommand(loader, kHidCmdVersion, nullptr, 0, reply)) std::memcpy(version, reply + 3, 4);
-    return CompareFirmwareVersion(version[0], version[1], version[2], version[3], 1, 0, 2, 1, FALSE) >= 0;
+Outcome SendLoaderSection(HANDLE* loader, const BYTE* data, DWORD length, bool checked) {
+    const auto failed = checked ? SendGuardedLoaderSection(loader, data, length)
+                                : SendPlainLoaderSection(loader, data, length);
+    if (!failed) return std::nullopt;
+    return LoaderFailure{kTransferTags[static_cast<int>(*failed)], false};
 }
 
 // The switch into the loader and its interface opened; 0x50 refused and no
@@ -118,19 +54,18 @@ bool LoaderChecksCrc(HANDLE* loader) {
 Outcome OpenLoader(CUpdaterDlg& main, HANDLE* loader, const wchar_t* refusedTag, const wchar_t* missingTag) {
     if (!SendHidCommand(&main.m_hHidDevice, kHidCmdSwitchToLoader)) return LoaderFailure{refusedTag, true};
     Sys().Sleep(3000);
-    *loader = OpenHidDeviceWithRetry(kLoaderProductId);
+    *loader = OpenHidDeviceWithRetry(kCrcLoaderProductId);
     if (!*loader) return LoaderFailure{missingTag, true};
     return std::nullopt;
 }
 
 Outcome UpdateLoaderPart(CUpdaterDlg& main, HANDLE* loader, const FirmwareImage& image, int loaderRecord) {
     if (Outcome failed = OpenLoader(main, loader, L"[6]", L"[7]")) return failed;
-    const bool crc = LoaderChecksCrc(loader);
+    const bool checked = LoaderChecksBlocks(loader);
     if (!SendHidCommand(loader, kHidCmdPartBegin, &kZero, 1)) return LoaderFailure{L"[8]", false};
     const ImagePart part = GetImagePart(image, FirmwareImageLayout::Long, loaderRecord);
     const BYTE* data = image.bytes.get() + part.dwOffset;
-    if (Outcome failed = crc ? CrcTransfer(loader, data, part.dwLength) : PlainTransfer(loader, data, part.dwLength))
-        return failed;
+    if (Outcome failed = SendLoaderSection(loader, data, part.dwLength, checked)) return failed;
     if (!SendHidCommand(loader, kHidCmdPartEnd)) return LoaderFailure{L"[11]", false};
     Sys().Sleep(1000);
     SendHidCommand(&main.m_hHidDevice, kHidCmdAfterLoaderPart);

@@ -39,13 +39,18 @@ std::optional<ConversationFailure> SendSection(HANDLE* device, BYTE* request, co
 }  // namespace
 
 std::optional<ConversationFailure> SendMainSections(HANDLE* device, const FirmwareImage& image,
-                                                    std::initializer_list<int> indexes) {
+                                                    const std::vector<int>& indexes,
+                                                    const SectionReadyCheck* readyCheck) {
     BYTE request[kHidRequestLength];
     bool runDue = false;
     for (int index : indexes) {
         const FirmwareSectionDescriptor section = GetSectionDescriptor(image, index);
         runDue |= section.nKind == 0;
-        if (auto failure = SendSection(device, request, image, section)) return failure;
+        for (int sends = 1;; ++sends) {
+            if (auto failure = SendSection(device, request, image, section)) return failure;
+            if (!readyCheck || !readyCheck->wantsAgain(section)) break;
+            if (sends == readyCheck->maxSends) return readyCheck->notReady;
+        }
     }
     if (runDue && !Request(device, request, kHidCmdUpdateEnd, 0)) return kRunRefused;
     return std::nullopt;

@@ -80,6 +80,11 @@ inline constexpr int kMediumLoaderModels[] = {0x6500, 0x6510, 0x3150};
 // one or two main sections through the bootloader under the model code.
 inline constexpr int kTwoProcessorLoaderModels[] = {0x5630, 0x5632};
 
+// The running firmware shows the loader 0x3120, which takes two sections
+// guarded by CRC-16 checks; the main sections follow through the main interface.
+inline constexpr int kCrcLoaderModels[] = {0x3132, 0x3134, 0x3148, 0x3154, 0x3156, 0x3162, 0x3170,
+                                           0x3232, 0x3233, 0x3240, 0x3260, 0x3264, 0x3320, 0x3900};
+
 // ---- The bootloader family with voice prompts and button holds ----
 
 // Old firmware of these first receives a voice-prompt package.

@@ -8,7 +8,7 @@ namespace {
 constexpr uint16_t kLoaderProductId = 0x3120;
 constexpr uint8_t kVersion = 0x01, kBegin = 0x05, kData = 0x06, kEnd = 0x07, kUpdateEnd = 0x08,
                   kSwitch = 0x50, kAfterPart = 0x52, kAfterClose = 0x53, kVoice = 0x59, kBlockCrc = 0x5A,
-                  kPartCrc = 0x5B;
+                  kPartCrc = 0x5B, kSectionsDone = 0x47, kReadyCheck = 0x80;
 
 // The device's own CRC-16 (polynomial 0x1021, start 0, no reflection).
 uint16_t Crc16(uint16_t crc, const uint8_t* data, size_t length) {
@@ -39,10 +39,12 @@ private:
     // A block counts once its CRC is accepted, or, when none follows it, once
     // the next block or the part end arrives.
     void CommitBlock() {
-        auto& part = m_record->m_loaderPart;
+        auto& part = LoaderSection();
         part.insert(part.end(), m_block.begin(), m_block.end());
         m_block.clear();
     }
+
+    std::vector<uint8_t>& LoaderSection() { return m_record->m_loaderParts[m_section]; }
 
     HidReply Loader(Device& device, const std::vector<uint8_t>& b) {
         switch (b[1]) {
@@ -51,8 +53,9 @@ private:
             return HidReply{0, {v[0], v[1], v[2], v[3], 0}};
         }
         case kBegin:
-            m_loaderOpen = b[2] == 0;
-            m_record->m_loaderPart.clear();
+            m_loaderOpen = b[2] <= 1;
+            m_section = b[2];
+            LoaderSection().clear();
             m_block.clear();
             m_startOver = false;
             return m_loaderOpen ? LoaderDone() : LoaderRefused();
@@ -67,6 +70,10 @@ private:
         case kUpdateEnd:
             device.SetHidInterfaces({device.HidInterfaces().front()});
             return LoaderDone();
+        case kSectionsDone:
+            CommitBlock();
+            m_loaderOpen = false;
+            return LoaderDone();
         }
         return LoaderRefused();
     }
@@ -74,7 +81,7 @@ private:
     HidReply LoaderBlock(const std::vector<uint8_t>& b) {
         if (!m_loaderOpen) return LoaderRefused();
         if (m_startOver) {
-            m_record->m_loaderPart.clear();
+            LoaderSection().clear();
             m_startOver = false;
         }
         CommitBlock();
@@ -92,13 +99,10 @@ private:
     }
 
     HidReply PartCrc(const std::vector<uint8_t>& b) {
-        const auto& part = m_record->m_loaderPart;
+        const auto& part = LoaderSection();
         const bool right = CrcArgument(b) == Crc16(0, part.data(), part.size());
-        if (m_refusedPartCrcs++ < m_setup.refusedPartCrcs || !right) {
-            m_startOver = true;
-            return LoaderRefused();
-        }
-        return LoaderDone();
+        m_startOver = true;
+        return m_refusedPartCrcs++ < m_setup.refusedPartCrcs || !right ? LoaderRefused() : LoaderDone();
     }
 
     HidReply Application(Device& device, const std::vector<uint8_t>& b) {
@@ -132,6 +136,9 @@ private:
         case kVoice:
             m_record->m_voiceLanguages.push_back(b[2]);
             return LoaderDone();
+        case kReadyCheck:
+            if (m_notReadyChecks++ < m_setup.notReadyChecks) return HidReply{2, {1}};
+            return HidReply{0, {0}};
         }
         return LoaderRefused();
     }
@@ -140,14 +147,15 @@ private:
     std::shared_ptr<SideLoaderRecord> m_record;
     std::array<uint8_t, 4> m_version;
     bool m_loaderOpen = false, m_applicationOpen = false, m_startOver = false;
-    uint8_t m_applicationPart = 0;
+    uint8_t m_applicationPart = 0, m_section = 0;
     std::vector<uint8_t> m_block;
-    int m_refusedBlockCrcs = 0, m_refusedPartCrcs = 0;
+    int m_refusedBlockCrcs = 0, m_refusedPartCrcs = 0, m_notReadyChecks = 0;
 };
 
-std::vector<uint8_t> SideLoaderRecord::LoaderPart() const {
+std::vector<uint8_t> SideLoaderRecord::LoaderPart(uint8_t section) const {
     std::lock_guard<std::mutex> lock(m_lock);
-    return m_loaderPart;
+    auto found = m_loaderParts.find(section);
+    return found == m_loaderParts.end() ? std::vector<uint8_t>{} : found->second;
 }
 
 std::vector<uint8_t> SideLoaderRecord::ApplicationPart(uint8_t partId) const {
@@ -164,7 +172,8 @@ std::vector<uint8_t> SideLoaderRecord::VoiceLanguages() const {
 std::shared_ptr<const SideLoaderRecord> InstallSideLoader(Device& device, const SideLoaderSetup& setup) {
     auto record = std::make_shared<SideLoaderRecord>();
     auto loader = std::make_shared<SideLoader>(setup, record);
-    RouteCommands(device, loader, {kVersion, kBegin, kData, kEnd, kUpdateEnd, kSwitch, kAfterPart, kAfterClose, kVoice, kBlockCrc, kPartCrc});
+    RouteCommands(device, loader, {kVersion, kBegin, kData, kEnd, kUpdateEnd, kSwitch, kAfterPart, kAfterClose, kVoice, kBlockCrc, kPartCrc,
+                                 kSectionsDone, kReadyCheck});
     return record;
 }
 

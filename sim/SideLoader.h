@@ -1,14 +1,15 @@
 #pragma once
 // The units with a separate loader: request 0x50 on the application
 // interface brings up a second interface, product id 0x3120, that answers
-// the version query 0x01 with its own version and takes the loader part
-// (begin 0x05, blocks 0x06 of at most 58 bytes, end 0x07), each block's
-// CRC-16 (0x5A) when the sender checks blocks, and the whole part's (0x5B);
-// a refused block is dropped, a refused whole-part CRC starts the part's
-// data over.
+// the version query 0x01 with its own version and takes loader sections
+// (begin 0x05 naming section 0 or 1, blocks 0x06 of at most 58 bytes, end
+// 0x07), each block's CRC-16 (0x5A) when the sender checks blocks, and the
+// whole section's (0x5B); a refused block is dropped, and the blocks after a
+// section CRC start the section's data over. 0x47 closes the sections.
 // Its update end 0x08 closes it. The application side takes its parts as
-// the part receiver does, 0x52, 0x53, and the voice language 0x59; its update
-// end restarts the unit, which comes back with the new version.
+// the part receiver does, 0x52, 0x53, the voice language 0x59 and the ready
+// check 0x80; its update end restarts the unit, which comes back with the
+// new version.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -24,6 +25,7 @@ struct SideLoaderSetup {
     bool loaderAppears = true;   // false: 0x50 is answered but no interface comes up
     int refusedBlockCrcs = 0;    // the first block CRCs refused, whatever they say
     int refusedPartCrcs = 0;     // the first whole-part CRCs refused, whatever they say
+    int notReadyChecks = 0;      // the first ready checks answered "not ready", with a reason
     DWORD restartMs = 20000;     // away after the application's update end; INFINITE: never back
     std::array<uint8_t, 4> versionBefore = {1, 0, 0, 0};
     std::array<uint8_t, 4> versionAfterRestart = {1, 1, 0, 0};
@@ -31,8 +33,8 @@ struct SideLoaderSetup {
 
 class SideLoaderRecord {
 public:
-    // The loader part as the loader accepted it.
-    std::vector<uint8_t> LoaderPart() const;
+    // A loader section as the loader accepted it.
+    std::vector<uint8_t> LoaderPart(uint8_t section = 0) const;
     // Application part `partId` as received.
     std::vector<uint8_t> ApplicationPart(uint8_t partId) const;
     // The language bytes of the 0x59 requests, in order.
@@ -41,7 +43,7 @@ public:
 private:
     friend class SideLoader;
     mutable std::mutex m_lock;
-    std::vector<uint8_t> m_loaderPart;
+    std::map<uint8_t, std::vector<uint8_t>> m_loaderParts;
     std::map<uint8_t, std::vector<uint8_t>> m_applicationParts;
     std::vector<uint8_t> m_voiceLanguages;
 };

@@ -39,6 +39,11 @@ bool IsPartReceiverModel(uint16_t model) {
                                0x6114, 0x6210, 0x6310, 0x6320, 0x6330, 0x6335, 0x6340, 0x6400});
 }
 
+// The cameras of the family take a camera section too, which no loader here receives.
+bool IsCrcLoaderModel(uint16_t model) {
+    return IsListed(model, kCrcLoaderModels) && !IsListed(model, {0x3232, 0x3233, 0x3240});
+}
+
 bool Is35xxModel(uint16_t model) { return IsListed(model, {0x3500, 0x3540, 0x3550, 0x3560, 0x3570}); }
 
 // A state-poll unit is ready once the user has held its button a moment.
@@ -100,6 +105,7 @@ void InstallTwoProcessorLoader(Device& device, uint16_t model, const std::array<
 
 bool HasUpdateLoader(uint16_t model) {
     return model == kBootloaderModel || IsTwoInterfaceModel(model) || IsSideLoaderModel(model) ||
+           IsCrcLoaderModel(model) ||
            IsPartReceiverModel(model) || IsSectionLoaderModel(model) || IsListed(model, kLoaderThenBootloaderModels) ||
            IsListed(model, kMediumLoaderModels) || IsListed(model, kLoaderBesideMainModels) ||
            IsListed(model, kTwoProcessorLoaderModels) || IsBootloaderFamilyModel(model);
@@ -111,7 +117,7 @@ void InstallUpdateLoader(Device& device, uint16_t model, const std::array<uint8_
     } else if (IsTwoInterfaceModel(model)) {
         InstallTwoInterfaceLoader(device, model, {TwoInterfaceLoaderSetup{}.notReadyPolls,
                                                   TwoInterfaceLoaderSetup{}.restartMs, newVersion});
-    } else if (IsSideLoaderModel(model)) {
+    } else if (IsSideLoaderModel(model) || IsCrcLoaderModel(model)) {
         SideLoaderSetup setup;
         setup.versionAfterRestart = newVersion;
         InstallSideLoader(device, setup);
@@ -155,6 +161,13 @@ std::vector<uint8_t> UpdateLoaderImage(uint16_t model) {
         setup.sections = {{0, 0, Pattern(2500, 3)}};
         if (!Is35xxModel(model)) setup.sections.push_back({0, 1, Pattern(1500, 4)});
         setup.sections.push_back({0, 0, Pattern(600, 5)});
+        return MakeFirmwareImage(setup);
+    }
+    if (IsCrcLoaderModel(model)) {
+        // Two main sections, then the loader's two; the ready-checked units
+        // take every section through the main interface, each to its own target.
+        setup.sections = {{0, 0, Pattern(2500, 3)}, {1, 1, Pattern(1500, 4)}, {0, 2, Pattern(600, 5)},
+                          {0, 3, Pattern(300, 6)}};
         return MakeFirmwareImage(setup);
     }
     if (IsPartReceiverModel(model) && !IsTwoChannelModel(model)) {

@@ -6,12 +6,14 @@
 #include "app/MessageBox.h"
 #include "app/TextFileWriter.h"
 #include "device/ModelCatalogue.h"
+#include "firmware/FirmwareImage.h"
 #include "link/ModelFamilies.h"
 #include "sim/Binding.h"
 #include "sim/DfuFile.h"
 #include "sim/FileBytes.h"
 #include "sim/ModelUnits.h"
 #include "sim/PartReceiver.h"
+#include "sim/SideLoader.h"
 #include "sim/UpdateLoaders.h"
 #include "tests/app/DialogAnswers.h"
 #include "tests/app/ServerFolder.h"
@@ -22,8 +24,15 @@ namespace {
 using ui::Text;
 
 constexpr unsigned kTimeSpeed = 100;
-// The two-device units: the 0x2030 pair and the compact-image 0x4210.
-constexpr uint16_t kModels[] = {0x3030, 0x3110, 0x2030, 0x4210};
+// The two-device units: the 0x2030 pair and the compact-image 0x4210; the
+// 0x3132 takes two sections through its CRC loader.
+constexpr uint16_t kModels[] = {0x3030, 0x3110, 0x2030, 0x4210, 0x3132};
+
+std::vector<uint8_t> SectionBytes(const FirmwareImage& image, int index) {
+    const FirmwareSectionDescriptor section = GetSectionDescriptor(image, index);
+    const BYTE* start = image.bytes.get() + section.dwOffset;
+    return std::vector<uint8_t>(start, start + section.dwLength);
+}
 
 class HidPartRoad : public MainWindowFixture {
 protected:
@@ -52,7 +61,14 @@ TEST_F(HidPartRoad, EachWorkerBringsItsUnitToTheNewVersion) {
         sim::UnitOptions options;
         options.model = model;
         sim::AddModelUnit(machine, unit, options, L"");
-        sim::InstallUpdateLoader(machine.Get(unit), model, {1, 1, 0, 0});
+        std::shared_ptr<const sim::SideLoaderRecord> crcLoader;
+        if (model == 0x3132) {
+            sim::SideLoaderSetup setup;
+            setup.versionAfterRestart = {1, 1, 0, 0};
+            crcLoader = sim::InstallSideLoader(machine.Get(unit), setup);
+        } else {
+            sim::InstallUpdateLoader(machine.Get(unit), model, {1, 1, 0, 0});
+        }
         if (IsTwoChannelModel(model)) sim::InstallSecondDeviceLoader(machine.Get(unit + L"-2"));
         // The state-poll unit gets ready a simulated minute after the user took hold of its button.
         if (model == 0x3030) sim::InstallPartReceiver(machine.Get(unit), {120, 20000, {1, 1, 0, 0}});
@@ -83,6 +99,14 @@ TEST_F(HidPartRoad, EachWorkerBringsItsUnitToTheNewVersion) {
         EXPECT_EQ(L"Firmware updated successfully", main.GetGuideText());
         EXPECT_EQ(L"v1.1", Text(Main(), IDC_STATIC_DEVICE_VERSION).Right(4));
         EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page3-" + std::to_wstring(model) + L"-updated.bmp"));
+        if (crcLoader) {
+            FirmwareImage sent;
+            ASSERT_TRUE(ReadFirmwareImageFile(image.c_str(), &sent));
+            EXPECT_EQ(SectionBytes(sent, 2), crcLoader->LoaderPart(0));
+            EXPECT_EQ(SectionBytes(sent, 3), crcLoader->LoaderPart(1));
+            EXPECT_EQ(SectionBytes(sent, 0), crcLoader->ApplicationPart(0));
+            EXPECT_EQ(SectionBytes(sent, 1), crcLoader->ApplicationPart(1));
+        }
         machine.Remove(unit);
         if (IsTwoChannelModel(model)) machine.Remove(unit + L"-2");
     }

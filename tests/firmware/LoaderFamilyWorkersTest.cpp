@@ -14,6 +14,7 @@
 #include "sim/MediumLoader.h"
 #include "sim/ModelUnits.h"
 #include "sim/SectionLoader.h"
+#include "sim/SideLoader.h"
 #include "text/FirmwareMessages.h"
 #include "tests/support/MainWindowFixture.h"
 
@@ -88,6 +89,20 @@ protected:
             if (request.size() == 1023 && (request[1] == 0x06 || request[1] == 0x0E))
                 reports.push_back({request[1], request[2] << 8 | request[3]});
         return reports;
+    }
+
+    // The command bytes the interface of `productId` received, up to and
+    // including the first `last` (the whole log when none).
+    std::string Commands(unsigned productId, int last = -1) {
+        std::string commands;
+        char hex[4];
+        for (const sim::LogEntry& entry : machine.Log(sim::LogKind::Hid, Name())) {
+            if (entry.code != productId) continue;
+            snprintf(hex, sizeof hex, "%02X ", entry.request[1]);
+            commands += hex;
+            if (entry.request[1] == last) break;
+        }
+        return commands;
     }
 
     // Each case has a unit of its own.
@@ -222,6 +237,188 @@ TEST_F(LoaderFamilyRoad, The5552FamilyWritesSection1ThroughItsLoaderAndSection0T
             EXPECT_EQ(std::vector<std::vector<uint8_t>>{section1}, loader->Verified());
             EXPECT_EQ(section0, bootloader->Received(0));
         }
+    }
+}
+
+// ---- The CRC-loader family: two sections through the loader 0x3120 ----
+
+constexpr wchar_t kStatus[] = L"Failed to update firmware. Cannot get status";
+
+std::wstring Tagged(const wchar_t* tag) { return std::wstring(kStatus) + tag; }
+
+// The sections of a CRC-loader image: two main ones, then the loader's A and B.
+struct CrcLoaderImage {
+    sim::ImageSection main0{0, 0, Data(1100, 1)}, main1{1, 1, Data(40, 2)}, loaderA{2, 2, Data(59, 3)},
+        loaderB{3, 3, Data(30, 4)};
+    std::vector<sim::ImageSection> Sections() const { return {main0, main1, loaderA, loaderB}; }
+};
+
+TEST_F(LoaderFamilyRoad, The3132LoaderVersionChoosesPlainOrGuardedTransfer) {
+    const CrcLoaderImage image;
+    // Section A of two blocks, then the restarted loader's section B of one.
+    constexpr char kPlain[] = "01 05 06 06 07 08 05 06 5A 5B 47 ";
+    constexpr char kGuarded[] = "01 05 06 5A 06 5A 5B 07 08 05 06 5A 5B 47 ";
+    struct Case {
+        const char* name;
+        std::array<uint8_t, 4> loaderVersion;
+        bool versionQueryFails;
+        const char* loaderCommands;
+    } cases[] = {
+        {"version query fails", {1, 0, 2, 1}, true, kPlain},
+        {"1.0 type 2 number 1", {1, 0, 2, 1}, false, kGuarded},
+        {"1.0 type 2 number 0", {1, 0, 2, 0}, false, kPlain},
+        {"1.1 type 0", {1, 1, 0, 0}, false, kGuarded},
+        {"1.1 type 1", {1, 1, 1, 0}, false, kGuarded},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::Device& unit = AddUnit(0x3132);
+        sim::SideLoaderSetup setup;
+        setup.loaderVersion = c.loaderVersion;
+        auto record = sim::InstallSideLoader(unit, setup);
+        if (c.versionQueryFails) machine.Inject(Refuse(0x01));
+        EXPECT_EQ(CString(kUpdated), Update(0x3132, image.Sections()));
+        EXPECT_EQ(c.loaderCommands, Commands(0x3120));
+        EXPECT_EQ("50 52 53 50 05 06 06 07 05 06 07 08 ", Commands(0x3132, 0x08));
+        EXPECT_EQ(image.loaderA.data, record->LoaderPart(0));
+        EXPECT_EQ(image.loaderB.data, record->LoaderPart(1));
+        EXPECT_EQ(image.main0.data, record->ApplicationPart(0));
+        EXPECT_EQ(image.main1.data, record->ApplicationPart(1));
+    }
+}
+
+TEST_F(LoaderFamilyRoad, The3132GuardedTransferBoundsAndFailureTexts) {
+    const CrcLoaderImage image;
+    auto sectionChecksRefused = [](unsigned first, unsigned count) {
+        return sim::Fault{L"", sim::Channel::HidCommand, 0x5B, FaultKind::Failure, first, count};
+    };
+    struct Case {
+        const char* name;
+        int refusedBlockChecks, refusedSectionChecks;
+        std::optional<sim::Fault> fault;
+        std::optional<sim::Fault> hidden;  // the loader's interface
+        std::wstring guide;
+        bool warning;
+        const char* loaderCommands;  // nullptr: not compared
+        int sections = 4;
+        DWORD restartMs = 20000;
+    } cases[] = {
+        {"section check refused once: section A again from its start", 0, 1, {}, {}, kUpdated, false,
+         "01 05 06 5A 06 5A 5B 06 5A 06 5A 5B 07 08 05 06 5A 5B 47 "},
+        {"section check refused six times", 0, 6, {}, {}, Tagged(L"[10][3][Jq]"), false,
+         "01 05 06 5A 06 5A 5B 06 5A 06 5A 5B 06 5A 06 5A 5B 06 5A 06 5A 5B 06 5A 06 5A 5B 06 5A 06 5A 5B "},
+        {"section B refused six times goes on", 0, 0, sectionChecksRefused(2, 6), {}, kUpdated, false,
+         "01 05 06 5A 06 5A 5B 07 08 05 06 5A 5B 06 5A 5B 06 5A 5B 06 5A 5B 06 5A 5B 06 5A 5B 47 "},
+        {"a block check refused five times", 5, 0, {}, {}, kUpdated, false,
+         "01 05 06 5A 06 5A 06 5A 06 5A 06 5A 06 5A 06 5A 5B 07 08 05 06 5A 5B 47 "},
+        {"a block check refused six times", 6, 0, {}, {}, Tagged(L"[10][4][Jq]"), false,
+         "01 05 06 5A 06 5A 06 5A 06 5A 06 5A 06 5A "},
+        {"three sections", 0, 0, {}, {}, L"Failed to update firmware. Firmware corrupted", true, "", 3},
+        {"loader not shown", 0, 0, Refuse(0x50), {}, Tagged(L"[6][Jq]"), true, ""},
+        {"loader not found", 0, 0, {}, NotFound(0x3120, 100), Tagged(L"[7][Jq]"), true, ""},
+        {"loader start refused", 0, 0, Refuse(0x05), {}, Tagged(L"[8][Jq]"), false, "01 05 "},
+        {"loader end refused", 0, 0, Refuse(0x07), {}, Tagged(L"[11][Jq]"), false, nullptr},
+        {"loader run refused", 0, 0, Refuse(0x08), {}, Tagged(L"[12][Jq]"), true, nullptr},
+        {"loader not shown after its run", 0, 0, Refuse(0x50, 2), {}, Tagged(L"[13][Jq]"), true, nullptr},
+        // Finding the loader the first time opens it twice: to read its product id, then to keep it.
+        {"loader not back after its run", 0, 0, {}, sim::Fault{L"", sim::Channel::HidOpen, 0x3120, FaultKind::Failure, 3, 100},
+         Tagged(L"[14][Jq]"), true, nullptr},
+        {"main section's end refused", 0, 0, Refuse(0x07, 2), {}, Tagged(L"[3][Jq]"), false, nullptr},
+        {"run refused", 0, 0, Refuse(0x08, 2), {}, Tagged(L"[4][Jq]"), true, nullptr},
+        {"device never back", 0, 0, {}, {}, Tagged(L"[5][Jq]"), true, nullptr, 4, INFINITE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::Device& unit = AddUnit(0x3132);
+        sim::SideLoaderSetup setup;
+        setup.refusedBlockCrcs = c.refusedBlockChecks;
+        setup.refusedPartCrcs = c.refusedSectionChecks;
+        setup.restartMs = c.restartMs;
+        auto record = sim::InstallSideLoader(unit, setup);
+        for (const auto& fault : {c.fault, c.hidden})
+            if (fault) machine.Inject(*fault);
+        std::vector<sim::ImageSection> sections = image.Sections();
+        sections.resize(static_cast<size_t>(c.sections));
+        EXPECT_EQ(CString(c.guide.c_str()), Update(0x3132, sections));
+        EXPECT_EQ(c.warning, !main.m_bGuideNormal);
+        if (c.loaderCommands) {
+            EXPECT_EQ(c.loaderCommands, Commands(0x3120));
+        }
+        if (c.guide == kUpdated) {
+            EXPECT_EQ(image.loaderA.data, record->LoaderPart(0));
+        }
+    }
+}
+
+// Models 0x3148 and 0x3154 announce their first two targets, take every
+// section through the main interface too, and after a section of kind 1 say
+// whether they are ready for the next.
+TEST_F(LoaderFamilyRoad, The3148AnnouncesItsSectionsAndRepeatsOneItIsNotReadyAfter) {
+    const CrcLoaderImage image;
+    constexpr char kOnce[] = "05 05 50 52 53 50 05 06 06 07 05 06 07 80 05 06 07 05 06 07 08 ";
+    struct Case {
+        const char* name;
+        int notReadyChecks;
+        std::optional<sim::Fault> fault;
+        std::wstring guide;
+        bool warning;
+        const char* mainCommands;
+    } cases[] = {
+        {"ready at once", 0, {}, kUpdated, false, kOnce},
+        {"not ready, without a reason", 0, Refuse(0x80), kUpdated, false, kOnce},
+        {"not ready four times", 4, {}, kUpdated, false,
+         "05 05 50 52 53 50 05 06 06 07 05 06 07 80 05 06 07 80 05 06 07 80 05 06 07 80 05 06 07 80 "
+         "05 06 07 05 06 07 08 "},
+        {"not ready five times", 5, {}, Tagged(L"[15][Jq]"), true,
+         "05 05 50 52 53 50 05 06 06 07 05 06 07 80 05 06 07 80 05 06 07 80 05 06 07 80 05 06 07 80 "},
+        {"first announcement refused", 0, Refuse(0x05), Tagged(L"[0][Jq][0]"), false, "05 "},
+        {"second announcement refused", 0, Refuse(0x05, 2), Tagged(L"[0][Jq][1]"), false, "05 05 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::Device& unit = AddUnit(0x3148);
+        sim::SideLoaderSetup setup;
+        setup.notReadyChecks = c.notReadyChecks;
+        auto record = sim::InstallSideLoader(unit, setup);
+        if (c.fault) machine.Inject(*c.fault);
+        EXPECT_EQ(CString(c.guide.c_str()), Update(0x3148, image.Sections()));
+        EXPECT_EQ(c.warning, !main.m_bGuideNormal);
+        EXPECT_EQ(c.mainCommands, Commands(0x3148, 0x08));
+        if (c.guide != kUpdated) continue;
+        for (const sim::ImageSection& section : image.Sections())
+            EXPECT_EQ(section.data, record->ApplicationPart(static_cast<uint8_t>(section.target)));
+    }
+}
+
+// The voice-prompt language reaches the configuration item each model's way.
+TEST_F(LoaderFamilyRoad, The3132FamilySetsTheVoicePromptLanguageAsEachModelTakesIt) {
+    const CrcLoaderImage image;
+    constexpr int kUntouched = 0x1F;
+    struct Case {
+        int model;
+        size_t itemWords;
+        const wchar_t* language;
+        int languageBits;
+    } cases[] = {
+        {0x3132, 4, L"French", 1},
+        {0x3132, 4, L"Czech", 0},
+        {0x3156, 4, L"French", 1},
+        {0x3148, 5, L"French", 1},
+        {0x3154, 4, L"French", kUntouched},  // its way needs five words
+        {0x3320, 4, L"Czech", 11},
+        {0x3162, 4, L"French", kUntouched},
+        {0x3900, 4, L"French", kUntouched},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.model << " " << CStringA(c.language).str());
+        sim::Device& unit = AddUnit(static_cast<uint16_t>(c.model));
+        std::vector<uint16_t> item = {0x0101, 0x0202, 0x0303, 0x0400 | kUntouched, 0x0505};
+        item.resize(c.itemWords);
+        unit.SetItem(4, item);
+        sim::InstallSideLoader(unit, {});
+        main.m_strFirmwareLanguage = c.language;
+        EXPECT_EQ(CString(kUpdated), Update(c.model, image.Sections()));
+        EXPECT_EQ(c.languageBits, unit.Item(4).value_or(std::vector<uint16_t>(4))[3] & 0x1F);
     }
 }
 

@@ -5,13 +5,17 @@
 // bookkeeping), and the host time per block of a section download against a
 // bare exchange and against the wire time of one 1023-byte report; the same
 // for a 62-byte loader block (its CRC and exchange) and a 65-byte loader
-// piece, each against a bare exchange of its form and its report's wire time.
+// piece, each against a bare exchange of its form and its report's wire time;
+// and a 58-byte block of the 0x3120 loader's guarded transfer (the block and
+// its CRC check) against a bare 1023-byte exchange and the wire time of the
+// two 1023-byte reports it takes.
 #include <windows.h>
 #include <cstdio>
 #include <functional>
 #include <vector>
 #include "app/UpdaterDlg.h"
 #include "firmware/Crc16.h"
+#include "firmware/CrcLoaderTransfer.h"
 #include "firmware/HidSectionDownload.h"
 #include "firmware/SectionLoaderUpdate.h"
 #include "link/HidDiscovery.h"
@@ -22,6 +26,7 @@
 #include "sim/HidBootloader.h"
 #include "sim/MediumLoader.h"
 #include "sim/SectionLoader.h"
+#include "sim/SideLoader.h"
 
 namespace {
 
@@ -276,11 +281,50 @@ void MeasureMediumPiece(double exchangeSeconds) {
            perPiece * 1e6, perPiece / exchangeSeconds, perPiece / wireSeconds);
 }
 
+// Seconds of a section of `blocks` full 58-byte blocks through the 0x3120
+// loader's guarded transfer, each block checked by its CRC.
+double TimeGuardedSection(int blocks) {
+    sim::Simulator machine(1000000);
+    sim::ScopedBinding binding(machine);
+    sim::DeviceSetup setup;
+    setup.name = L"unit";
+    setup.hidInterfaces = {{0x3132, sim::ReportForm::Long}};
+    sim::InstallSideLoader(machine.Add(setup), {});
+    HANDLE main = OpenHidDevice(0x3132);
+    BYTE request[kHidRequestLength] = {0x01, 0x50};
+    BYTE reply[kHidReplyLength] = {};
+    HidTransact(&main, request, reply);
+    platform::Win32().CloseHandle(main);
+    HANDLE loader = OpenHidDevice(kCrcLoaderProductId);
+    BYTE begin[kHidRequestLength] = {0x01, kHidCmdPartBegin};
+    HidTransact(&loader, begin, reply);
+    const std::vector<BYTE> data(static_cast<size_t>(blocks) * kCrcLoaderBlockLength, 0x5A);
+    bool ok = true;
+    const double seconds = Elapsed([&] {
+        ok = !SendGuardedLoaderSection(&loader, data.data(), static_cast<DWORD>(data.size()));
+    });
+    platform::Win32().CloseHandle(loader);
+    if (!ok) printf("guarded section of %d blocks failed\n", blocks);
+    return seconds;
+}
+
+void MeasureGuardedBlock(double exchangeSeconds) {
+    const int blocks = 2000;
+    // The difference leaves out the section's own CRC check.
+    const double perBlock = (TimeGuardedSection(blocks + 1) - TimeGuardedSection(1)) / blocks;
+    const double wireSeconds = 0.032;  // two 1023-byte reports of 16 packets, one per 1 ms frame
+    printf("guarded 0x3120 loader: %.1f us per 58-byte block with its check = %.2f x a bare exchange, "
+           "%.4f x the wire time\n",
+           perBlock * 1e6, perBlock / exchangeSeconds, perBlock / wireSeconds);
+}
+
 }  // namespace
 
 int main() {
     MeasureCrc();
-    MeasureSectionBlock(MeasureExchange());
+    const double exchange = MeasureExchange();
+    MeasureSectionBlock(exchange);
+    MeasureGuardedBlock(exchange);
     MeasureShortFormBlock(MeasureShortExchange());
     MeasureMediumPiece(MeasureMediumExchange());
     return 0;
