@@ -35,6 +35,7 @@ const std::vector<FirmwareRoute>& WorkerRoutes() {
          {std::begin(kTwoProcessorLoaderModels), std::end(kTwoProcessorLoaderModels)}},
         {FirmwareWorker3052, ProgressGroup::B, {std::begin(kBootloaderFamilyModels), std::end(kBootloaderFamilyModels)}},
         {FirmwareWorker3052, ProgressGroup::E, {std::begin(kButtonHoldModels), std::end(kButtonHoldModels)}},
+        {TwoProcessorUpdateWorker, ProgressGroup::J, {0x5345}},
     };
     return routes;
 }
@@ -55,9 +56,9 @@ const DfuDurationRow kDfuDurations[] = {
 };
 constexpr PhaseDurations kDefaultDurations = {20, 420, 20};
 
-// Groups A to I, in order.
+// Groups A to J, in order.
 constexpr PhaseDurations kGroupDurations[] = {{5, 245, 40}, {5, 700, 65}, {5, 240, 10}, {5, 250, 10}, {5, 700, 65},
-                                              {5, 210, 10}, {5, 220, 10}, {5, 300, 10}, {5, 240, 10}};
+                                              {5, 210, 10}, {5, 220, 10}, {5, 300, 10}, {5, 240, 10}, {20, 420, 20}};
 
 }  // namespace
 

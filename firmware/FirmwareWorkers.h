@@ -42,3 +42,9 @@ DWORD WINAPI FirmwareWorker5630(LPVOID page);
 // after a voice-prompt package on old voice-prompt models, between two
 // button holds on the hold models, and with section 1 on the 0x5597.
 DWORD WINAPI FirmwareWorker3052(LPVOID page);
+// Model 0x5345: the microcontroller through the serial loader program, then
+// the Bluetooth part to both loader interfaces.
+DWORD WINAPI TwoProcessorUpdateWorker(LPVOID page);
+// Which of the two loader interfaces (0 or 1) takes the serial-flash
+// requests; it keeps its value when neither says so.
+extern int g_nLoaderControlIndex;
