@@ -28,8 +28,12 @@ public:
     void StartDfuSequence();
     BOOL ReopenDeviceAfterUpdate();
     BOOL IsNewerFirmwareOnServer();
-    // Fails the job that stopped making progress; its worker may still run.
+    // Fails the job that stopped making progress and asks its worker to stop
+    // at its next step.
     void FinishJobWithError();
+    // Runs an external program without a window; m_strProcessOutput then
+    // holds whether it started and all it wrote. Called on a worker thread.
+    CString RunProcessCaptureOutput(const CString& commandLine);
     // After a UI-language change on this page.
     void ApplyLanguage();
 

@@ -365,6 +365,12 @@ void CDialogFirmwareUpdate::StartDfuSequence() {
 
 BOOL CDialogFirmwareUpdate::ReopenDeviceAfterUpdate() {
     CUpdaterDlg* main = GetMainDlg();
+    if (IsUnitPairModel(main->m_nTargetModel)) {
+        main->CloseDeviceHandles();
+        if (main->m_pageRecognition.FindHidDevicePair()) return TRUE;
+        main->CloseDeviceHandles();
+        return FALSE;
+    }
     // A worker's device is back when the maker's HID interface is, and a
     // two-unit device when its second unit is too: recognition needs both.
     if (FindWorkerRoute(main->m_nTargetModel)) {

@@ -45,14 +45,14 @@ SectionPlace PlaceOf(const FirmwareImage& image, FirmwareImageLayout layout, int
     return {ReadDword(record + 8), ReadDword(record + 12), record + digestAt};
 }
 
-bool SectionIsIntact(const FirmwareImage& image, const SectionPlace& place) {
-    if (static_cast<unsigned long long>(place.dwOffset) + place.dwLength > image.size) return false;
+SectionFault SectionFaultOf(const FirmwareImage& image, const SectionPlace& place) {
+    if (static_cast<unsigned long long>(place.dwOffset) + place.dwLength > image.size) return SectionFault::BeyondEnd;
     MD5_CTX context;
     Md5Init(&context);
     Md5Update(&context, image.bytes.get() + place.dwOffset, place.dwLength);
     BYTE digest[kMd5DigestLength];
     Md5Final(digest, &context);
-    return std::memcmp(digest, place.digest, kMd5DigestLength) == 0;
+    return std::memcmp(digest, place.digest, kMd5DigestLength) == 0 ? SectionFault::None : SectionFault::Digest;
 }
 
 }  // namespace
@@ -66,18 +66,24 @@ int GetFileSizeByRead(const wchar_t* path) {
     return size;
 }
 
-bool ReadFirmwareImageFile(const wchar_t* path, FirmwareImage* image) {
+ImageReadFailure ReadFirmwareImageFileStep(const wchar_t* path, FirmwareImage* image) {
     int size = GetFileSizeByRead(path);
     FILE* file = nullptr;
-    if (_wfopen_s(&file, path, L"rb") != 0 || !file) return false;
-    bool read = false;
+    if (_wfopen_s(&file, path, L"rb") != 0 || !file) return ImageReadFailure::Open;
+    ImageReadFailure failure = ImageReadFailure::TooShort;
     if (size >= static_cast<int>(kFirmwareHeaderLength)) {
         image->bytes.reset(new (std::nothrow) BYTE[size]);
         image->size = image->bytes ? static_cast<size_t>(size) : 0;
-        read = image->bytes && fread(image->bytes.get(), 1, image->size, file) == image->size;
+        if (!image->bytes) failure = ImageReadFailure::NoMemory;
+        else if (fread(image->bytes.get(), 1, image->size, file) != image->size) failure = ImageReadFailure::ShortRead;
+        else failure = ImageReadFailure::None;
     }
     fclose(file);
-    return read;
+    return failure;
+}
+
+bool ReadFirmwareImageFile(const wchar_t* path, FirmwareImage* image) {
+    return ReadFirmwareImageFileStep(path, image) == ImageReadFailure::None;
 }
 
 FirmwareImageHeader ReadFirmwareImageHeader(const FirmwareImage& image) {
@@ -135,9 +141,14 @@ FirmwareSectionDescriptor GetSectionDescriptor(const FirmwareImage& image, int i
     return descriptor;
 }
 
-bool CheckImageSections(const FirmwareImage& image, FirmwareImageLayout layout) {
-    if (!ImageTablesFit(image, layout)) return false;
+SectionFault FindSectionFault(const FirmwareImage& image, FirmwareImageLayout layout) {
+    if (!ImageTablesFit(image, layout)) return SectionFault::BeyondEnd;
     for (int i = 0; i < GetSectionCount(image); ++i)
-        if (!SectionIsIntact(image, PlaceOf(image, layout, i))) return false;
-    return true;
+        if (SectionFault fault = SectionFaultOf(image, PlaceOf(image, layout, i)); fault != SectionFault::None)
+            return fault;
+    return SectionFault::None;
+}
+
+bool CheckImageSections(const FirmwareImage& image, FirmwareImageLayout layout) {
+    return FindSectionFault(image, layout) == SectionFault::None;
 }

@@ -54,6 +54,10 @@ struct FirmwareImage {
 
 // Bytes read to the end of the file one at a time; -1 when it cannot be opened.
 int GetFileSizeByRead(const wchar_t* path);
+// Why a whole-file read gave no image.
+enum class ImageReadFailure { None, Open, TooShort, NoMemory, ShortRead };
+// Reads the whole file; says which step failed, None when it was read.
+ImageReadFailure ReadFirmwareImageFileStep(const wchar_t* path, FirmwareImage* image);
 // Reads the whole file: false when it cannot be opened, is shorter than the
 // header, no memory is given, or fewer bytes arrive than it holds.
 bool ReadFirmwareImageFile(const wchar_t* path, FirmwareImage* image);
@@ -77,6 +81,10 @@ bool HasSection(const FirmwareImage& image, FirmwareImageLayout layout, int inde
 // HasSection confirms in a layout with that table.
 FirmwareSectionEntry GetSectionEntry(const FirmwareImage& image, int index);
 FirmwareSectionDescriptor GetSectionDescriptor(const FirmwareImage& image, int index);
+// The first fault of the layout's tables and sections: tables or a section's
+// data beyond the end of the file, or a section whose digest differs.
+enum class SectionFault { None, BeyondEnd, Digest };
+SectionFault FindSectionFault(const FirmwareImage& image, FirmwareImageLayout layout);
 // The tables fit and every section of the layout's table lies inside the file
 // and has the digest stored with it; the first failing section ends the check.
 bool CheckImageSections(const FirmwareImage& image, FirmwareImageLayout layout);

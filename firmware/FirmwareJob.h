@@ -93,6 +93,10 @@ public:
     BOOL m_bCanRestore = TRUE;
     std::atomic<int> m_nPercent{-10};
     std::atomic<int> m_bLoaderStageDone{FALSE};
+    // The progress timer gave up on the job; its worker stops at its next step.
+    std::atomic<int> m_bCancelled{FALSE};
+    // A worker that stops on its own is still at work: the page stays busy.
+    std::atomic<int> m_bWorkerRunning{FALSE};
     std::atomic<int> m_bDone{FALSE};
     std::atomic<int> m_nWarning{FW_WARNING_NONE};
     CDialogMessageBox* m_pMessageBox = nullptr;

@@ -7,6 +7,7 @@
 #include "device/CodeList.h"
 #include "firmware/CameraHeadsetImage.h"
 #include "firmware/FirmwareRoutes.h"
+#include "firmware/ProcessRunner.h"
 #include "link/ModelFamilies.h"
 #include "link/TextFill.h"
 #include "text/CommonTexts.h"
@@ -43,6 +44,8 @@ void ShowModalNotice(CUpdaterDlg* main, const CString& text, int width, int heig
 void CDialogFirmwareUpdate::AdvanceProgress() {
     CUpdaterDlg* main = GetMainDlg();
     CFirmwareJob& job = CurrentJob();
+    // A worker still finishing its step keeps the page busy, its job's text shown.
+    if (job.m_bDone && job.m_bWorkerRunning) return MoveJobTextsToGuide(job);
     if (job.m_bDone) return ReportJobEnd(job);
     if (job.m_nPercent >= 0) {
         ProgressCounters counters{m_nSettleTicks, m_nDfuSkipTicks, m_bNoDfuProgressYet != FALSE,
@@ -59,6 +62,7 @@ void CDialogFirmwareUpdate::AdvanceProgress() {
         }
         case PROGRESS_CLOSE_BOX: CloseJobBox(job); break;
         case PROGRESS_SHOW_HOLD_BOX: ShowHoldBox(job, HoldInstruction(job)); break;
+        case PROGRESS_STALLED: FinishJobWithError(); break;
         case PROGRESS_SUCCEEDED:
             // A pair's first device settling is only half the job: the finish
             // timer starts the second.
@@ -192,6 +196,7 @@ LRESULT CDialogFirmwareUpdate::OnWorkerFinished(WPARAM, LPARAM) {
 void CDialogFirmwareUpdate::FinishJobWithError() {
     CFirmwareJob& job = *g_pFirmwareJob;
     const CUpdaterDlg& main = *g_pFirmwareMainDlg;
+    job.m_bCancelled = TRUE;
     job.Fail(FW_WARNING_FAILED, [&](int language) {
         CString text;
         text.Format(L"%s. %s[26]", GetFailedText(main.m_nPage, main.m_nUsbProductId, language).GetString(),
@@ -199,4 +204,14 @@ void CDialogFirmwareUpdate::FinishJobWithError() {
         return text;
     });
     m_bNewerFirmware = FALSE;
+}
+
+CString CDialogFirmwareUpdate::RunProcessCaptureOutput(const CString& commandLine) {
+    DWORD exitCode = 0;
+    m_strProcessOutput = CaptureProcessOutput(commandLine, kProcessTimeoutMs, &exitCode);
+    // Nothing is known of the program's exit codes: they are kept for whoever looks.
+    CString note;
+    note.Format(L"external program ended with exit code %ld", static_cast<long>(exitCode));
+    ::OutputDebugStringW(note);
+    return m_strProcessOutput;
 }

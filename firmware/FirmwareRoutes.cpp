@@ -36,6 +36,7 @@ const std::vector<FirmwareRoute>& WorkerRoutes() {
         {FirmwareWorker3132, ProgressGroup::B, {std::begin(kCrcLoaderModels), std::end(kCrcLoaderModels)}},
         {FirmwareWorker3052, ProgressGroup::B, {std::begin(kBootloaderFamilyModels), std::end(kBootloaderFamilyModels)}},
         {FirmwareWorker3052, ProgressGroup::E, {std::begin(kButtonHoldModels), std::end(kButtonHoldModels)}},
+        {TwoProcessorUpdateWorker, ProgressGroup::J, {0x5345}},
     };
     return routes;
 }
@@ -56,9 +57,9 @@ const DfuDurationRow kDfuDurations[] = {
 };
 constexpr PhaseDurations kDefaultDurations = {20, 420, 20};
 
-// Groups A to I, in order.
+// Groups A to J, in order.
 constexpr PhaseDurations kGroupDurations[] = {{5, 245, 40}, {5, 700, 65}, {5, 240, 10}, {5, 250, 10}, {5, 700, 65},
-                                              {5, 210, 10}, {5, 220, 10}, {5, 300, 10}, {5, 240, 10}};
+                                              {5, 210, 10}, {5, 220, 10}, {5, 300, 10}, {5, 240, 10}, {20, 420, 20}};
 
 }  // namespace
 

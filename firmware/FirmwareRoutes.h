@@ -18,11 +18,11 @@ using FirmwareWorkerRoutine = DWORD(WINAPI*)(LPVOID page);
 // The progress groups of the worker rows: each group gives its phases their
 // durations and moves the bar its own way while the worker transfers and
 // while the device restarts.
-enum class ProgressGroup { A, B, C, D, E, F, G, H, I };
+enum class ProgressGroup { A, B, C, D, E, F, G, H, I, J };
 
 // Groups E to I ask the user to hold the device's button while the job's
 // hold flag is set.
-inline bool AsksToHoldButton(ProgressGroup group) { return group >= ProgressGroup::E; }
+inline bool AsksToHoldButton(ProgressGroup group) { return group >= ProgressGroup::E && group <= ProgressGroup::I; }
 
 // One row of the routing table: the worker, its progress group and its
 // models. Each model code stands in one row only.

@@ -81,12 +81,44 @@ bool ImageModelAccepted(const FirmwareImage& image, ImageModelRule rule, int tar
     return false;
 }
 
+enum class ImageFault { None, OtherModel, BeyondEnd, Digest };
+
+ImageFault FindImageFault(const FirmwareImage& image, FirmwareImageLayout layout, int sectionsRead,
+                          ImageModelRule rule, int targetModel) {
+    if (image.size < kFirmwareHeaderLength || !ImageModelAccepted(image, rule, targetModel))
+        return ImageFault::OtherModel;
+    switch (FindSectionFault(image, layout)) {
+    case SectionFault::BeyondEnd: return ImageFault::BeyondEnd;
+    case SectionFault::Digest: return ImageFault::Digest;
+    case SectionFault::None: break;
+    }
+    return sectionsRead <= 0 || HasSection(image, layout, sectionsRead - 1) ? ImageFault::None : ImageFault::BeyondEnd;
+}
+
+const wchar_t* ReadFailureTag(const ImageCheckTags* tags, ImageReadFailure failure) {
+    if (!tags) return L"";
+    switch (failure) {
+    case ImageReadFailure::Open: return tags->open;
+    case ImageReadFailure::TooShort: return tags->tooShort;
+    case ImageReadFailure::NoMemory: return tags->noMemory;
+    default: return tags->shortRead;
+    }
+}
+
+const wchar_t* ImageFaultTag(const ImageCheckTags* tags, ImageFault fault) {
+    if (!tags) return L"";
+    switch (fault) {
+    case ImageFault::OtherModel: return tags->otherModel;
+    case ImageFault::BeyondEnd: return tags->beyondEnd;
+    default: return tags->digest;
+    }
+}
+
 }  // namespace
 
 bool ImageAccepted(const FirmwareImage& image, FirmwareImageLayout layout, int sectionsRead, ImageModelRule rule,
                    int targetModel) {
-    return image.size >= kFirmwareHeaderLength && ImageModelAccepted(image, rule, targetModel) &&
-           CheckImageSections(image, layout) && (sectionsRead <= 0 || HasSection(image, layout, sectionsRead - 1));
+    return FindImageFault(image, layout, sectionsRead, rule, targetModel) == ImageFault::None;
 }
 
 BOOL OpenMainDeviceHandles(CUpdaterDlg& main, int count) {
@@ -99,19 +131,40 @@ CFirmwareWorkerFrame::CFirmwareWorkerFrame(CDialogFirmwareUpdate* page)
 CFirmwareWorkerFrame::~CFirmwareWorkerFrame() { CloseOwnHandle(); }
 
 bool CFirmwareWorkerFrame::LoadFirmwareImage(FirmwareImageLayout layout, int sectionsRead, ImageModelRule rule) {
-    if (!ReadFirmwareImageFile(m_pJob->m_strImagePath, &m_image)) {
-        FailFirmwareJob(GetFirmwareCorruptedText, L"", false);
+    return LoadImage(layout, sectionsRead, rule, nullptr);
+}
+
+bool CFirmwareWorkerFrame::LoadFirmwareImage(FirmwareImageLayout layout, int sectionsRead,
+                                             const ImageCheckTags& tags) {
+    return LoadImage(layout, sectionsRead, ImageModelRule::TargetModel, &tags);
+}
+
+bool CFirmwareWorkerFrame::LoadImage(FirmwareImageLayout layout, int sectionsRead, ImageModelRule rule,
+                                     const ImageCheckTags* tags) {
+    if (const ImageReadFailure read = ReadFirmwareImageFileStep(m_pJob->m_strImagePath, &m_image);
+        read != ImageReadFailure::None) {
+        FailFirmwareJob(GetFirmwareCorruptedText, ReadFailureTag(tags, read), false);
         return false;
     }
     m_pJob->m_nState = FW_STATE_IMAGE_VALID;
-    if (!ImageAccepted(m_image, layout, sectionsRead, rule, m_pMain->m_nTargetModel)) {
-        FailFirmwareJob(GetFirmwareCorruptedText, L"", false);
+    const ImageFault fault = FindImageFault(m_image, layout, sectionsRead, rule, m_pMain->m_nTargetModel);
+    if (fault != ImageFault::None) {
+        FailFirmwareJob(GetFirmwareCorruptedText, ImageFaultTag(tags, fault), false);
         return false;
     }
     return true;
 }
 
 void CFirmwareWorkerFrame::PrepareDeviceUpdate(bool restartProgress) {
+    Prepare(restartProgress);
+    BeginTransfer();
+}
+
+void CFirmwareWorkerFrame::PrepareDeviceUpdateWithoutTransfer() { Prepare(true); }
+
+void CFirmwareWorkerFrame::BeginTransfer() { m_pJob->m_nState = FW_STATE_TRANSFER; }
+
+void CFirmwareWorkerFrame::Prepare(bool restartProgress) {
     CUpdaterDlg& main = *m_pMain;
     CFirmwareJob& job = *m_pJob;
     const int page = main.m_nPage, productId = main.m_nUsbProductId;
@@ -130,7 +183,6 @@ void CFirmwareWorkerFrame::PrepareDeviceUpdate(bool restartProgress) {
         job.m_nBoxTicks = 0;
         job.m_nPhaseTicks = 0;
     }
-    job.m_nState = FW_STATE_TRANSFER;
 }
 
 // The update goes on without the archive once the user has read why.
@@ -186,9 +238,9 @@ void CFirmwareWorkerFrame::FailFirmwareJobWithout(FailureReason text, const wcha
     m_pJob->m_bDone = TRUE;
 }
 
-void CFirmwareWorkerFrame::FinishFirmwareWorker() {
+void CFirmwareWorkerFrame::FinishFirmwareWorker(bool restarting) {
     CloseOwnHandle();
-    m_pJob->m_nState = FW_STATE_RESTARTING;
+    if (restarting) m_pJob->m_nState = FW_STATE_RESTARTING;
     ::PostMessageW(m_pPage->m_hWnd, WM_FIRMWARE_WORKER_DONE, 0, 0);
 }
 

@@ -23,6 +23,17 @@ enum class ImageModelRule {
     TargetOrSibling,  // the device's model code, or a sibling's whose image the device takes
 };
 
+// The failure tags of a worker whose texts say which image check failed.
+struct ImageCheckTags {
+    const wchar_t* open;
+    const wchar_t* tooShort;
+    const wchar_t* noMemory;
+    const wchar_t* shortRead;
+    const wchar_t* otherModel;
+    const wchar_t* beyondEnd;  // also tables beyond the end, or fewer sections than read
+    const wchar_t* digest;
+};
+
 // The image names an accepted model, its tables and every section of the
 // layout's table lie inside it with their digests, and it holds at least
 // `sectionsRead` sections.
@@ -45,10 +56,16 @@ public:
     // corrupted".
     bool LoadFirmwareImage(FirmwareImageLayout layout, int sectionsRead = 0,
                            ImageModelRule rule = ImageModelRule::TargetModel);
+    // As above with the device's model, each failed check with its own tag.
+    bool LoadFirmwareImage(FirmwareImageLayout layout, int sectionsRead, const ImageCheckTags& tags);
     // Writes the settings archive on the update page (a failed one waits for
     // the user's OK in state 11), then puts the job into state 7; the page's
     // progress clock starts again unless `restartProgress` is false.
     void PrepareDeviceUpdate(bool restartProgress = true);
+    // As PrepareDeviceUpdate, but the job stays in state 5 until the worker's
+    // device exchanges begin with BeginTransfer.
+    void PrepareDeviceUpdateWithoutTransfer();
+    void BeginTransfer();
     // Opens the main window's first `count` handles on the target model's
     // interfaces where they are 0, up to 100 tries a second apart; false
     // after the job failed with "Cannot get status" as a warning.
@@ -64,9 +81,9 @@ public:
     // Ends the job as failed with Format(form, text) in every UI language,
     // without the failure title.
     void FailFirmwareJobWithout(FailureReason text, const wchar_t* form);
-    // Ends a completed conversation: the worker's own handle closed, state 9,
-    // and the page told to arm its finish timer.
-    void FinishFirmwareWorker();
+    // Ends a completed conversation: the worker's own handle closed, state 9
+    // unless `restarting` is false, and the page told to arm its finish timer.
+    void FinishFirmwareWorker(bool restarting = true);
     // Closes the device handles the worker opened itself.
     void CloseOwnHandle();
 
@@ -79,6 +96,8 @@ public:
     HANDLE* SecondOwnHandle() { return &m_hSecondOwnDevice; }
 
 private:
+    void Prepare(bool restartProgress);
+    bool LoadImage(FirmwareImageLayout layout, int sectionsRead, ImageModelRule rule, const ImageCheckTags* tags);
     void FailWithTexts(const CString& form, FailureReason reason, FailureReason third, int number);
     void WaitForBackupFailedAck();
 

@@ -46,3 +46,9 @@ DWORD WINAPI FirmwareWorker3052(LPVOID page);
 // running firmware shows when asked, checked by CRC-16 when the loader is new
 // enough, then the main sections, the restart and the voice-prompt language.
 DWORD WINAPI FirmwareWorker3132(LPVOID page);
+// Model 0x5345: the microcontroller through the serial loader program, then
+// the Bluetooth part to both loader interfaces.
+DWORD WINAPI TwoProcessorUpdateWorker(LPVOID page);
+// Which of the two loader interfaces (0 or 1) takes the serial-flash
+// requests; it keeps its value when neither says so.
+extern int g_nLoaderControlIndex;

@@ -7,6 +7,7 @@ namespace {
 
 constexpr DWORD kReadChunk = 10240;
 constexpr DWORD kIdlePollMs = 10;
+constexpr DWORD kExitWaitMs = 10000;
 
 // An anonymous pipe whose write end the child inherits; the read end stays ours.
 struct OutputPipe {
@@ -76,7 +77,8 @@ CString FromCodePage(const std::string& bytes) {
 
 }  // namespace
 
-CString CaptureProcessOutput(const CString& commandLine, DWORD timeoutMs) {
+CString CaptureProcessOutput(const CString& commandLine, DWORD timeoutMs, DWORD* exitCode) {
+    if (exitCode) *exitCode = static_cast<DWORD>(-1);
     OutputPipe pipe;
     if (!pipe.Create()) return L"[FAIL]\r\n";
     PROCESS_INFORMATION process = {};
@@ -87,6 +89,11 @@ CString CaptureProcessOutput(const CString& commandLine, DWORD timeoutMs) {
     pipe.CloseWrite();
     output += FromCodePage(ReadUntilClosed(pipe.read, process.hProcess, timeoutMs));
     if (started) {
+        if (exitCode) {
+            // The output has closed; a program that lingers after that is not waited for long.
+            ::WaitForSingleObject(process.hProcess, kExitWaitMs);
+            ::GetExitCodeProcess(process.hProcess, exitCode);
+        }
         ::CloseHandle(process.hThread);
         ::CloseHandle(process.hProcess);
     }

@@ -11,5 +11,7 @@ constexpr DWORD kProcessTimeoutMs = 60 * 60 * 1000;
 // "[SUCCESS]\r\n" or, when the program could not be started, "[FAIL]\r\n",
 // followed by the program's output in the order it wrote it, converted from
 // the user's code page. A program still running after timeoutMs is ended and
-// the output so far returned.
-CString CaptureProcessOutput(const CString& commandLine, DWORD timeoutMs = kProcessTimeoutMs);
+// the output so far returned. `exitCode`, when given, receives the
+// program's exit code (-1 when it did not start).
+CString CaptureProcessOutput(const CString& commandLine, DWORD timeoutMs = kProcessTimeoutMs,
+                             DWORD* exitCode = nullptr);

@@ -75,6 +75,23 @@ ProgressOutcome WorkerFinishing(CFirmwareJob& job, const PhaseDurations& d) {
     return PROGRESS_KEEP;
 }
 
+// Group J: one more per tick, held below 100 until the unit is found again;
+// a serial stage that has not reported by 50 to 55 percent stalled the job.
+ProgressOutcome SerialStageTransfer(CFirmwareJob& job) {
+    constexpr int kStallFrom = 50, kStallTo = 55, kHighestBeforeSuccess = 99;
+    const int percent = std::min(job.m_nPercent + 1, kHighestBeforeSuccess);
+    job.m_nPercent = percent;
+    const bool stalled = percent >= kStallFrom && percent <= kStallTo && !job.m_bLoaderStageDone;
+    return stalled ? PROGRESS_STALLED : PROGRESS_KEEP;
+}
+
+// A worker's job ends when its device is found again, never by time: a unit
+// that is slow to come back would be reported updated while it is still away.
+ProgressOutcome WorkerRestart(CFirmwareJob& job, int model, const PhaseDurations& d, ProgressCounters& c) {
+    const ProgressOutcome outcome = Restart(job, model, d, c);
+    return outcome == PROGRESS_SUCCEEDED ? PROGRESS_KEEP : outcome;
+}
+
 ProgressOutcome TransferOf(const FirmwareRoute* route, CFirmwareJob& job, int model, const PhaseDurations& d,
                            ProgressCounters& c) {
     if (!route) return Transfer(job, model, d, c);
@@ -83,6 +100,7 @@ ProgressOutcome TransferOf(const FirmwareRoute* route, CFirmwareJob& job, int mo
     case ProgressGroup::C:
     case ProgressGroup::D: return WorkerTransfer(job, d, 77);
     case ProgressGroup::B: return WorkerTransfer(job, d, 97);
+    case ProgressGroup::J: return SerialStageTransfer(job);
     default: return HoldTransfer(job, d, c);
     }
 }
@@ -93,13 +111,8 @@ ProgressOutcome RestartOf(const FirmwareRoute* route, CFirmwareJob& job, int mod
     switch (route->group) {
     case ProgressGroup::A: return WorkerFinishing(job, d);
     case ProgressGroup::C:
-    case ProgressGroup::D: {
-        // A worker's job ends when its device is found again, never by time:
-        // a unit that is slow to come back would be reported updated while
-        // it is still away.
-        const ProgressOutcome outcome = Restart(job, model, d, c);
-        return outcome == PROGRESS_SUCCEEDED ? PROGRESS_KEEP : outcome;
-    }
+    case ProgressGroup::D:
+    case ProgressGroup::J: return WorkerRestart(job, model, d, c);
     default:
         if (job.m_bHoldButton) return c.boxShown ? PROGRESS_KEEP : PROGRESS_SHOW_HOLD_BOX;
         WorkerFinishing(job, d);

@@ -10,6 +10,7 @@ enum ProgressOutcome {
     PROGRESS_CLOSE_BOX,         // a notice has been up long enough
     PROGRESS_SUCCEEDED,         // the device finished its restart: the job is done
     PROGRESS_SHOW_HOLD_BOX,     // the device waits for the user to hold its button
+    PROGRESS_STALLED,           // the job stopped moving: it fails
 };
 
 // The page's counters the tick reads and moves.

@@ -43,8 +43,8 @@ HDEVINFO WINAPI GetClassDevs(const GUID* classGuid, PCWSTR enumerator, HWND, DWO
             swprintf(id, 96, L"USB\\VID_%04X&PID_%04X", setup.vendorId, device->UsbProductId());
             set->entries.push_back({L"", MultiString({std::wstring(id) + L"&REV_0100", id}), L"USB Composite Device"});
         } else if (!interfaces && classGuid && IsEqualGUID(*classGuid, d2xx::kPortsClass) && setup.serialPort) {
-            wchar_t name[64];
-            swprintf(name, 64, L"USB Serial Port (COM%d)", setup.serialPort);
+            wchar_t name[64] = L"USB Serial Port";
+            if (setup.serialPort > 0) swprintf(name, 64, L"USB Serial Port (COM%d)", setup.serialPort);
             set->entries.push_back({L"", MultiString({L"FTDIBUS\\COMPORT&VID_0403&PID_6001"}), name});
         }
     }

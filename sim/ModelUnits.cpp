@@ -145,7 +145,9 @@ void AddModelUnit(Simulator& machine, const std::wstring& name, const UnitOption
         if (NeedsMemoryCard(options.model)) InsertMemoryCard(machine, cardFolder);
         return;
     }
-    machine.Add(MainHidUnit(name, options));
+    DeviceSetup unit = MainHidUnit(name, options);
+    if (IsUnitPairModel(options.model)) unit.serialPort = options.serialPort;
+    machine.Add(unit);
     if (IsUnitPairModel(options.model) || IsTwoChannelModel(options.model))
         machine.Add(HidUnit(name + L"-2", kRadioUnit, options));
 }

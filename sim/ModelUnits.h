@@ -22,6 +22,8 @@ struct UnitOptions {
     std::vector<uint16_t> settingWords;
     uint16_t usbProductId = 0;  // of a DFU-served headset; 0: the model's own id where it has one, else 0x6120
     bool inAddressLot = false;  // a DFU-served headset whose address lies in the 0x5060 lot of 0x5011 hardware
+    // The COM number of the 0x5345's USB-serial bridge; 0: no bridge, -1: a bridge without a COM number.
+    int serialPort = 5;
 };
 
 // The first drive letter from R on that the machine does not use.

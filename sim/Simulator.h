@@ -73,7 +73,7 @@ struct DeviceSetup {
     uint8_t stateReply = 0;                                 // data of command 0x12
     std::optional<DeviceInformation> deviceInformation;     // none: command 0x02 fails
     int shortChunkSize = 60;  // bytes per input report of the 62-byte form
-    int serialPort = 0;       // COM number of a USB-serial bridge; 0 none
+    int serialPort = 0;       // COM number of a USB-serial bridge; 0 none, -1 a bridge without one
     DWORD restartMs = 3000;   // how long a DFU manifest keeps the device away
 };
 

@@ -8,6 +8,7 @@
 #include "sim/SideLoader.h"
 #include "sim/MediumLoader.h"
 #include "sim/SectionLoader.h"
+#include "sim/SerialFlashUnit.h"
 #include "sim/TwoInterfaceLoader.h"
 
 namespace sim {
@@ -104,7 +105,7 @@ void InstallTwoProcessorLoader(Device& device, uint16_t model, const std::array<
 }  // namespace
 
 bool HasUpdateLoader(uint16_t model) {
-    return model == kBootloaderModel || IsTwoInterfaceModel(model) || IsSideLoaderModel(model) ||
+    return model == kBootloaderModel || IsUnitPairModel(model) || IsTwoInterfaceModel(model) || IsSideLoaderModel(model) ||
            IsCrcLoaderModel(model) ||
            IsPartReceiverModel(model) || IsSectionLoaderModel(model) || IsListed(model, kLoaderThenBootloaderModels) ||
            IsListed(model, kMediumLoaderModels) || IsListed(model, kLoaderBesideMainModels) ||
@@ -139,6 +140,10 @@ void InstallUpdateLoader(Device& device, uint16_t model, const std::array<uint8_
         InstallSectionLoader(device, {});
     } else if (IsListed(model, kTwoProcessorLoaderModels)) {
         InstallTwoProcessorLoader(device, model, newVersion);
+    } else if (IsUnitPairModel(model)) {
+        SerialFlashUnitSetup setup;
+        setup.versionAfterRestart = newVersion;
+        InstallSerialFlashUnit(device, device.Machine().Get(device.Name() + L"-2"), setup);
     } else if (IsBootloaderFamilyModel(model)) {
         InstallHidBootloader(device, {HidBootloaderSetup{}.restartMs, newVersion});
         if (IsListed(model, kButtonHoldModels)) InstallHoldButtons(device, {});
@@ -181,6 +186,8 @@ std::vector<uint8_t> UpdateLoaderImage(uint16_t model) {
         setup.sections = {{0, 1, Pattern(200, 1)}, {3, 0, Pattern(100, 2)}};
     else if (IsListed(model, kLoaderBesideMainModels))
         setup.sections = {{0, 0, Pattern(2100, 1)}, {1, 1, Pattern(1200, 2)}, {2, 0, Pattern(130, 3)}};
+    else if (IsUnitPairModel(model))
+        setup.sections = {{0, 0, Pattern(2100, 1)}, {0, 1, Pattern(700, 2)}};
     else if (IsListed(model, kTwoProcessorLoaderModels))
         setup.sections = {{0, 0, Pattern(2100, 1)}, {1, 0, Pattern(1100, 2), 1, 1}, {2, 0, Pattern(130, 3)}};
     else if (IsListed(model, kLoaderThenBootloaderModels) || IsListed(model, kMediumLoaderModels))

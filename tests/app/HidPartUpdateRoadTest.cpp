@@ -33,31 +33,32 @@ std::vector<uint8_t> SectionBytes(const FirmwareImage& image, int index) {
     const BYTE* start = image.bytes.get() + section.dwOffset;
     return std::vector<uint8_t>(start, start + section.dwLength);
 }
+// Its serial loader is a real program, given its real seconds against the
+// progress timer's stall guard.
+constexpr uint16_t kSerialFlashModel = 0x5345;
+constexpr unsigned kSerialFlashTimeSpeed = 10;
 
 class HidPartRoad : public MainWindowFixture {
 protected:
-    HidPartRoad() : server(L"part-road"), scratch(L"part-road-image"), machine(kTimeSpeed), binding(machine) {}
+    explicit HidPartRoad(unsigned timeSpeed = kTimeSpeed)
+        : server(L"part-road"), scratch(L"part-road-image"), machine(timeSpeed), binding(machine) {}
 
     void SetUp() override {
         std::string index;
         for (uint16_t model : kModels)
             index += sim::FirmwareIndexLine(std::string(CStringA(GetModelName(model, TRUE)).str()), 1, 1, "new.img");
+        index += sim::FirmwareIndexLine(std::string(CStringA(GetModelName(kSerialFlashModel, TRUE)).str()), 1, 1,
+                                        "new.img");
         server.Put(L"Firmware", index);
         server.UseForProgram();
         MainWindowFixture::SetUp();
     }
 
-    ServerFolder server;
-    ScratchFolder scratch;
-    sim::Simulator machine;
-    sim::ScopedBinding binding;
-};
-
-TEST_F(HidPartRoad, EachWorkerBringsItsUnitToTheNewVersion) {
-    int row = 0;
-    for (uint16_t model : kModels) {
-        SCOPED_TRACE(model);
-        const std::wstring unit = L"unit" + std::to_wstring(++row);
+    // The unit recognised at 1.0, its image chosen on page 3 and UPDATE
+    // pressed; done when it is recognised again at 1.1. The window shows
+    // the versions as `before` and `after`.
+    void UpdateThroughPage(uint16_t model, const std::wstring& unit, const CString& before = L"v1.0",
+                           const CString& after = L"v1.1") {
         sim::UnitOptions options;
         options.model = model;
         sim::AddModelUnit(machine, unit, options, L"");
@@ -79,7 +80,7 @@ TEST_F(HidPartRoad, EachWorkerBringsItsUnitToTheNewVersion) {
         main.ShowRecognitionPage(TRUE, nullptr, 0);
         ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
         ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == 3 && !main.m_bBusy; }, 10000));
-        EXPECT_EQ(L"v1.0", Text(Main(), IDC_STATIC_DEVICE_VERSION).Right(4));
+        EXPECT_EQ(before, Text(Main(), IDC_STATIC_DEVICE_VERSION).Right(before.GetLength()));
 
         const std::wstring image = scratch.File(L"new.img");
         sim::WriteFileBytes(image, sim::UpdateLoaderImage(model));
@@ -97,7 +98,7 @@ TEST_F(HidPartRoad, EachWorkerBringsItsUnitToTheNewVersion) {
             30000))
             << CStringA(main.GetGuideText()).str();
         EXPECT_EQ(L"Firmware updated successfully", main.GetGuideText());
-        EXPECT_EQ(L"v1.1", Text(Main(), IDC_STATIC_DEVICE_VERSION).Right(4));
+        EXPECT_EQ(after, Text(Main(), IDC_STATIC_DEVICE_VERSION).Right(after.GetLength()));
         EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page3-" + std::to_wstring(model) + L"-updated.bmp"));
         if (crcLoader) {
             FirmwareImage sent;
@@ -108,8 +109,38 @@ TEST_F(HidPartRoad, EachWorkerBringsItsUnitToTheNewVersion) {
             EXPECT_EQ(SectionBytes(sent, 1), crcLoader->ApplicationPart(1));
         }
         machine.Remove(unit);
-        if (IsTwoChannelModel(model)) machine.Remove(unit + L"-2");
+        if (IsTwoChannelModel(model) || IsUnitPairModel(model)) machine.Remove(unit + L"-2");
     }
+
+    ServerFolder server;
+    ScratchFolder scratch;
+    sim::Simulator machine;
+    sim::ScopedBinding binding;
+};
+
+TEST_F(HidPartRoad, EachWorkerBringsItsUnitToTheNewVersion) {
+    int row = 0;
+    for (uint16_t model : kModels) {
+        SCOPED_TRACE(model);
+        UpdateThroughPage(model, L"unit" + std::to_wstring(++row));
+    }
+}
+
+class SerialFlashRoad : public HidPartRoad {
+protected:
+    SerialFlashRoad() : HidPartRoad(kSerialFlashTimeSpeed) {}
+};
+
+// A serial loader that writes much on both streams still counts as a flash;
+// the part files it read are gone from beside the program afterwards.
+TEST_F(SerialFlashRoad, TheTwoProcessorUnitIsUpdatedAndNoPartFileStays) {
+    ::SetEnvironmentVariableW(L"DEVMGR_FLASH_LOADER_MODE", L"noisy");
+    // The pair shows its version with a third number.
+    UpdateThroughPage(kSerialFlashModel, L"unit", L"v1.0.0", L"v1.1.0");
+    ::SetEnvironmentVariableW(L"DEVMGR_FLASH_LOADER_MODE", nullptr);
+    for (const wchar_t* part : {L"__yuf_bluetooth_fw__.dfu", L"__yuf_can_fw__.hex"})
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(GetProgramFolder() + part)) << CStringA(part).str();
+    ::DeleteFileW(GetProgramFolder() + L"STMFlashLoader.log");
 }
 
 }  // namespace

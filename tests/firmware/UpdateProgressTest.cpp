@@ -88,6 +88,37 @@ TEST(UpdateProgress, PercentPerTickOfTheDfuRoad) {
     }
 }
 
+// Group J counts one a tick while its worker runs the serial loader; a loader
+// that has not reported by 50 to 55 percent stalls the job, and the bar never
+// reaches 100 before the unit is found again.
+TEST(UpdateProgress, TheSerialStageOf5345MustReportBeforeHalfWay) {
+    struct JCase {
+        const char* name;
+        int percentBefore;
+        bool serialStageDone;
+        int percentAfter;
+        ProgressOutcome outcome;
+    } cases[] = {
+        {"counting", 30, false, 31, PROGRESS_KEEP},
+        {"first tick of the window", 49, false, 50, PROGRESS_STALLED},
+        {"last tick of the window", 54, false, 55, PROGRESS_STALLED},
+        {"past the window", 55, false, 56, PROGRESS_KEEP},
+        {"serial stage reported", 49, true, 50, PROGRESS_KEEP},
+        {"held below success", 99, true, 99, PROGRESS_KEEP},
+        {"the worker's end at 88 counts on", 88, true, 89, PROGRESS_KEEP},
+    };
+    for (const JCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFirmwareJob job;
+        job.m_nState = 7;
+        job.m_nPercent = c.percentBefore;
+        job.m_bLoaderStageDone = c.serialStageDone;
+        int settleTicks = 0, skipTicks = 0;
+        EXPECT_EQ(c.outcome, AdvanceDfuProgress(job, 0x5345, ProgressCounters{settleTicks, skipTicks, true, false}));
+        EXPECT_EQ(c.percentAfter, job.m_nPercent);
+    }
+}
+
 TEST(UpdateProgress, TheTwoEnginesOf5310ShareTheBar) {
     EXPECT_EQ(40, ProgressBarValue(0x5310, 80, 1));
     EXPECT_EQ(90, ProgressBarValue(0x5310, 80, 2));
