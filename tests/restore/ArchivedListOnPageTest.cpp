@@ -192,6 +192,29 @@ TEST_F(ArchivedListOnPage, EachFamilyListsItsArchivedSettingsInEveryLanguage) {
           {&g_strVoicePrompt, Off},
           {&g_strSidetone, Off},
           {&g_strVoiceCommand, On}}},
+        {0x3110, 2, 1,
+         [](CDeviceRecord& a) {
+             a.m_basicSetting[0] = 0x9221;
+             a.m_basicSetting[1] = 0x09CA;
+             a.m_basicSetting[3] = 0x1141;
+         },
+         {{&g_strUnitLanguage, [](int l) { return CString(g_strDeviceLanguage[l][1]); }},
+          {&g_strAudioBoost, On},
+          {&g_strVoxPhone, On},
+          {&g_strVoxIntercom, Off},
+          {&g_strBtIntercomMusicMix, On},
+          {&g_strHdIntercom, Off},
+          {&g_strVoicePrompt, On},
+          {&g_strHighQualityA2dp, On},
+          {&g_strSidetone, Off},
+          {&g_strNoiseControl, Off},
+          {&g_strFmStationGuide, On},
+          {&g_strGuestMode, On},
+          {&g_strVoxSensitivity, [](int l) { return CString(g_strLevel[l][1]); }},
+          {&g_strSmartVolumeControl, [](int l) { return CString(g_strLowMediumHigh[l][0]); }},
+          {&g_strOverlayVolumeManagement, On},
+          {&g_strIntercomOverlaySensitivity, [](int) { return CString(L"3"); }},
+          {&g_strVoiceCommand, Off}}},
         {0x4d06, 1, 0, [](CDeviceRecord& a) { a.m_basicSetting[0] = 0x0125; },
          {{&g_strVoxPhone, On}, {&g_strEnhancedDataRate, Off}, {&g_strHighQualityA2dp, On}, {&g_strSidetone, On}}},
     };

@@ -88,6 +88,13 @@ TEST(ArchivedRowKind, ShowsTheLabelAndValueOfTheArchivedSetting) {
         {"VOX low/medium/high 4", K::VoxSensitivity_WordLowMediumHigh,
          [](CDeviceRecord& r) { r.m_voxSensitivity[0] = 4; }, 0, L"VOX Sensitivity", L""},
         {"VOX stored from 0", K::VoxSensitivity_B2b8to11, B(2, 0), 0, L"VOX Sensitivity", L"Level 1"},
+        {"VOX from 0, stored 9", K::VoxSensitivity_B2b8to11, B(2, 9 << 8), 0, L"VOX Sensitivity", L"Level 10"},
+        {"VOX from 0, stored 10", K::VoxSensitivity_B2b8to11, B(2, 10 << 8), 0, L"VOX Sensitivity", L""},
+        {"VOX bits 7-9 stored 5", K::VoxSensitivity_B2b7to9, B(2, 5 << 7), 0, L"VOX Sensitivity", L"Level 5"},
+        {"VOX bits 7-9 stored 0", K::VoxSensitivity_B2b7to9, B(2, 0xFC7F), 0, L"VOX Sensitivity", L""},
+        {"VOX bits 0-2 stored 0", K::VoxSensitivity_B2b0to2, B(2, 0xFFF8), 0, L"VOX Sensitivity", L""},
+        {"channel setting 9", K::ChannelSetting_B4b6to9, B(4, 9 << 6), 0, L"Channel Setting", L"CH 9"},
+        {"channel setting 0", K::ChannelSetting_B4b6to9, B(4, 0xFC3F), 0, L"Channel Setting", L""},
         // Numbers.
         {"B1 inverse 10", K::IntercomOverlaySensitivity_B1Inverse, B(1, 10), 0, L"Intercom-velmix Sensitivity", L"1"},
         {"B1 inverse 1", K::IntercomOverlaySensitivity_B1Inverse, B(1, 1), 0, L"Intercom-velmix Sensitivity", L"10"},
