@@ -56,17 +56,20 @@ CString SmartVolume(int v, int language) {
 template <auto Getter>
 CString SmartVolumeRule(const CDeviceRecord& r, int language) { return SmartVolume((r.*Getter)(), language); }
 
-CString Equalizer(int v, int language) {
-    static const TextTable* const items[] = {&g_strOff, &g_strBalance, &g_strBassBoost, &g_strMidBoost,
-                                             &g_strTrebleBoost};
-    return (*items[v >= 0 && v < 5 ? v : 0])[language];
+// A stored number picks one of the texts; one outside them reads as the first.
+template <std::size_t N>
+CString Chosen(const TextTable* const (&items)[N], int v, int language) {
+    return (*items[v >= 0 && v < static_cast<int>(N) ? v : 0])[language];
 }
 
-CString SecondEqualizer(int v, int language) {
-    static const TextTable* const items[] = {&g_strMusicBalance, &g_strMusicEnhanced, &g_strVoice, &g_strBassBoost2,
-                                             &g_strTrebleBoost2};
-    return (*items[v >= 0 && v < 5 ? v : 0])[language];
-}
+constexpr const TextTable* kEqualizer[] = {&g_strOff, &g_strBalance, &g_strBassBoost, &g_strMidBoost,
+                                           &g_strTrebleBoost};
+constexpr const TextTable* kSecondEqualizer[] = {&g_strMusicBalance, &g_strMusicEnhanced, &g_strVoice,
+                                                 &g_strBassBoost2, &g_strTrebleBoost2};
+constexpr const TextTable* kEssConfiguration[] = {&g_strEssLight, &g_strHeadlightAndEss, &g_strFlashingLightAndEss,
+                                                  &g_strDisabledFunction};
+
+CString Equalizer(int v, int language) { return Chosen(kEqualizer, v, language); }
 
 template <auto Getter>
 CString EqualizerRule(const CDeviceRecord& r, int language) { return Equalizer((r.*Getter)(), language); }
@@ -101,8 +104,9 @@ CString LanguageWithCzechAndBrazilian(int v, int language) {
 template <auto Getter, CString (*Names)(int, int)>
 CString LanguageRule(const CDeviceRecord& r, int language) { return Names((r.*Getter)(), language); }
 
-// Camera word C3 is not part of the settings archive: its rows keep their
-// place without a value rather than show a value that was never archived.
+// Camera word C3 and the FM radio and smartphone connection flags are not
+// part of the settings archive: their rows keep their place without a value
+// rather than show a value that was never archived.
 CString NotArchived(const CDeviceRecord&, int) { return CString(); }
 
 CString VideoMode(const CDeviceRecord& r, int language, bool threeModes) {
@@ -118,7 +122,7 @@ using R = CDeviceRecord;
 constexpr KindEntry kCatalogue[] = {
     {K::AudioBoost_Rec, &g_strAudioBoost, FieldOnOff<&R::m_bAudioBoost, 1>},
     {K::AutoStartRecording_Rec, &g_strAutoStartRecording, FieldOnOff<&R::m_bAutoStartRecording, 1>},
-    {K::FmRadio2_Rec, &g_strFmRadio2, FieldOnOff<&R::m_bFmRadio, 0>},
+    {K::FmRadio2_Rec, &g_strFmRadio2, NotArchived},
     {K::FmStationGuide_Rec, &g_strFmStationGuide, FieldOnOff<&R::m_bFmStationGuide, 0>},
     {K::HdIntercom_Rec, &g_strHdIntercom, FieldOnOff<&R::m_bHdIntercom, 0>},
     {K::HdVoice_Rec, &g_strHdVoice, FieldOnOff<&R::m_bHdVoice, 0>},
@@ -128,10 +132,12 @@ constexpr KindEntry kCatalogue[] = {
     {K::Overlay_Rec, &g_strOverlay, FieldOnOff<&R::m_bIntercomMusicMix, 0>},
     {K::Sidetone_Rec, &g_strSidetone, FieldOnOff<&R::m_bSidetone, 0>},
     {K::SmartNaviSystem_Rec, &g_strSmartNaviSystem, FieldOnOff<&R::m_bSmartNavi, 0>},
-    {K::SmartphoneConnection_Rec, &g_strSmartphoneConnection, FieldOnOff<&R::m_bSmartphoneConnection, 0>},
+    {K::SmartphoneConnection_Rec, &g_strSmartphoneConnection, NotArchived},
     {K::VoicePrompt_Rec, &g_strVoicePrompt, FieldOnOff<&R::m_bVoicePrompt, 1>},
     {K::VoxIntercom_Rec, &g_strVoxIntercom, FieldOnOff<&R::m_bVoxIntercom, 0>},
     {K::VoxPhone_Rec, &g_strVoxPhone, FieldOnOff<&R::m_bVoxPhone, 0>},
+    {K::AutoOnOff_Rec, &g_strAutoOnOff, FieldOnOff<&R::m_bAutoOnOff, 0>},
+    {K::IntercomMusicMix2_Rec, &g_strIntercomMusicMix2, FieldOnOff<&R::m_bIntercomMusicMix, 0>},
 
     {K::AdvancedFeatures_B2b12, &g_strAdvancedFeatures, BitOnOff<B2, 12, true>},
     {K::AudioBoost_B1b10, &g_strAudioBoost, BitOnOff<B1, 10, false>},
@@ -147,6 +153,7 @@ constexpr KindEntry kCatalogue[] = {
     {K::HdVoice_B4b10, &g_strHdVoice, BitOnOff<B4, 10, true>},
     {K::HighQualityA2dp_B1b5, &g_strHighQualityA2dp, BitOnOff<B1, 5, true>},
     {K::MeshReachOut_B5b9, &g_strMeshReachOut, BitOnOff<B5, 9, true>},
+    {K::MeshReachOut_B4b10, &g_strMeshReachOut, BitOnOff<B4, 10, true>},
     {K::NoiseControl_B1b9, &g_strNoiseControl, BitOnOff<B1, 9, false>},
     {K::OverlayVolumeManagement_B2b6, &g_strOverlayVolumeManagement, BitOnOff<B2, 6, true>},
     {K::OverlayVolumeManagement_B2b6Inverted, &g_strOverlayVolumeManagement, BitOnOff<B2, 6, false>},
@@ -211,10 +218,20 @@ constexpr KindEntry kCatalogue[] = {
     {K::AudioEqualizer_B4b11to13, &g_strAudioEqualizer, EqualizerRule<&R::GetEqualizerB4Bits11To13>},
     {K::AudioEqualizer_B4b11to14, &g_strAudioEqualizer, EqualizerRule<&R::GetEqualizerB4Bits11To14>},
     {K::AudioEqualizer2_B4b11to14, &g_strAudioEqualizer,
-     [](const R& r, int language) { return SecondEqualizer(r.GetEqualizerB4Bits11To14(), language); }},
+     [](const R& r, int language) { return Chosen(kSecondEqualizer, r.GetEqualizerB4Bits11To14(), language); }},
+    {K::EssConfiguration_B3b0to1, &g_strEssConfiguration,
+     [](const R& r, int language) { return Chosen(kEssConfiguration, r.GetEssConfigurationB3(), language); }},
+    // Offered as Low, Medium and High, stored as 1, 2 and 3.
+    {K::EssSensitivity_B3b2to3, &g_strEssSensitivity,
+     [](const R& r, int language) -> CString {
+         const int v = r.GetEssSensitivityB3();
+         return g_strLowMediumHigh[language][v >= 1 && v <= 3 ? v - 1 : 1];
+     }},
 
     {K::VoxSensitivity_B2b0to2, &g_strVoxSensitivity, LevelRule<&R::GetVoxSensitivityB2Bits0To2, 1>},
     {K::VoxSensitivity_B2b7to9, &g_strVoxSensitivity, LevelRule<&R::GetIntercomOverlaySensitivityB2Bits7To9, 1>},
+    {K::MeshIntercomVoxSensitivity_B2b7to9, &g_strMeshIntercomVoxSensitivity,
+     LevelRule<&R::GetIntercomOverlaySensitivityB2Bits7To9, 1>},
     {K::VoxSensitivity_B2b8to11, &g_strVoxSensitivity, LevelRule<&R::GetVoxSensitivityB2Bits8To11, 0>},
     {K::VoxSensitivity_Word, &g_strVoxSensitivity, LevelRule<&R::GetVoxSensitivityWord, 1>},
     {K::VoxSensitivity_WordLowMediumHigh, &g_strVoxSensitivity,

@@ -1,8 +1,11 @@
 // The row sets of the archived-settings list, model family by model family:
 // the 0x4210 family, 0x54xx, 0x55xx, 0x56xx to 0x59xx, 0x6xxx with the
 // 0x4Dx6 units, 0x5530 to 0x5580, the 0x5590, 0x68xx and 0x6510 groups, and
-// 0x3030 to 0x3082 with 0x3500 to 0x3570, and 0x3110 to 0x3152.
+// 0x3030 to 0x3082 with 0x3500 to 0x3570, 0x3110 to 0x3152, 0x3116 to 0x3800,
+// 0x3132 to 0x3900, and the 0x60xx models.
 #include "restore/ArchivedSettingsList.h"
+#include <algorithm>
+#include <initializer_list>
 
 namespace {
 using enum ArchivedRowKind;
@@ -111,6 +114,14 @@ const std::vector<ArchivedListGroup>& ArchivedGroups54xx() {
         {2, {0x5414}, ArchivedGroupBody::RowSets, {{Below(1, 1), Any, kOverlayNoHdVoice}, {From(1, 1), Any, kOverlayFull}}},
         {2, {0x5420}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, kOverlayFull}}},
         {2, {0x5418}, ArchivedGroupBody::RowSets, {{kAnyVersion, Is4, kOverlayNoFmGuide}, {kAnyVersion, Not4, kOverlayFull}}},
+        {2,
+         {0x5416},
+         ArchivedGroupBody::RowSets,
+         {{Below(1, 1), Any,
+           {AudioBoost_Rec, SmartVolumeControl_Word, VoxPhone_Rec, VoxIntercom_Rec, AudioSourcePriority_Rec,
+            HdIntercom_Rec, VoxSensitivity_Word, VoicePrompt_Rec, FmStationGuide_Rec, Sidetone_Rec, NoiseControl_Rec}},
+          {FromBelow(1, 1, 1, 2), Any, kOverlayNoHdVoice},
+          {From(1, 2), Any, kOverlayFull}}},
     };
     return groups;
 }
@@ -529,6 +540,153 @@ const std::vector<ArchivedListGroup>& ArchivedGroups31xx() {
         {1, {0x3152}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, kShortNoFmGuide}}},
         {1, {0x3144}, ArchivedGroupBody::RowSets, {{kAnyVersion, Is4, kShortNoFmGuide}, {kAnyVersion, Not4, kShort}}},
         {1, {0x3127}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, kMusicMix}}},
+    };
+    return groups;
+}
+
+// ---- 0x3116 to 0x3800 and 0x3132 to 0x3900: one layout of B1, B2, B4 and B5 ----
+
+namespace {
+ArchivedRowSet Replaced(ArchivedRowSet rows, ArchivedRowKind from, ArchivedRowKind to) {
+    std::replace(rows.begin(), rows.end(), from, to);
+    return rows;
+}
+ArchivedRowSet Inserted(ArchivedRowSet rows, int at, ArchivedRowKind kind) {
+    rows.insert(rows.begin() + at, kind);
+    return rows;
+}
+ArchivedRowSet Appended(ArchivedRowSet rows, std::initializer_list<ArchivedRowKind> kinds) {
+    rows.insert(rows.end(), kinds);
+    return rows;
+}
+
+// The language, the equalizer, nine single bits, then four settings of B2.
+const ArchivedRowSet& CommonB4Layout() {
+    static const ArchivedRowSet rows = {
+        HeadsetLanguage_B4b0to3, AudioEqualizer_B4b11to14, VoxPhone_B1b0,     VoxIntercom_B1b1,
+        BtIntercomMusicMix_B2b11, HdIntercom_B1b11,        HdVoice_B4b10,     VoicePrompt_B1b3,
+        Sidetone_B1b8,           NoiseControl_B1b9,        FmStationGuide_B1b12, VoxSensitivity_B2b0to2,
+        SmartVolumeControl_B2b3to5, OverlayVolumeManagement_B2b6, IntercomOverlaySensitivity_B2b7to9};
+    return rows;
+}
+}  // namespace
+
+const std::vector<ArchivedListGroup>& ArchivedGroups3116To3800() {
+    // 0x3340 and 0x3400 read whole fields; 0x3400 lacks the accessory and the equalizer.
+    static const ArchivedRowSet k3400 = {VoxPhone_Rec,        VoxIntercom_Rec, IntercomMusicMix_Rec,
+                                         AudioSourcePriority_Rec, HdVoice_Rec, HdIntercom_Rec,
+                                         HeadsetLanguage_B2b0to3, VoicePrompt_Rec, AdvancedFeatures_B2b12};
+    static const ArchivedRowSet k3340 = [] {
+        ArchivedRowSet rows = Replaced(k3400, HeadsetLanguage_B2b0to3, HeadsetLanguage_B2b0to3Skip6);
+        rows.insert(rows.begin(), {HdSpeakerAccessory_B2b13, AudioEqualizer_B2b5to8});
+        return rows;
+    }();
+    // Their language lists leave out Russian.
+    static const ArchivedRowSet k3320 =
+        Appended(Replaced(CommonB4Layout(), HeadsetLanguage_B4b0to3, UnitLanguage_B4b0to3Skip6), {AdvancedFeatures_B2b12});
+    static const ArchivedRowSet k3116 = {
+        UnitLanguage_B4b0to3, AudioBoost_B1b10,  VoxPhone_B1b0,     VoxIntercom_B1b1,     BtIntercomMusicMix_B2b11,
+        HdIntercom_B1b11,     VoicePrompt_B1b3,  HighQualityA2dp_B1b5, Sidetone_B1b8,     NoiseControl_B1b9,
+        FmStationGuide_B1b12, GuestMode_B1b15,   VoxSensitivity_B2b0to2, SmartVolumeControl_B2b3to5,
+        OverlayVolumeManagement_B2b6, IntercomOverlaySensitivity_B2b7to9, VoiceCommand_B2b10};
+    static const ArchivedRowSet k3136 = {UnitLanguage_B4b0to3, VoicePrompt_B1b3, Sidetone_B1b8, FmStationGuide_B1b12,
+                                         OverlayVolumeManagement_B2b6, IntercomOverlaySensitivity_B2b7to9};
+    static const std::vector<ArchivedListGroup> groups = {
+        {1,
+         {0x3300},
+         ArchivedGroupBody::RowSets,
+         {{kAnyVersion, Any,
+           {UnitLanguage_B2b0to3, AudioEqualizer_B2b5to8, VoxPhone_Rec, VoxIntercom_Rec, IntercomMusicMix_Rec,
+            AudioSourcePriority_Rec, HdVoice_Rec, HdIntercom_Rec, VoicePrompt_Rec, Sidetone_Rec, NoiseControl_Rec}}}},
+        {1, {0x3340, 0x3420, 0x3430, 0x3341}, ArchivedGroupBody::RowSetsAndSpeedDial, {{kAnyVersion, Any, k3340}}},
+        {1, {0x3400}, ArchivedGroupBody::RowSetsAndSpeedDial, {{kAnyVersion, Any, k3400}}},
+        {1,
+         {0x3150},
+         ArchivedGroupBody::RowSets,
+         {{kAnyVersion, Any, {UnitLanguage_B2b4to7, VoicePrompt_B1b3, FmStationGuide_B1b12}}}},
+        {2, {0x3320}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, k3320}}},
+        {2, {0x3310, 0x3330}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, Inserted(k3320, 1, HdSpeakerAccessory_B2b13)}}},
+        {2,
+         {0x3116},
+         ArchivedGroupBody::RowSets,
+         {{Below(2, 0), Any, k3116}, {From(2, 0), Any, Without(k3116, GuestMode_B1b15)}}},
+        // The unit's own settings: the mesh intercom's VOX level and reach-out, not B2 bit 6.
+        {2,
+         {0x3800},
+         ArchivedGroupBody::RowSets,
+         {{kAnyVersion, Any,
+           {UnitLanguage_B4b0to3, VoicePrompt_B1b3, Sidetone_B1b8, FmStationGuide_B1b12,
+            MeshIntercomVoxSensitivity_B2b7to9, MeshReachOut_B4b10}}}},
+        {2, {0x3136}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, k3136}}},
+        {2,
+         {0x3118},
+         ArchivedGroupBody::RowSets,
+         {{kAnyVersion, Any,
+           {UnitLanguage_B4b0to3, AudioBoost_B1b10, VoxPhone_B1b0, HdIntercom_B1b11, VoicePrompt_B1b3,
+            NoiseControl_B1b9, FmStationGuide_B1b12, VoxSensitivity_B2b0to2, OverlayVolumeManagement_B2b6,
+            IntercomOverlaySensitivity_B2b7to9}}}},
+        // Bit 6 of B2 reads the other way round here.
+        {2,
+         {0x3142},
+         ArchivedGroupBody::RowSets,
+         {{kAnyVersion, Any,
+           {UnitLanguage_B4b0to3, Sidetone_B1b8, FmStationGuide_B1b12, OverlayVolumeManagement_B2b6Inverted,
+            MicrophoneSensitivity_B2b7to9, FmRadio2_Rec, SmartphoneConnection_Rec}}}},
+    };
+    return groups;
+}
+
+const std::vector<ArchivedListGroup>& ArchivedGroups3132To3900() {
+    // 0x3170 and 0x3217 name languages 9 and 10 Czech and Brazilian Portuguese.
+    static const ArchivedRowSet kMeshReachOut =
+        Appended(Replaced(CommonB4Layout(), HeadsetLanguage_B4b0to3, HeadsetLanguage_B4b0to3Ext), {MeshReachOut_B5b9});
+    static const ArchivedRowSet kSecondEqualizer =
+        Replaced(CommonB4Layout(), AudioEqualizer_B4b11to14, AudioEqualizer2_B4b11to14);
+    static const std::vector<ArchivedListGroup> groups = {
+        {2, {0x3170, 0x3217}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, kMeshReachOut}}},
+        {2,
+         {0x3134, 0x3162, 0x3900, 0x3260, 0x3212, 0x3216, 0x321a, 0x3219, 0x3264, 0x3210, 0x321c, 0x3218, 0x3223,
+          0x3221, 0x3214, 0x3132},
+         ArchivedGroupBody::RowSets,
+         {{kAnyVersion, Any, CommonB4Layout()}}},
+        {2, {0x3211, 0x3215}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, Without(kSecondEqualizer, FmStationGuide_B1b12)}}},
+        {2, {0x3156, 0x3213, 0x3232, 0x3233, 0x3240}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, kSecondEqualizer}}},
+        {2,
+         {0x3148, 0x3154},
+         ArchivedGroupBody::RowSets,
+         {{kAnyVersion, Any, Replaced(CommonB4Layout(), HeadsetLanguage_B4b0to3, UnitLanguage_B4b0to3)}}},
+    };
+    return groups;
+}
+
+// ---- 0x6010 to 0x6036: whole fields, with the ESS settings in B3 ----
+
+const std::vector<ArchivedListGroup>& ArchivedGroups60xx() {
+    static const ArchivedRowSet kNine = {AudioBoost_Rec,  VoxPhone_Rec,        VoxIntercom_Rec,
+                                         HdIntercom_Rec,  VoxSensitivity_Word, VoicePrompt_Rec,
+                                         HighQualityA2dp_Rec, Sidetone_Rec,    NoiseControl_Rec};
+    static const ArchivedRowSet kSmartNavi = Inserted(kNine, 0, SmartNaviSystem_Rec);
+    static const ArchivedRowSet kMusicMix = {
+        IntercomMusicMix2_Rec, SmartNaviSystem_Rec, AutoOnOff_Rec,  AudioBoost_Rec, VoxPhone_Rec,   VoxIntercom_Rec,
+        HdIntercom_Rec,        VoxSensitivity_Word, VoicePrompt_Rec, Sidetone_Rec,  NoiseControl_Rec};
+    static const auto withEss = [](const ArchivedRowSet& rows) {
+        return Appended(rows, {EssConfiguration_B3b0to1, EssSensitivity_B3b2to3});
+    };
+    static const std::vector<ArchivedListGroup> groups = {
+        {2,
+         {0x6010, 0x6012},
+         ArchivedGroupBody::RowSets,
+         {{Below(1, 2), Any, withEss(kNine)}, {From(1, 2), Any, withEss(kSmartNavi)}}},
+        {2, {0x6014, 0x6016}, ArchivedGroupBody::RowSets, {{Below(1, 2), Any, kNine}, {From(1, 2), Any, kSmartNavi}}},
+        {2, {0x6026}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, kSmartNavi}}},
+        {2, {0x6028, 0x6030, 0x6032, 0x6036}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, kMusicMix}}},
+        {3, {0x6034}, ArchivedGroupBody::RowSets, {{kAnyVersion, Any, withEss(kMusicMix)}}},
+        {3, {0x6018}, ArchivedGroupBody::RowSets, {{Below(1, 1), Any, kNine}, {From(1, 1), Any, kSmartNavi}}},
+        {3,
+         {0x6020, 0x6022, 0x6024},
+         ArchivedGroupBody::RowSets,
+         {{kAnyVersion, Any,
+           {SmartNaviSystem_Rec, VoxPhone_Rec, VoxSensitivity_Word, VoicePrompt_Rec, Sidetone_Rec, NoiseControl_Rec}}}},
     };
     return groups;
 }

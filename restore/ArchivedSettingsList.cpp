@@ -5,13 +5,15 @@
 namespace {
 
 constexpr int kBasicView = 1;
+constexpr int kSpeedDialView = 2;
 
 // Every family's groups; a family joins the list by adding its function here.
 using FamilyGroups = const std::vector<ArchivedListGroup>& (*)();
 constexpr FamilyGroups kFamilies[] = {ArchivedGroupsWithoutRows, ArchivedGroups4210,       ArchivedGroups54xx,
                                       ArchivedGroups55xx,        ArchivedGroups56xxTo59xx, ArchivedGroups6xxx4Dx6,
                                       ArchivedGroups5530To5580,  ArchivedGroups5590And68xx, ArchivedGroups30xx35xx,
-                                      ArchivedGroups31xx};
+                                      ArchivedGroups31xx,        ArchivedGroups3116To3800, ArchivedGroups3132To3900,
+                                      ArchivedGroups60xx};
 
 bool InRange(const ArchivedVersionRange& range, const CDeviceRecord& archived) {
     if (range.fromMajor >= 0 && archived.CompareVersion(range.fromMajor, range.fromMinor) < 0) return false;
@@ -35,6 +37,10 @@ const ArchivedListGroup* GroupInChain(int chain, int model) {
 void RunBody(const ArchivedListGroup& group, int viewKind, int hidCapA, const CDeviceRecord& archived,
              ArchivedListPlan& plan) {
     if (group.body == ArchivedGroupBody::Nothing) return;
+    if (viewKind == kSpeedDialView && group.body == ArchivedGroupBody::RowSetsAndSpeedDial) {
+        plan.speedDial = true;
+        return;
+    }
     if (viewKind != kBasicView) {
         plan.hide = true;
         return;

@@ -33,9 +33,11 @@ struct ArchivedRowLine {
 };
 
 enum class ArchivedGroupBody {
-    RowSets,          // the Basic page shows a line's rows; other pages hide the list
-    Nothing,          // no page shows rows, and the list is not hidden
-    HideOutsideBasic  // the Basic page shows no rows; other pages hide the list
+    RowSets,              // the Basic page shows a line's rows; other pages hide the list
+    Nothing,              // no page shows rows, and the list is not hidden
+    HideOutsideBasic,     // the Basic page shows no rows; other pages hide the list
+    RowSetsAndSpeedDial,  // as RowSets, but the Speed Dial page shows the archived
+                          // numbers in the label rows and leaves the list alone
 };
 
 struct ArchivedListGroup {
@@ -56,12 +58,17 @@ const std::vector<ArchivedListGroup>& ArchivedGroups5530To5580();
 const std::vector<ArchivedListGroup>& ArchivedGroups5590And68xx();
 const std::vector<ArchivedListGroup>& ArchivedGroups30xx35xx();
 const std::vector<ArchivedListGroup>& ArchivedGroups31xx();
+const std::vector<ArchivedListGroup>& ArchivedGroups3116To3800();
+const std::vector<ArchivedListGroup>& ArchivedGroups3132To3900();
+const std::vector<ArchivedListGroup>& ArchivedGroups60xx();
 
 // What the list gets for one model: the row sets of the groups that ran, in
-// chain order, and whether a group hid the list.
+// chain order, whether a group hid the list, and whether the label rows
+// show the archived speed-dial numbers.
 struct ArchivedListPlan {
     std::vector<ArchivedRowSet> rowSets;
     bool hide = false;
+    bool speedDial = false;
 };
 
 ArchivedListPlan ResolveArchivedList(int model, int viewKind, int hidCapA, const CDeviceRecord& archived);

@@ -493,6 +493,7 @@ void CDialogFirmwareRestore::FillBackupSettingsList() {
     const ArchivedListPlan plan = ResolveArchivedList(main->m_nTargetModel, viewKind, main->m_nHidCapA, m_archivedRecord);
     for (const ArchivedRowSet& rows : plan.rowSets) WriteArchivedRowSet(rows, main->m_nLanguage);
     if (plan.hide) m_listBackup.ShowWindow(SW_HIDE);
+    if (plan.speedDial) ShowSpeedDialRows();
 }
 
 // Rows are inserted from the top, so a later row set lands above the rows

@@ -33,6 +33,39 @@ struct Case {
     std::vector<Row> rows;
 };
 
+std::vector<Row> Joined(std::vector<Row> first, const std::vector<Row>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// One archive for every 0x60xx model: each row shows a value of its own.
+void Archive60xx(CDeviceRecord& a) {
+    a.m_bAudioBoost = 1;
+    a.m_bVoxPhone = 1;
+    a.m_bVoxIntercom = 0;
+    a.m_bHdIntercom = 1;
+    a.SetVoxSensitivityWord(4);
+    a.m_bVoicePrompt = 0;
+    a.m_bHqA2dp = 0;
+    a.m_bSidetone = 1;
+    a.m_bNoiseControl = 1;
+    a.m_bSmartNavi = 1;
+    a.m_bAutoOnOff = 0;
+    a.m_bIntercomMusicMix = 1;
+    a.m_basicSetting[2] = 0x0006;  // flashing light, low sensitivity
+}
+CString Level4(int language) { return g_strLevel[language][3]; }
+const std::vector<Row> k60xxNine = {{&g_strAudioBoost, Off}, {&g_strVoxPhone, On},    {&g_strVoxIntercom, Off},
+                                    {&g_strHdIntercom, On},  {&g_strVoxSensitivity, Level4}, {&g_strVoicePrompt, On},
+                                    {&g_strHighQualityA2dp, Off}, {&g_strSidetone, On}, {&g_strNoiseControl, Off}};
+const std::vector<Row> kSmartNavi = {{&g_strSmartNaviSystem, On}};
+const std::vector<Row> k60xxMusicMix = {
+    {&g_strIntercomMusicMix2, On}, {&g_strSmartNaviSystem, On},   {&g_strAutoOnOff, Off}, {&g_strAudioBoost, Off},
+    {&g_strVoxPhone, On},          {&g_strVoxIntercom, Off},      {&g_strHdIntercom, On}, {&g_strVoxSensitivity, Level4},
+    {&g_strVoicePrompt, On},       {&g_strSidetone, On},          {&g_strNoiseControl, Off}};
+const std::vector<Row> kEss = {{&g_strEssConfiguration, [](int l) { return CString(g_strFlashingLightAndEss[l]); }},
+                               {&g_strEssSensitivity, [](int l) { return CString(g_strLowMediumHigh[l][0]); }}};
+
 class ArchivedListOnPage : public MainWindowFixture {
 protected:
     void SetUp() override {
@@ -138,6 +171,84 @@ TEST_F(ArchivedListOnPage, EachFamilyListsItsArchivedSettingsInEveryLanguage) {
           {&g_strSidetone, Off},
           {&g_strNoiseControl, On}}},
         {0x5560, 1, 0, [](CDeviceRecord& a) { a.m_bFmStationGuide = 0; }, {{&g_strFmStationGuide, Off}}},
+        {0x3340, 1, 0,
+         [](CDeviceRecord& a) {
+             a.m_basicSetting[1] = (1u << 13) | (1u << 12) | (2u << 5) | 7;  // accessory, advanced, bass boost, 7
+             a.m_bVoxPhone = 1;
+             a.m_bVoxIntercom = 0;
+             a.m_bIntercomMusicMix = 1;
+             a.m_nAudioSourcePriority = 1;
+             a.m_bHdVoice = 0;
+             a.m_bHdIntercom = 1;
+             a.m_bVoicePrompt = 0;
+             a.m_strSpeedDial[0] = L"0301234";
+         },
+         {{&g_strHdSpeakerAccessory, On},
+          {&g_strAudioEqualizer, [](int l) { return CString(g_strBassBoost[l]); }},
+          {&g_strVoxPhone, On},
+          {&g_strVoxIntercom, Off},
+          {&g_strIntercomMusicMix, On},
+          {&g_strAudioSourcePriority, [](int l) { return CString(g_strMusic[l]); }},
+          {&g_strHdVoice, Off},
+          {&g_strHdIntercom, On},
+          {&g_strHeadsetLanguage, [](int l) { return CString(g_strDeviceLanguage[l][7]); }},
+          {&g_strVoicePrompt, On},
+          {&g_strAdvancedFeatures, On}}},
+        {0x3170, 1, 0,
+         [](CDeviceRecord& a) {
+             a.m_basicSetting[0] = (1u << 0) | (1u << 3) | (1u << 11) | (1u << 12);
+             a.m_basicSetting[1] = 3 | (1u << 3) | (1u << 6) | (2u << 7) | (1u << 11);
+             a.m_basicSetting[3] = 11 | (1u << 10) | (4u << 11);  // Czech, HD voice, treble boost
+             a.m_basicSetting[4] = 1u << 9;
+         },
+         {{&g_strHeadsetLanguage, [](int l) { return CString(g_strDeviceLanguage[l][11]); }},
+          {&g_strAudioEqualizer, [](int l) { return CString(g_strTrebleBoost[l]); }},
+          {&g_strVoxPhone, On},
+          {&g_strVoxIntercom, Off},
+          {&g_strBtIntercomMusicMix, On},
+          {&g_strHdIntercom, On},
+          {&g_strHdVoice, On},
+          {&g_strVoicePrompt, Off},
+          {&g_strSidetone, Off},
+          {&g_strNoiseControl, On},
+          {&g_strFmStationGuide, On},
+          {&g_strVoxSensitivity, [](int l) { return CString(g_strLevel[l][2]); }},
+          {&g_strSmartVolumeControl, [](int l) { return CString(g_strLowMediumHigh[l][0]); }},
+          {&g_strOverlayVolumeManagement, On},
+          {&g_strIntercomOverlaySensitivity, [](int) { return CString(L"2"); }},
+          {&g_strMeshReachOut, On}}},
+        {0x5416, 1, 1,
+         [](CDeviceRecord& a) {
+             Archive60xx(a);
+             a.SetSmartVolumeWord(3);
+             a.m_nAudioSourcePriority = 0;
+             a.m_bFmStationGuide = 0;
+         },
+         {{&g_strAudioBoost, Off},
+          {&g_strSmartVolumeControl, [](int l) { return CString(g_strLowMediumHigh[l][2]); }},
+          {&g_strVoxPhone, On},
+          {&g_strVoxIntercom, Off},
+          {&g_strOverlay, On},
+          {&g_strAudioSourcePriority, [](int l) { return CString(g_strIntercom[l]); }},
+          {&g_strHdIntercom, On},
+          {&g_strVoxSensitivity, Level4},
+          {&g_strVoicePrompt, On},
+          {&g_strFmStationGuide, Off},
+          {&g_strSidetone, On},
+          {&g_strNoiseControl, Off}}},
+        {0x6010, 1, 1, Archive60xx, Joined(k60xxNine, kEss)},
+        {0x6014, 1, 2, Archive60xx, Joined(kSmartNavi, k60xxNine)},
+        {0x6026, 1, 0, Archive60xx, Joined(kSmartNavi, k60xxNine)},
+        {0x6028, 1, 0, Archive60xx, k60xxMusicMix},
+        {0x6034, 1, 0, Archive60xx, Joined(k60xxMusicMix, kEss)},
+        {0x6018, 1, 0, Archive60xx, k60xxNine},
+        {0x6020, 1, 0, Archive60xx,
+         {{&g_strSmartNaviSystem, On},
+          {&g_strVoxPhone, On},
+          {&g_strVoxSensitivity, Level4},
+          {&g_strVoicePrompt, On},
+          {&g_strSidetone, On},
+          {&g_strNoiseControl, Off}}},
         {0x5536, 1, 0,
          [](CDeviceRecord& a) {
              a.m_bAudioBoost = 0;
@@ -237,6 +348,7 @@ TEST_F(ArchivedListOnPage, EachFamilyListsItsArchivedSettingsInEveryLanguage) {
                     << "row " << i << ": " << CStringA(shown[i]).str();
         }
         if (c.model == 0x5426) EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page4-list-pl.bmp"));
+        if (c.model == 0x6034) EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page4-list-ess-pl.bmp"));
         ChooseLanguage(UI_LANG_ENGLISH);
         // The archived Speed Dial and FM Radio pages show no list.
         for (int index = 0; index < Page().m_nSettingsPages; ++index) {
@@ -245,6 +357,9 @@ TEST_F(ArchivedListOnPage, EachFamilyListsItsArchivedSettingsInEveryLanguage) {
             Page().m_nSettingsPageIndex = index;
             Page().RefreshBackupView();
             EXPECT_FALSE(ui::IsVisible(Page().m_hWnd, IDC_FR_BACKUP_LIST));
+            if (c.model == 0x3340 && Page().m_aSettingsPageKind[index] == SETTINGS_KIND_SPEED_DIAL)
+                EXPECT_EQ(L"Speed Dial 1:|0301234",
+                          ui::Text(Page().m_hWnd, IDC_FR_LABEL1) + L"|" + ui::Text(Page().m_hWnd, IDC_FR_VALUE1));
         }
         ::DeleteFileW(archive);
     }

@@ -3,8 +3,10 @@
 // each kind's rule.
 #include <gtest/gtest.h>
 #include <functional>
+#include <vector>
 #include "device/DeviceRecord.h"
 #include "restore/ArchivedRowKinds.h"
+#include "text/GlobalTextTables.h"
 
 namespace {
 
@@ -130,6 +132,20 @@ TEST(ArchivedRowKind, ShowsTheLabelAndValueOfTheArchivedSetting) {
          0, L"Video Mode", L""},
         {"tagging interval", K::VideoTaggingInterval_C3b0to1, [](CDeviceRecord& r) { r.m_cameraSetting[2] = 1; }, 0,
          L"Video Tagging Interval", L""},
+        // The music-mix, auto on-off and mesh units; the FM radio flag is not archived either.
+        {"auto on-off 2", K::AutoOnOff_Rec, [](CDeviceRecord& r) { r.m_bAutoOnOff = 2; }, 0, L"Auto On-Off", L"Enabled"},
+        {"auto on-off 0 Korean", K::AutoOnOff_Rec, [](CDeviceRecord&) {}, 5, L"Auto On-Off", L"비활성화"},
+        {"Duoflow French", K::IntercomMusicMix2_Rec, [](CDeviceRecord& r) { r.m_bIntercomMusicMix = 1; }, 1,
+         L"Double flux", L"Activé"},
+        {"Duoflow off", K::IntercomMusicMix2_Rec, [](CDeviceRecord&) {}, 0, L"Duoflow", L"Disabled"},
+        {"reach-out B4 bit 10", K::MeshReachOut_B4b10, B(4, 1 << 10), 0, L"Davi Reach-Out", L"Enabled"},
+        {"reach-out other bits", K::MeshReachOut_B4b10, B(4, 0xFBFF), 0, L"Davi Reach-Out", L"Disabled"},
+        {"mesh VOX level 5", K::MeshIntercomVoxSensitivity_B2b7to9, B(2, 5 << 7), 0, L"Davi Intercom Vox Sensitivity",
+         L"Level 5"},
+        {"mesh VOX level 0", K::MeshIntercomVoxSensitivity_B2b7to9, B(2, 0x7F), 0, L"Davi Intercom Vox Sensitivity",
+         L""},
+        {"FM radio flag not archived", K::FmRadio2_Rec, [](CDeviceRecord& r) { r.m_bFmRadio = 1; }, 0, L"FM Radio",
+         L""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,6 +154,42 @@ TEST(ArchivedRowKind, ShowsTheLabelAndValueOfTheArchivedSetting) {
         const ArchivedRowText text = ApplyRowKind(c.kind, record, c.language);
         EXPECT_STREQ(c.label, text.label.GetString());
         EXPECT_STREQ(c.value, text.value.GetString());
+    }
+}
+
+// Seven languages show the ESS rows in English wordings of their own; the
+// others translate them.
+TEST(ArchivedRowKind, EssRowsInTheLanguagesThatWordThemTheirOwnWay) {
+    struct EssTexts {
+        int language;
+        const wchar_t* name;
+        const wchar_t* configurations[4];
+        const wchar_t* sensitivityName;
+    };
+    const wchar_t* ownWording[4] = {L"ESS ON", L"Position Light + ESS ON", L"Fog Light + ESS ON", L"ESS OFF"};
+    std::vector<EssTexts> cases;
+    for (int language : {UI_LANG_JAPANESE, UI_LANG_KOREAN, UI_LANG_RUSSIAN, UI_LANG_CHINESE, UI_LANG_FINNISH,
+                         UI_LANG_CZECH, UI_LANG_POLISH})
+        cases.push_back({language, L"ESS STATUS", {ownWording[0], ownWording[1], ownWording[2], ownWording[3]},
+                         L"ESS Sensitivity"});
+    cases.push_back({UI_LANG_FRENCH,
+                     L"Configuration ESS",
+                     {L"FEU ESS", L"Phare + ESS", L"Feu clignotant + ESS", L"Fonction désactivée."},
+                     L"Sensibilité ESS"});
+    for (const EssTexts& c : cases) {
+        SCOPED_TRACE(testing::Message() << "language " << c.language);
+        for (DWORD b3 = 0; b3 < 4; ++b3) {
+            CDeviceRecord record;
+            record.m_basicSetting[2] = b3 | 0xFFF0;
+            const ArchivedRowText configuration = ApplyRowKind(K::EssConfiguration_B3b0to1, record, c.language);
+            EXPECT_STREQ(c.name, configuration.label.GetString());
+            EXPECT_STREQ(c.configurations[b3], configuration.value.GetString()) << "B3 bits 0-1 = " << b3;
+        }
+        CDeviceRecord record;
+        record.m_basicSetting[2] = 0x000C;
+        const ArchivedRowText sensitivity = ApplyRowKind(K::EssSensitivity_B3b2to3, record, c.language);
+        EXPECT_STREQ(c.sensitivityName, sensitivity.label.GetString());
+        EXPECT_STREQ(g_strLowMediumHigh[c.language][2], sensitivity.value.GetString());
     }
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 #include "restore/ArchivedSettingsList.h"
+#include "restore/BackupLayout.h"
+#include "device/ModelCatalogue.h"
 #include "tests/support/MainWindowFixture.h"
 #include "text/CommonTexts.h"
 #include "text/GlobalTextTables.h"
@@ -47,6 +49,17 @@ constexpr const wchar_t* BM = L"Bluetooth Intercom Duoflow™";
 constexpr const wchar_t* GM = L"Guest Mode";
 constexpr const wchar_t* CS = L"Channel Setting";
 constexpr const wchar_t* AR = L"Auto-start Recording";
+constexpr const wchar_t* SN = L"Smart Navi System";
+constexpr const wchar_t* AO = L"Auto On-Off";
+constexpr const wchar_t* DF = L"Duoflow";
+constexpr const wchar_t* EC = L"ESS Configuration";
+constexpr const wchar_t* ES = L"ESS Sensitivity";
+constexpr const wchar_t* AF = L"Advanced features";
+constexpr const wchar_t* MR = L"Davi Reach-Out";
+constexpr const wchar_t* MV = L"Davi Intercom Vox Sensitivity";
+constexpr const wchar_t* MI = L"Microphone sensitivity";
+constexpr const wchar_t* FR = L"FM Radio";
+constexpr const wchar_t* SC = L"Smartphone Connection";
 
 struct Case {
     int model;
@@ -84,6 +97,38 @@ protected:
         return rows;
     }
     bool ListShown() { return (Page().m_listBackup.GetStyle() & WS_VISIBLE) != 0; }
+
+    // Every model whose archive the page shows as a list, on a recent
+    // archive whose levels all name an item: the Basic page lists rows with
+    // a label, ":" and a value, except the models whose list stays empty
+    // and the rows of settings the archive does not keep.
+    void ExpectEveryListFamilyCodeListsItsBasicSettings() {
+        const std::set<int> emptyList = {0x3130, 0x6461, 0x6481, 0x6491, 0x6600, 0x6610, 0x6620, 0x6700, 0x6A01, 0x6A04};
+        const std::set<std::wstring> notArchived = {L"Video Mode", L"Video Tagging Interval", L"Loop Recording Interval",
+                                                    L"Video Microphone Gain", L"FM Radio", L"Smartphone Connection"};
+        int codes = 0;
+        for (int model = 0; model <= 0xFFFF; ++model) {
+            if (!GetBackupLayout(model, SETTINGS_KIND_BASIC, CDeviceRecord()).list) continue;
+            ++codes;
+            for (int hidCapA : {3, 4}) {
+                SCOPED_TRACE(testing::Message() << std::hex << "model 0x" << model << std::dec << ", HID capability "
+                                                << hidCapA);
+                Page().m_archivedRecord = CDeviceRecord();
+                Page().m_archivedRecord.m_voxSensitivity[0] = 1;
+                Page().m_archivedRecord.m_basicSetting[1] = 0x0081;  // levels 1 in bits 0-2 and 7-9
+                Page().m_archivedRecord.m_basicSetting[3] = 0x0040;  // channel 1
+                const std::vector<Row> rows = Fill(model, 9, 9, hidCapA);
+                EXPECT_EQ(emptyList.count(model) != 0, rows.empty());
+                for (const Row& row : rows) {
+                    EXPECT_FALSE(row.label.IsEmpty());
+                    EXPECT_EQ(L":", row.colon);
+                    EXPECT_TRUE(!row.value.IsEmpty() || notArchived.count(row.label.GetString()))
+                        << "no value: " << CStringA(row.label).str();
+                }
+            }
+        }
+        EXPECT_EQ(227, codes);
+    }
 
     void ExpectLabels(const std::vector<Case>& cases) {
         for (const Case& c : cases) {
@@ -525,15 +570,18 @@ TEST_F(ArchivedList, ASecondFillGivesTheRowsOnce) {
 
 // Every code of every group, at each archived-version boundary and with
 // and without FM radio: the Basic page lists each setting once, with its
-// label and ":", and the Speed Dial page hides the list.
+// label and ":", and the Speed Dial page hides the list; then every code
+// the page shows as a list.
 TEST_F(ArchivedList, EveryCodeOfTheGroupsListsEachSettingOnce) {
     using Groups = const std::vector<ArchivedListGroup>& (*)();
     const Groups families[] = {ArchivedGroups4210,     ArchivedGroups54xx,     ArchivedGroups55xx,
                                ArchivedGroups56xxTo59xx, ArchivedGroups6xxx4Dx6, ArchivedGroups5530To5580,
-                               ArchivedGroups5590And68xx, ArchivedGroups30xx35xx,   ArchivedGroups31xx};
+                               ArchivedGroups5590And68xx, ArchivedGroups30xx35xx,   ArchivedGroups31xx,
+                               ArchivedGroups3116To3800,  ArchivedGroups3132To3900, ArchivedGroups60xx};
     for (Groups groups : families) {
         for (const ArchivedListGroup& group : groups()) {
-            if (group.body != ArchivedGroupBody::RowSets) continue;
+            if (group.body != ArchivedGroupBody::RowSets && group.body != ArchivedGroupBody::RowSetsAndSpeedDial)
+                continue;
             for (int model : group.models) {
                 for (const ArchivedRowLine& line : group.lines) {
                     const ArchivedVersionRange& v = line.versions;
@@ -557,12 +605,238 @@ TEST_F(ArchivedList, EveryCodeOfTheGroupsListsEachSettingOnce) {
                         }
                         EXPECT_TRUE(ListShown());
                         EXPECT_TRUE(Fill(model, major, minor, hidCapA, 2).empty());
-                        EXPECT_FALSE(ListShown()) << "the Speed Dial page hides the list";
+                        EXPECT_EQ(group.body == ArchivedGroupBody::RowSetsAndSpeedDial, ListShown())
+                            << "the Speed Dial page hides the list unless it shows the numbers";
                     }
                 }
             }
         }
     }
+    ExpectEveryListFamilyCodeListsItsBasicSettings();
+}
+
+// The archive's own firmware picks the rows, whatever firmware the
+// connected device runs.
+TEST_F(ArchivedList, The5416And60xxModelsByArchivedFirmware) {
+    const Labels nine = {AB, VP, VI, HI, VS, PR, HQ, ST, NC};
+    Labels smartNavi = nine;
+    smartNavi.insert(smartNavi.begin(), SN);
+    const auto withEss = [](Labels labels) {
+        labels.insert(labels.end(), {EC, ES});
+        return labels;
+    };
+    const Labels musicMix = {DF, SN, AO, AB, VP, VI, HI, VS, PR, ST, NC};
+    const Labels b5416Below11 = {AB, SV, VP, VI, AP, HI, VS, PR, FG, ST, NC};
+    const Labels b5416From11 = {AB, SV, VP, VI, OV, AP, HI, VS, PR, FG, ST, NC};
+    const Labels b5416From12 = {AB, SV, VP, VI, OV, AP, HV, HI, VS, PR, FG, ST, NC};
+    for (int connectedMajor : {0, 2}) {
+        SCOPED_TRACE(testing::Message() << "connected device at " << connectedMajor << ".0");
+        main.m_deviceRecord.m_nVersionMajor = connectedMajor;
+        main.m_deviceRecord.m_nVersionMinor = 0;
+        ExpectLabels({
+            {0x5416, 1, 0, 3, b5416Below11},
+            {0x5416, 1, 1, 3, b5416From11},
+            {0x5416, 1, 2, 4, b5416From12},
+            {0x5416, 1, 10, 3, b5416From12},
+            {0x6010, 1, 1, 3, withEss(nine)},
+            {0x6010, 0, 9, 3, withEss(nine)},
+            {0x6012, 1, 2, 3, withEss(smartNavi)},
+            {0x6012, 2, 0, 4, withEss(smartNavi)},
+            {0x6014, 1, 1, 3, nine},
+            {0x6016, 1, 2, 3, smartNavi},
+            {0x6018, 1, 0, 3, nine},
+            {0x6018, 1, 1, 3, smartNavi},
+            {0x6026, 0, 1, 3, smartNavi},
+            {0x6028, 1, 0, 3, musicMix},
+            {0x6030, 9, 0, 3, musicMix},
+            {0x6032, 1, 0, 4, musicMix},
+            {0x6036, 1, 0, 3, musicMix},
+            {0x6034, 1, 0, 3, withEss(musicMix)},
+            {0x6020, 1, 0, 3, {SN, VP, VS, PR, ST, NC}},
+            {0x6022, 0, 0, 3, {SN, VP, VS, PR, ST, NC}},
+            {0x6024, 5, 0, 4, {SN, VP, VS, PR, ST, NC}},
+        });
+    }
+    // A release candidate of 1.1 counts as 1.1.
+    Page().m_archivedRecord.m_nVersionType = 1;
+    EXPECT_EQ(b5416From11.size(), Fill(0x5416, 1, 1, 3).size());
+    Page().m_archivedRecord.m_nVersionType = 0;
+    EXPECT_TRUE(Fill(0x6034, 1, 0, 3, 2).empty());
+    EXPECT_FALSE(ListShown());
+}
+
+// The ESS rows read bits 0-1 and 2-3 of B3 and nothing else.
+TEST_F(ArchivedList, EssRowsReadTheirTwoBitsOfB3) {
+    struct EssCase {
+        int model, major, minor;
+        DWORD b3;
+        const wchar_t* configuration;
+        const wchar_t* sensitivity;
+    };
+    const EssCase cases[] = {
+        {0x6010, 1, 1, 0, L"ESS LIGHT", L"Medium"},
+        {0x6010, 1, 1, 1, L"Headlight + ESS", L"Medium"},
+        {0x6010, 1, 1, 2, L"Flashing light + ESS", L"Medium"},
+        {0x6010, 1, 1, 3, L"Disabled function.", L"Medium"},
+        {0x6010, 1, 1, 12, L"ESS LIGHT", L"High"},
+        {0x6012, 1, 2, 4, L"ESS LIGHT", L"Low"},
+        {0x6012, 1, 2, 8, L"ESS LIGHT", L"Medium"},
+        {0x6034, 1, 0, 0xFFF7, L"Disabled function.", L"Low"},
+    };
+    for (const EssCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << "model 0x" << c.model << ", B3 0x" << c.b3);
+        Page().m_archivedRecord = CDeviceRecord();
+        Page().m_archivedRecord.m_basicSetting[2] = c.b3;
+        const std::vector<Row> rows = Fill(c.model, c.major, c.minor, 3);
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_STREQ(EC, rows[rows.size() - 2].label.GetString());
+        EXPECT_STREQ(c.configuration, rows[rows.size() - 2].value.GetString());
+        EXPECT_STREQ(ES, rows.back().label.GetString());
+        EXPECT_STREQ(c.sensitivity, rows.back().value.GetString());
+    }
+}
+
+TEST_F(ArchivedList, The3116To3900ModelsByArchivedFirmware) {
+    const Labels common = {HL, EQ, VP, VI, BM, HI, HV, PR, ST, NC, FG, VS, SV, VM, IO};
+    const auto replaced = [](Labels labels, size_t row, const wchar_t* label) {
+        labels[row] = label;
+        return labels;
+    };
+    Labels meshReachOut = common;
+    meshReachOut.push_back(MR);
+    Labels b3320 = replaced(common, 0, UL);
+    b3320.push_back(AF);
+    Labels b3310 = b3320;
+    b3310.insert(b3310.begin() + 1, SA);
+    Labels b3211 = common;
+    b3211.erase(b3211.begin() + 10);
+    const Labels b3116 = {UL, AB, VP, VI, BM, HI, PR, HQ, ST, NC, FG, GM, VS, SV, VM, IO, VC};
+    Labels b3116From20 = b3116;
+    b3116From20.erase(b3116From20.begin() + 11);
+    const Labels b3400 = {VP, VI, MM, AP, HV, HI, HL, PR, AF};
+    Labels b3340 = b3400;
+    b3340.insert(b3340.begin(), {SA, EQ});
+    main.m_deviceRecord.m_nVersionMajor = 2;
+    ExpectLabels({
+        {0x3300, 1, 0, 3, {UL, EQ, VP, VI, MM, AP, HV, HI, PR, ST, NC}},
+        {0x3340, 1, 0, 3, b3340},
+        {0x3341, 1, 0, 4, b3340},
+        {0x3420, 1, 0, 3, b3340},
+        {0x3430, 1, 0, 3, b3340},
+        {0x3400, 1, 0, 3, b3400},
+        {0x3150, 1, 0, 3, {UL, PR, FG}},
+        {0x3320, 1, 0, 3, b3320},
+        {0x3310, 1, 0, 3, b3310},
+        {0x3330, 1, 0, 3, b3310},
+        {0x3116, 1, 9, 3, b3116},
+        {0x3116, 2, 0, 3, b3116From20},
+        {0x3800, 1, 0, 3, {UL, PR, ST, FG, MV, MR}},
+        {0x3136, 1, 0, 3, {UL, PR, ST, FG, VM, IO}},
+        {0x3118, 1, 0, 3, {UL, AB, VP, HI, PR, NC, FG, VS, VM, IO}},
+        {0x3142, 1, 0, 3, {UL, ST, FG, VM, MI, FR, SC}},
+        {0x3170, 1, 0, 3, meshReachOut},
+        {0x3217, 1, 0, 3, meshReachOut},
+        {0x3132, 1, 0, 3, common},
+        {0x3264, 1, 0, 3, common},
+        {0x3900, 1, 0, 3, common},
+        {0x3211, 1, 0, 3, b3211},
+        {0x3215, 1, 0, 3, b3211},
+        {0x3156, 1, 0, 3, common},
+        {0x3240, 1, 0, 3, common},
+        {0x3148, 1, 0, 3, replaced(common, 0, UL)},
+        {0x3154, 1, 0, 3, replaced(common, 0, UL)},
+    });
+    // An archive of 1.x lists its 1.x rows while a 2.0 device is connected.
+    main.m_deviceRecord.m_nVersionMajor = 0;
+    EXPECT_EQ(b3116From20.size(), Fill(0x3116, 2, 0, 3).size());
+}
+
+// One row of one archive: the value a user reads there, where models that
+// share a layout read a bit, a sense or a language list differently.
+TEST_F(ArchivedList, The3116To3900RowsReadTheModelsOwnSettings) {
+    struct ValueCase {
+        const char* name;
+        int model;
+        void (*archive)(CDeviceRecord& r);
+        size_t row;
+        const wchar_t* label;
+        const wchar_t* value;
+    };
+    const ValueCase cases[] = {
+        {"0x3142 bit 6 clear is on", 0x3142, [](CDeviceRecord&) {}, 3, VM, L"Enabled"},
+        {"0x3136 bit 6 clear is off", 0x3136, [](CDeviceRecord&) {}, 4, VM, L"Disabled"},
+        {"0x3142 FM radio is not archived", 0x3142, [](CDeviceRecord& r) { r.m_bFmRadio = 1; }, 5, FR, L""},
+        {"0x3142 smartphone connection is not archived", 0x3142,
+         [](CDeviceRecord& r) { r.m_bSmartphoneConnection = 1; }, 6, SC, L""},
+        {"0x3142 microphone level", 0x3142, [](CDeviceRecord& r) { r.m_basicSetting[1] = 4 << 7; }, 4, MI, L"4"},
+        {"0x3320 stored 7 without Russian", 0x3320, [](CDeviceRecord& r) { r.m_basicSetting[3] = 7; }, 0, UL,
+         L"Chinese"},
+        {"0x3320 stored 6 without Russian", 0x3320, [](CDeviceRecord& r) { r.m_basicSetting[3] = 6; }, 0, UL, L"Dutch"},
+        {"0x3116 stored 6", 0x3116, [](CDeviceRecord& r) { r.m_basicSetting[3] = 6; }, 0, UL, L"Russian"},
+        {"0x3116 stored 7", 0x3116, [](CDeviceRecord& r) { r.m_basicSetting[3] = 7; }, 0, UL, L"Chinese"},
+        {"0x3170 stored 9", 0x3170, [](CDeviceRecord& r) { r.m_basicSetting[3] = 9; }, 0, HL, L"Czech"},
+        {"0x3170 stored 12", 0x3170, [](CDeviceRecord& r) { r.m_basicSetting[3] = 12; }, 0, HL,
+         L"Brazilian Portuguese"},
+        {"0x3217 stored 10", 0x3217, [](CDeviceRecord& r) { r.m_basicSetting[3] = 10; }, 0, HL,
+         L"Brazilian Portuguese"},
+        {"0x3217 stored 11", 0x3217, [](CDeviceRecord& r) { r.m_basicSetting[3] = 11; }, 0, HL, L"Czech"},
+        {"0x3132 stored 9", 0x3132, [](CDeviceRecord& r) { r.m_basicSetting[3] = 9; }, 0, HL, L"Japanese"},
+        {"0x3132 stored 10", 0x3132, [](CDeviceRecord& r) { r.m_basicSetting[3] = 10; }, 0, HL, L"Finnish"},
+        {"0x3132 stored 11", 0x3132, [](CDeviceRecord& r) { r.m_basicSetting[3] = 11; }, 0, HL, L"English"},
+        {"0x3132 stored 12", 0x3132, [](CDeviceRecord& r) { r.m_basicSetting[3] = 12; }, 0, HL, L"English"},
+        {"0x3148 names the same value as a unit language", 0x3148, [](CDeviceRecord& r) { r.m_basicSetting[3] = 4; },
+         0, UL, L"German"},
+        {"0x3132 equalizer 2", 0x3132, [](CDeviceRecord& r) { r.m_basicSetting[3] = 2 << 11; }, 1, EQ,
+         L"Bass Boost"},
+        {"0x3211 second equalizer 2", 0x3211, [](CDeviceRecord& r) { r.m_basicSetting[3] = 2 << 11; }, 1, EQ,
+         L"Voice"},
+        {"0x3800 mesh VOX level", 0x3800, [](CDeviceRecord& r) { r.m_basicSetting[1] = 5 << 7; }, 4, MV, L"Level 5"},
+        {"0x3800 mesh VOX level 0", 0x3800, [](CDeviceRecord& r) { r.m_basicSetting[1] = 1 << 6; }, 4, MV, L""},
+        {"0x3800 reach-out from B4", 0x3800, [](CDeviceRecord& r) { r.m_basicSetting[3] = 1 << 10; }, 5, MR,
+         L"Enabled"},
+        {"0x3800 B2 bit 6 is no reach-out", 0x3800, [](CDeviceRecord& r) { r.m_basicSetting[1] = 1 << 6; }, 5, MR,
+         L"Disabled"},
+        {"0x3420 stored 7 without Russian", 0x3420, [](CDeviceRecord& r) { r.m_basicSetting[1] = 7; }, 8, HL,
+         L"Chinese"},
+        {"0x3420 stored 5", 0x3420, [](CDeviceRecord& r) { r.m_basicSetting[1] = 5; }, 8, HL, L"Dutch"},
+        {"0x3400 stored 7", 0x3400, [](CDeviceRecord& r) { r.m_basicSetting[1] = 7; }, 6, HL, L"Chinese"},
+        {"0x3340 equalizer from bits 5-8", 0x3340, [](CDeviceRecord& r) { r.m_basicSetting[1] = 1 << 6; }, 1, EQ,
+         L"Bass Boost"},
+    };
+    for (const ValueCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Page().m_archivedRecord = CDeviceRecord();
+        c.archive(Page().m_archivedRecord);
+        const std::vector<Row> rows = Fill(c.model, 1, 0, 3);
+        ASSERT_LT(c.row, rows.size());
+        EXPECT_STREQ(c.label, rows[c.row].label.GetString());
+        EXPECT_STREQ(c.value, rows[c.row].value.GetString());
+    }
+}
+
+// The Speed Dial page of these archives shows the three numbers in the
+// label rows and leaves the list as it is; the FM Radio page hides it.
+TEST_F(ArchivedList, SpeedDialPageOfThe3340And3400Archives) {
+    for (int model : {0x3340, 0x3341, 0x3420, 0x3430, 0x3400}) {
+        SCOPED_TRACE(testing::Message() << std::hex << "model 0x" << model);
+        Page().m_archivedRecord = CDeviceRecord();
+        Page().m_archivedRecord.m_strSpeedDial[0] = L"0301234";
+        Page().m_archivedRecord.m_strSpeedDial[2] = L"112";
+        for (int row = 0; row < 3; ++row) Page().m_staticLabel[row].SetWindowText(L"-");
+        EXPECT_TRUE(Fill(model, 1, 0, 3, 3).empty());
+        EXPECT_FALSE(ListShown());
+        EXPECT_EQ(L"-", Page().m_staticLabel[0].GetWindowText());
+        EXPECT_TRUE(Fill(model, 1, 0, 3, 2, UI_LANG_GERMAN).empty());
+        EXPECT_TRUE(ListShown());
+        const wchar_t* expected[3][2] = {{L"Kurzwahl 1:", L"0301234"}, {L"Kurzwahl 2:", L"Leer"}, {L"Kurzwahl 3:", L"112"}};
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(expected[row][0], Page().m_staticLabel[row].GetWindowText());
+            EXPECT_EQ(expected[row][1], Page().m_staticValue[row].GetWindowText());
+        }
+    }
+    // Other models of the family hide the list on their Speed Dial page.
+    EXPECT_TRUE(Fill(0x3300, 1, 0, 3, 2).empty());
+    EXPECT_FALSE(ListShown());
 }
 
 }  // namespace
