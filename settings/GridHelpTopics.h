@@ -13,7 +13,10 @@ using namespace DeviceSettingPageText;
 inline constexpr HelpTopic kAdaptiveLight = HelpAsIs(GetHelpTextAdaptiveLight, 160);
 inline constexpr HelpTopic kAdvancedFeatures = HelpAsIs(GetHelpTextAdvancedFeatures, 240);
 inline constexpr HelpTopic kAudioBoost = HelpNamed(GetHelpTextAudioBoost, 150, TableText<g_strAudioBoost>);
+inline constexpr HelpTopic kAudioBoostMaxVolume = HelpAsIs(GetHelpTextAudioBoostMaxVolume, 150);
+inline constexpr HelpTopic kAudioBoostWithEqualizer = HelpAsIs(GetHelpTextAudioBoostWithEqualizer, 150);
 inline constexpr HelpTopic kAudioEqualizer = HelpAsIs(GetHelpTextAudioEqualizer, 270);
+inline constexpr HelpTopic kAudioEqualizerMusicPresets = HelpAsIs(GetHelpTextAudioEqualizerMusicPresets, 310);
 inline constexpr HelpTopic kAudioSourcePriority = HelpAsIs(GetHelpTextAudioSourcePriority, 230);
 inline constexpr HelpTopic kAutoOff = HelpAsIs(GetHelpTextAutoOff, 180);
 inline constexpr HelpTopic kAutoOnOff = HelpAsIs(GetHelpTextAutoOnOff, 180);
@@ -38,10 +41,13 @@ inline constexpr HelpTopic kOverlaySensitivityMusic = HelpAsIs(GetHelpTextOverla
 inline constexpr HelpTopic kOverlaySensitivityMusicFmGps = HelpAsIs(GetHelpTextOverlaySensitivityMusicFmGps, 240);
 inline constexpr HelpTopic kOverlayVolumeManagement = HelpAsIs(GetHelpTextOverlayVolumeManagement, 220);
 inline constexpr HelpTopic kOverlayVolumeManagementMusic = HelpAsIs(GetHelpTextOverlayVolumeManagementMusic, 220);
+inline constexpr HelpTopic kPartnerMic = HelpAsIs(GetHelpTextPartnerMic, 150);
 inline constexpr HelpTopic kSidetone = HelpAsIs(GetHelpTextSidetone, 160);
 inline constexpr HelpTopic kSimpleMode = HelpAsIs(GetHelpTextSimpleMode, 180);
 inline constexpr HelpTopic kSmartNaviSystem = HelpAsIs(GetHelpTextSmartNaviSystem, 180);
+inline constexpr HelpTopic kSpeakers = HelpAsIs(GetHelpTextSpeakers, 180);
 inline constexpr HelpTopic kUnitLanguage = HelpAsIs(GetHelpTextUnitLanguage, 180);
+inline constexpr HelpTopic kVoiceAssistant = HelpAsIs(GetHelpTextVoiceAssistant, 240);
 inline constexpr HelpTopic kVoicePrompt = HelpAsIs(GetHelpTextVoicePrompt, 130);
 inline constexpr HelpTopic kVoxIntercom =
     HelpNamed(GetHelpTextVoxIntercom, 230, TableText<g_strVoxIntercom>, TableText<g_strVoxIntercom>);

@@ -42,27 +42,58 @@ inline constexpr TextFn kPartnerSpeakers3[] = {TableText<g_strPartnerSpeakersA>,
 inline constexpr TextFn kIntercomMusic[] = {TableText<g_strIntercom>, TableText<g_strMusic>};
 
 // The setting words' single bits, as the rows of the 0x31xx and 0x32xx
-// families read them.
+// families read them, each with its usual help.
 inline constexpr RowDescription kVoxPhoneB1 =
     WithHelp(Check(TableText<g_strVoxPhone>, WordBit<1, 0>, Sense::EnableWhenSet), help::kVoxPhone);
-inline constexpr RowDescription kVoxIntercomB1 = Check(TableText<g_strVoxIntercom>, WordBit<1, 1>, Sense::EnableWhenSet);
+inline constexpr RowDescription kVoxIntercomB1 =
+    WithHelp(Check(TableText<g_strVoxIntercom>, WordBit<1, 1>, Sense::EnableWhenSet), help::kVoxIntercom);
 inline constexpr RowDescription kVoicePromptB1 =
     WithHelp(Check(TableText<g_strVoicePrompt>, WordBit<1, 3>, Sense::EnableWhenClear), help::kVoicePrompt);
-inline constexpr RowDescription kHighQualityA2dpB1 = Check(TableText<g_strHighQualityA2dp>, WordBit<1, 5>, Sense::EnableWhenSet);
-inline constexpr RowDescription kSidetoneB1 = Check(TableText<g_strSidetone>, WordBit<1, 8>, Sense::EnableWhenSet);
-inline constexpr RowDescription kNoiseControlB1 = Check(TableText<g_strNoiseControl>, WordBit<1, 9>, Sense::EnableWhenClear);
-inline constexpr RowDescription kAudioBoostB1 = Check(TableText<g_strAudioBoost>, WordBit<1, 10>, Sense::EnableWhenClear);
-inline constexpr RowDescription kHdIntercomB1 = Check(TableText<g_strHdIntercom>, WordBit<1, 11>, Sense::EnableWhenSet);
+inline constexpr RowDescription kHighQualityA2dpB1 =
+    WithHelp(Check(TableText<g_strHighQualityA2dp>, WordBit<1, 5>, Sense::EnableWhenSet), help::kHighQualityA2dp);
+inline constexpr RowDescription kSidetoneB1 =
+    WithHelp(Check(TableText<g_strSidetone>, WordBit<1, 8>, Sense::EnableWhenSet), help::kSidetone);
+inline constexpr RowDescription kNoiseControlB1 =
+    WithHelp(Check(TableText<g_strNoiseControl>, WordBit<1, 9>, Sense::EnableWhenClear), help::kNoiseControl);
+inline constexpr RowDescription kAudioBoostB1 =
+    WithHelp(Check(TableText<g_strAudioBoost>, WordBit<1, 10>, Sense::EnableWhenClear), help::kAudioBoost);
+inline constexpr RowDescription kHdIntercomB1 =
+    WithHelp(Check(TableText<g_strHdIntercom>, WordBit<1, 11>, Sense::EnableWhenSet), help::kHdIntercom);
 inline constexpr RowDescription kFmStationGuideB1 =
     WithHelp(Check(TableText<g_strFmStationGuide>, WordBit<1, 12>, Sense::EnableWhenSet), help::kFmStationGuide);
-inline constexpr RowDescription kGuestModeB1 = Check(TableText<g_strGuestMode>, WordBit<1, 15>, Sense::EnableWhenSet);
+inline constexpr RowDescription kGuestModeB1 =
+    WithHelp(Check(TableText<g_strGuestMode>, WordBit<1, 15>, Sense::EnableWhenSet), help::kGuestMode);
 inline constexpr RowDescription kOverlayVolumeManagementB2 =
-    Check(TableText<g_strOverlayVolumeManagement>, WordBit<2, 6>, Sense::EnableWhenSet);
-inline constexpr RowDescription kVoiceCommandB2 = Check(TableText<g_strVoiceCommand>, WordBit<2, 10>, Sense::EnableWhenSet);
-inline constexpr RowDescription kBtIntercomMusicMixB2 = Check(TableText<g_strBtIntercomMusicMix>, WordBit<2, 11>, Sense::EnableWhenSet);
-inline constexpr RowDescription kHdVoiceB4 = Check(TableText<g_strHdVoice>, WordBit<4, 10>, Sense::EnableWhenSet);
-inline constexpr RowDescription kVoiceAssistantB5 = Check(TableText<g_strVoiceAssistant>, WordBit<5, 8>, Sense::EnableWhenSet);
-inline constexpr RowDescription kMeshReachOutB5 = Check(TableText<g_strMeshReachOut>, WordBit<5, 9>, Sense::EnableWhenSet);
+    WithHelp(Check(TableText<g_strOverlayVolumeManagement>, WordBit<2, 6>, Sense::EnableWhenSet),
+             help::kOverlayVolumeManagement);
+inline constexpr RowDescription kVoiceCommandB2 =
+    WithHelp(Check(TableText<g_strVoiceCommand>, WordBit<2, 10>, Sense::EnableWhenSet), help::kVoiceCommand);
+inline constexpr RowDescription kBtIntercomMusicMixB2 =
+    WithHelp(Check(TableText<g_strBtIntercomMusicMix>, WordBit<2, 11>, Sense::EnableWhenSet),
+             help::kBtIntercomMusicMix);
+inline constexpr RowDescription kHdVoiceB4 =
+    WithHelp(Check(TableText<g_strHdVoice>, WordBit<4, 10>, Sense::EnableWhenSet), help::kHdVoice);
+inline constexpr RowDescription kVoiceAssistantB5 =
+    WithHelp(Check(TableText<g_strVoiceAssistant>, WordBit<5, 8>, Sense::EnableWhenSet), help::kVoiceAssistant);
+inline constexpr RowDescription kMeshReachOutB5 =
+    WithHelp(Check(TableText<g_strMeshReachOut>, WordBit<5, 9>, Sense::EnableWhenSet), help::kMeshReachOut);
+
+// The Bluetooth Intercom Duoflow™ exclusion: switching Duoflow on switches
+// HD Intercom and HD Voice off, switching either of those on switches
+// Duoflow off, and the grid is built anew.
+inline void DuoflowSwitchesHdOff(CDeviceRecord& edit, int on)
+{
+    if (!on) return;
+    WordBit<1, 11>.write(edit, 0);
+    WordBit<4, 10>.write(edit, 0);
+}
+inline void HdSwitchesDuoflowOff(CDeviceRecord& edit, int on)
+{
+    if (on) WordBit<2, 11>.write(edit, 0);
+}
+inline constexpr RowDescription kDuoflowB2 = Exclusive(kBtIntercomMusicMixB2, DuoflowSwitchesHdOff);
+inline constexpr RowDescription kHdIntercomB1ExcludingDuoflow = Exclusive(kHdIntercomB1, HdSwitchesDuoflowOff);
+inline constexpr RowDescription kHdVoiceB4ExcludingDuoflow = Exclusive(kHdVoiceB4, HdSwitchesDuoflowOff);
 
 inline constexpr SettingAccess kLanguageB4 = Accessor<&CDeviceRecord::GetLanguageB4Bits0To3, &CDeviceRecord::SetLanguageB4Bits0To3>;
 inline constexpr SettingAccess kVoxSensitivityB2 =
@@ -78,38 +109,72 @@ inline constexpr SettingAccess kSpeakerTypeB5Bits0To3{
     [](CDeviceRecord& r, int stored) { r.SetSpeakerTypeB5Bits0To3(stored - 8); }};
 
 inline constexpr RowDescription kUnitLanguageB4 =
-    List(TableText<g_strUnitLanguage>, Items(kLanguages11), kLanguageB4, IndexTransform::Value);
+    WithHelp(List(TableText<g_strUnitLanguage>, Items(kLanguages11), kLanguageB4, IndexTransform::Value),
+             help::kUnitLanguage);
+// The headset language of B4 is explained with its voice commands on some
+// models and without them on others.
 inline constexpr RowDescription kHeadsetLanguageB4 =
-    List(TableText<g_strHeadsetLanguage>, Items(kLanguages11), kLanguageB4, IndexTransform::Value);
+    WithHelp(List(TableText<g_strHeadsetLanguage>, Items(kLanguages11), kLanguageB4, IndexTransform::Value),
+             help::kHeadsetLanguage);
+inline constexpr RowDescription kHeadsetLanguageB4WithCommands =
+    WithHelp(kHeadsetLanguageB4, help::kHeadsetLanguageAndCommands);
+// Czech and Brazilian Portuguese among the headset languages.
+inline constexpr RowDescription kHeadsetLanguageCzPtB4 =
+    WithHelp(List(TableText<g_strHeadsetLanguage>, Items(kLanguages11CzPt), kLanguageB4, IndexTransform::Value),
+             help::kHeadsetLanguageAndCommands);
 inline constexpr RowDescription kVoxSensitivity =
-    List(TableText<g_strVoxSensitivity>, Items(kLevels5), kVoxSensitivityB2, IndexTransform::ValueMinus1);
+    WithHelp(List(TableText<g_strVoxSensitivity>, Items(kLevels5), kVoxSensitivityB2, IndexTransform::ValueMinus1),
+             help::kVoxSensitivity);
 inline constexpr RowDescription kSmartVolume =
-    List(TableText<g_strSmartVolumeControl>, Items(kDisableLowMediumHigh), kSmartVolumeB2, IndexTransform::Value);
+    WithHelp(List(TableText<g_strSmartVolumeControl>, Items(kDisableLowMediumHigh), kSmartVolumeB2, IndexTransform::Value),
+             help::kSmartVolumeControl);
 inline constexpr RowDescription kOverlaySensitivity =
-    List(TableText<g_strIntercomOverlaySensitivity>, Items(kLevels5), kOverlaySensitivityB2, IndexTransform::ValueMinus1);
+    WithHelp(List(TableText<g_strIntercomOverlaySensitivity>, Items(kLevels5), kOverlaySensitivityB2, IndexTransform::ValueMinus1),
+             help::kOverlaySensitivityMusicFmGps);
 
 // The partner microphone: the nibble holds 8 for off, 9 for on; any other
 // value shows as on.
 inline constexpr SettingAccess kPartnerMicOn{
     [](const CDeviceRecord& r) -> int { return r.GetPartnerMicB5Bits4To7() != 8; },
     [](CDeviceRecord& r, int on) { r.SetPartnerMicB5Bits4To7(on ? 1 : 0); }};
-inline constexpr RowDescription kPartnerMic = Check(TableText<g_strPartnerMic>, kPartnerMicOn, Sense::EnableWhenSet);
-inline constexpr RowDescription kPartnerSpeakers =
-    List(TableText<g_strSpeakers>, Items(kSpeakers2), kSpeakerTypeB5Bits0To3, IndexTransform::ValueMinus8);
+inline constexpr RowDescription kPartnerMic =
+    WithHelp(Check(TableText<g_strPartnerMic>, kPartnerMicOn, Sense::EnableWhenSet), help::kPartnerMic);
+inline constexpr RowDescription kPartnerSpeakers = WithHelp(
+    List(TableText<g_strSpeakers>, Items(kSpeakers2), kSpeakerTypeB5Bits0To3, IndexTransform::ValueMinus8), help::kSpeakers);
 
-// The equalizer's second list belongs to one speaker type.
+// The equalizer's second list, and the music presets its help explains,
+// belong to one speaker type.
 template <int SpeakerType>
 ItemList EqualizerForSpeakerType(const GridContext& c)
 {
     return c.edit.GetSpeakerTypeB5Bits0To3() == SpeakerType ? Items(kEqualizer2) : Items(kEqualizer);
 }
-inline constexpr RowDescription kEqualizerB4 =
-    List(TableText<g_strAudioEqualizer>, Items(kEqualizer), kEqualizerB4Bits11To14, IndexTransform::Value);
-inline constexpr RowDescription kEqualizer2B4 =
-    List(TableText<g_strAudioEqualizer>, Items(kEqualizer2), kEqualizerB4Bits11To14, IndexTransform::Value);
 template <int SpeakerType>
-constexpr RowDescription kEqualizerBySpeakerType = PickedList(TableText<g_strAudioEqualizer>, EqualizerForSpeakerType<SpeakerType>,
-                                                              kEqualizerB4Bits11To14, IndexTransform::Value);
+HelpTopic EqualizerHelpForSpeakerType(const GridContext& c)
+{
+    const bool presets = c.edit.GetSpeakerTypeB5Bits0To3() == SpeakerType;
+    return presets ? help::kAudioEqualizerMusicPresets : HelpAsIs(DeviceSettingPageText::GetHelpTextAudioEqualizer, 310);
+}
+inline constexpr RowDescription kEqualizerB4 =
+    WithHelp(List(TableText<g_strAudioEqualizer>, Items(kEqualizer), kEqualizerB4Bits11To14, IndexTransform::Value),
+             help::kAudioEqualizer);
+inline constexpr RowDescription kEqualizer2B4 =
+    WithHelp(List(TableText<g_strAudioEqualizer>, Items(kEqualizer2), kEqualizerB4Bits11To14, IndexTransform::Value),
+             help::kAudioEqualizerMusicPresets);
+template <int SpeakerType>
+constexpr RowDescription kEqualizerBySpeakerType =
+    WithPickedHelp(PickedList(TableText<g_strAudioEqualizer>, EqualizerForSpeakerType<SpeakerType>, kEqualizerB4Bits11To14,
+                              IndexTransform::Value),
+                   EqualizerHelpForSpeakerType<SpeakerType>);
+
+// The rows of the units without partner speakers, from the 0x3132 group on;
+// the Audio Boost help is the group's own.
+HelpTopic OwnSpeakerAudioBoostHelp(const GridContext& c);
+inline constexpr RowDescription kOwnSpeakerRows[] = {
+    kHeadsetLanguageB4WithCommands, kEqualizerBySpeakerType<1>, WithPickedHelp(kAudioBoostB1, OwnSpeakerAudioBoostHelp),
+    kVoxPhoneB1, kVoxIntercomB1, kDuoflowB2, kHdIntercomB1ExcludingDuoflow, kHdVoiceB4ExcludingDuoflow,
+    kVoiceAssistantB5, kVoicePromptB1, kSidetoneB1, kNoiseControlB1, kFmStationGuideB1, kVoxSensitivity, kSmartVolume,
+    kOverlayVolumeManagementB2, kOverlaySensitivity, kMeshReachOutB5};
 
 // The record's plain on/off flags, as the 0x30xx, 0x40xx and 0x321b rows read them.
 inline constexpr RowDescription kVoxPhoneFlag =
@@ -162,9 +227,11 @@ inline constexpr RowDescription kVoxSensitivityB2Bits9To11 =
 inline constexpr SettingAccess kSmartVolumeWord = Accessor<&CDeviceRecord::GetSmartVolumeWord, &CDeviceRecord::SetSmartVolumeWord>;
 inline constexpr SettingAccess kVoxSensitivityWord = Accessor<&CDeviceRecord::GetVoxSensitivityWord, &CDeviceRecord::SetVoxSensitivityWord>;
 inline constexpr RowDescription kSmartVolumeWordRow =
-    List(TableText<g_strSmartVolumeControl>, Items(kDisableLowMediumHigh), kSmartVolumeWord, IndexTransform::Value);
+    WithHelp(List(TableText<g_strSmartVolumeControl>, Items(kDisableLowMediumHigh), kSmartVolumeWord, IndexTransform::Value),
+             help::kSmartVolumeControl);
 inline constexpr RowDescription kVoxSensitivityWordRow =
-    List(TableText<g_strVoxSensitivity>, Items(kLevels5), kVoxSensitivityWord, IndexTransform::ValueMinus1);
+    WithHelp(List(TableText<g_strVoxSensitivity>, Items(kLevels5), kVoxSensitivityWord, IndexTransform::ValueMinus1),
+             help::kVoxSensitivity);
 inline constexpr RowDescription kAudioBoostFlag =
     WithHelp(Check(TableText<g_strAudioBoost>, Flag<&CDeviceRecord::m_bAudioBoost>, Sense::EnableWhenClear),
              help::kAudioBoost);
@@ -206,10 +273,14 @@ inline constexpr RowDescription kOverlaySensitivityB2Bits11To13 =
     WithHelp(List(TableText<g_strIntercomOverlaySensitivity>, Items(kLevels5), kSensitivityB2Bits11To13, IndexTransform::ValueMinus1),
              help::kOverlaySensitivityMusicFmGps);
 
-// The music-mix headsets' common list with the VOX sensitivity word.
+// The music-mix headsets' common list, without and with the VOX sensitivity word.
+inline constexpr RowDescription kMusicMixRows[] = {
+    kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix,
+    kHdIntercomFlagByMix, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag, kNoiseControlFlag};
 inline constexpr RowDescription kMusicMixRowsWithVoxSensitivity[] = {
-    kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
-    kVoxSensitivityWordRow, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag, kNoiseControlFlag};
+    kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix,
+    kHdIntercomFlagByMix, kVoxSensitivityWordRow, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag,
+    kNoiseControlFlag};
 
 // The unit languages by the device's language variant.
 inline constexpr TextFn kUnitLanguagesA[] = {DeviceLanguage<0>, DeviceLanguage<1>, DeviceLanguage<2>, DeviceLanguage<3>,

@@ -1,13 +1,12 @@
 // Grid rows of the 0x3110 headset family: single bits of B1, B2 and B4.
+#include "settings/GridRowCatalogue.h"
 #include "settings/GridRows.h"
-#include "settings/GridRowsBitHelp.h"
 
 namespace settings {
 
 namespace {
 
-using namespace bithelp;
-using catalogue::DisabledWhen;
+using namespace catalogue;
 using R = CDeviceRecord;
 
 bool Bit(const CDeviceRecord& r, int word, int bit) { return (r.m_basicSetting[word - 1] >> bit) & 1; }
@@ -38,88 +37,93 @@ void BoostOffWithOtherSpeakers(CDeviceRecord& r, int)
 }
 ItemList EqualizerBySpeakers(const GridContext& c)
 {
-    return c.edit.GetSpeakerTypeB4Bits14To15() == 1 ? Items(catalogue::kEqualizer2) : Items(catalogue::kEqualizer);
+    return c.edit.GetSpeakerTypeB4Bits14To15() == 1 ? Items(kEqualizer2) : Items(kEqualizer);
 }
 
-constexpr RowDescription kHdIntercomByMusicMix = Greyed(kHdIntercom, GreyWhileBtMusicMix);
-constexpr SettingAccess kEqualizerB4 = Accessor<&R::GetEqualizerB4Bits11To13, &R::SetEqualizerB4Bits11To13>;
+constexpr RowDescription kHdIntercomByMusicMix = Greyed(kHdIntercomB1, GreyWhileBtMusicMix);
+constexpr SettingAccess kEqualizerB4Bits11To13 = Accessor<&R::GetEqualizerB4Bits11To13, &R::SetEqualizerB4Bits11To13>;
 constexpr SettingAccess kSpeakerTypeB4 = Accessor<&R::GetSpeakerTypeB4Bits14To15, &R::SetSpeakerTypeB4Bits14To15>;
 constexpr RowDescription kAccessory =
     WithEffect(WithHelp(Check(TableText<g_strHdSpeakerAccessory>, WordBit<4, 10>, Sense::EnableWhenSet),
-                        HelpAsIs(DeviceSettingPageText::GetHelpTextHdSpeakerAccessory, 180)),
+                        help::kHdSpeakerAccessory),
                AccessoryTurnsAudioBoostOffB1);
 constexpr RowDescription kEqualizerRow =
-    WithHelp(List(TableText<g_strAudioEqualizer>, Items(catalogue::kEqualizer), kEqualizerB4, IndexTransform::Value,
+    WithHelp(List(TableText<g_strAudioEqualizer>, Items(kEqualizer), kEqualizerB4Bits11To13, IndexTransform::Value,
                   GreyWithoutAccessory),
-             HelpAsIs(DeviceSettingPageText::GetHelpTextAudioEqualizer, 270));
+             help::kAudioEqualizer);
 constexpr RowDescription kReachOutB4 =
-    WithHelp(Check(TableText<g_strMeshReachOut>, WordBit<4, 14>, Sense::EnableWhenSet), kReachOutHelp);
-constexpr RowDescription kHardwareBoost = Greyed(kAudioBoost, GreyBoostByHardware);
+    WithHelp(Check(TableText<g_strMeshReachOut>, WordBit<4, 14>, Sense::EnableWhenSet), help::kMeshReachOut);
+constexpr RowDescription kHardwareBoost = Greyed(kAudioBoostB1, GreyBoostByHardware);
 constexpr RowDescription kHardwareAccessory = Greyed(kAccessory, GreyAccessoryByHardware);
 // This unit's row 0 opens the headset-language help.
 constexpr RowDescription kUnitLanguageHeadsetHelp =
-    WithHelp(catalogue::kUnitLanguageB4, HelpAsIs(DeviceSettingPageText::GetHelpTextHeadsetLanguage, 180));
+    WithHelp(kUnitLanguageB4, help::kHeadsetLanguage);
 
-constexpr RowDescription kBelow11[] = {kAudioBoost, kVoxPhone, kVoxIntercom, kHdIntercom, kVoicePrompt,
-                                       kHighQualityA2dp, kSidetone, kNoiseControl, kFmStationGuide, kGuestMode,
-                                       kVoxSensitivity, kSmartVolume, kOverlayVolumeManagement, kOverlaySensitivity,
-                                       kVoiceCommand};
-constexpr RowDescription kWithMusicMix[] = {kAudioBoost, kVoxPhone, kVoxIntercom, kBtIntercomMusicMix, kHdIntercomByMusicMix,
-                                            kVoicePrompt, kHighQualityA2dp, kSidetone, kNoiseControl,
-                                            kFmStationGuide, kGuestMode, kVoxSensitivity, kSmartVolume,
-                                            kOverlayVolumeManagement, kOverlaySensitivity, kVoiceCommand};
-constexpr RowDescription kWithLanguage[] = {kUnitLanguage, kAudioBoost, kVoxPhone, kVoxIntercom, kBtIntercomMusicMix,
-                                            kHdIntercomByMusicMix, kVoicePrompt, kHighQualityA2dp, kSidetone, kNoiseControl,
-                                            kFmStationGuide, kGuestMode, kVoxSensitivity, kSmartVolume,
-                                            kOverlayVolumeManagement, kOverlaySensitivity, kVoiceCommand};
-constexpr RowDescription kWithoutGuestMode[] = {kUnitLanguage, kAudioBoost, kVoxPhone, kVoxIntercom,
-                                                kBtIntercomMusicMix, kHdIntercomByMusicMix, kVoicePrompt, kHighQualityA2dp,
-                                                kSidetone, kNoiseControl, kFmStationGuide, kVoxSensitivity,
-                                                kSmartVolume, kOverlayVolumeManagement, kOverlaySensitivity,
-                                                kVoiceCommand};
-constexpr RowDescription kAccessoryNoFm[] = {kUnitLanguage, kVoxPhone, kVoxIntercom, kBtIntercomMusicMix, kHdIntercomByMusicMix,
-                                             kVoicePrompt, kHighQualityA2dp, kSidetone, kNoiseControl,
-                                             kVoxSensitivity, kSmartVolume, kOverlayVolumeManagement, kOverlaySensitivity,
-                                             kVoiceCommand, kHardwareBoost, kHardwareAccessory, kEqualizerRow};
-constexpr RowDescription kAccessoryWithFm[] = {kUnitLanguage, kVoxPhone, kVoxIntercom, kBtIntercomMusicMix,
-                                               kHdIntercomByMusicMix, kVoicePrompt, kHighQualityA2dp, kSidetone,
-                                               kNoiseControl, kFmStationGuide, kVoxSensitivity, kSmartVolume,
-                                               kOverlayVolumeManagement, kOverlaySensitivity, kVoiceCommand,
+constexpr RowDescription kBelow11[] = {kAudioBoostB1, kVoxPhoneB1, kVoxIntercomB1, kHdIntercomB1, kVoicePromptB1,
+                                       kHighQualityA2dpB1, kSidetoneB1, kNoiseControlB1, kFmStationGuideB1,
+                                       kGuestModeB1, kVoxSensitivity, kSmartVolume, kOverlayVolumeManagementB2,
+                                       kOverlaySensitivity, kVoiceCommandB2};
+constexpr RowDescription kWithMusicMix[] = {kAudioBoostB1, kVoxPhoneB1, kVoxIntercomB1, kBtIntercomMusicMixB2,
+                                            kHdIntercomByMusicMix, kVoicePromptB1, kHighQualityA2dpB1, kSidetoneB1,
+                                            kNoiseControlB1, kFmStationGuideB1, kGuestModeB1, kVoxSensitivity,
+                                            kSmartVolume, kOverlayVolumeManagementB2, kOverlaySensitivity,
+                                            kVoiceCommandB2};
+constexpr RowDescription kWithLanguage[] = {kUnitLanguageB4, kAudioBoostB1, kVoxPhoneB1, kVoxIntercomB1,
+                                            kBtIntercomMusicMixB2, kHdIntercomByMusicMix, kVoicePromptB1,
+                                            kHighQualityA2dpB1, kSidetoneB1, kNoiseControlB1, kFmStationGuideB1,
+                                            kGuestModeB1, kVoxSensitivity, kSmartVolume, kOverlayVolumeManagementB2,
+                                            kOverlaySensitivity, kVoiceCommandB2};
+constexpr RowDescription kWithoutGuestMode[] = {kUnitLanguageB4, kAudioBoostB1, kVoxPhoneB1, kVoxIntercomB1,
+                                                kBtIntercomMusicMixB2, kHdIntercomByMusicMix, kVoicePromptB1,
+                                                kHighQualityA2dpB1, kSidetoneB1, kNoiseControlB1, kFmStationGuideB1,
+                                                kVoxSensitivity, kSmartVolume, kOverlayVolumeManagementB2,
+                                                kOverlaySensitivity, kVoiceCommandB2};
+constexpr RowDescription kAccessoryNoFm[] = {kUnitLanguageB4, kVoxPhoneB1, kVoxIntercomB1, kBtIntercomMusicMixB2,
+                                             kHdIntercomByMusicMix, kVoicePromptB1, kHighQualityA2dpB1, kSidetoneB1,
+                                             kNoiseControlB1, kVoxSensitivity, kSmartVolume, kOverlayVolumeManagementB2,
+                                             kOverlaySensitivity, kVoiceCommandB2, kHardwareBoost, kHardwareAccessory,
+                                             kEqualizerRow};
+constexpr RowDescription kAccessoryWithFm[] = {kUnitLanguageB4, kVoxPhoneB1, kVoxIntercomB1, kBtIntercomMusicMixB2,
+                                               kHdIntercomByMusicMix, kVoicePromptB1, kHighQualityA2dpB1, kSidetoneB1,
+                                               kNoiseControlB1, kFmStationGuideB1, kVoxSensitivity, kSmartVolume,
+                                               kOverlayVolumeManagementB2, kOverlaySensitivity, kVoiceCommandB2,
                                                kHardwareBoost, kHardwareAccessory, kEqualizerRow};
-constexpr RowDescription kReachOutNoFm[] = {kUnitLanguage, kVoxPhone, kVoxIntercom, kBtIntercomMusicMix, kHdIntercomByMusicMix,
-                                            kVoicePrompt, kHighQualityA2dp, kSidetone, kNoiseControl,
-                                            kVoxSensitivity, kSmartVolume, kOverlayVolumeManagement, kOverlaySensitivity,
-                                            kVoiceCommand, kHardwareBoost, kHardwareAccessory, kEqualizerRow, kReachOutB4};
-constexpr RowDescription kReachOutWithFm[] = {kUnitLanguage, kVoxPhone, kVoxIntercom, kBtIntercomMusicMix,
-                                              kHdIntercomByMusicMix, kVoicePrompt, kHighQualityA2dp, kSidetone,
-                                              kNoiseControl, kFmStationGuide, kVoxSensitivity, kSmartVolume,
-                                              kOverlayVolumeManagement, kOverlaySensitivity, kVoiceCommand,
+constexpr RowDescription kReachOutNoFm[] = {kUnitLanguageB4, kVoxPhoneB1, kVoxIntercomB1, kBtIntercomMusicMixB2,
+                                            kHdIntercomByMusicMix, kVoicePromptB1, kHighQualityA2dpB1, kSidetoneB1,
+                                            kNoiseControlB1, kVoxSensitivity, kSmartVolume, kOverlayVolumeManagementB2,
+                                            kOverlaySensitivity, kVoiceCommandB2, kHardwareBoost, kHardwareAccessory,
+                                            kEqualizerRow, kReachOutB4};
+constexpr RowDescription kReachOutWithFm[] = {kUnitLanguageB4, kVoxPhoneB1, kVoxIntercomB1, kBtIntercomMusicMixB2,
+                                              kHdIntercomByMusicMix, kVoicePromptB1, kHighQualityA2dpB1, kSidetoneB1,
+                                              kNoiseControlB1, kFmStationGuideB1, kVoxSensitivity, kSmartVolume,
+                                              kOverlayVolumeManagementB2, kOverlaySensitivity, kVoiceCommandB2,
                                               kHardwareBoost, kHardwareAccessory, kEqualizerRow, kReachOutB4};
-constexpr RowDescription k3112From30[] = {kAudioBoost, kVoxPhone, kVoxIntercom, kBtIntercomMusicMix, kHdIntercomByMusicMix,
-                                          kVoicePrompt, kHighQualityA2dp, kSidetone, kNoiseControl,
-                                          kFmStationGuide, kVoxSensitivity, kSmartVolume, kOverlayVolumeManagement,
-                                          kOverlaySensitivity, kVoiceCommand};
-constexpr RowDescription k3112From31[] = {kVoxPhone, kVoxIntercom, kBtIntercomMusicMix, kHdIntercomByMusicMix, kVoicePrompt,
-                                          kHighQualityA2dp, kSidetone, kNoiseControl, kFmStationGuide,
-                                          kVoxSensitivity, kSmartVolume, kOverlayVolumeManagement, kOverlaySensitivity,
-                                          kVoiceCommand, Greyed(kAudioBoost, GreyWhileAccessory), kAccessory,
-                                          kEqualizerRow};
+constexpr RowDescription k3112From30[] = {kAudioBoostB1, kVoxPhoneB1, kVoxIntercomB1, kBtIntercomMusicMixB2,
+                                          kHdIntercomByMusicMix, kVoicePromptB1, kHighQualityA2dpB1, kSidetoneB1,
+                                          kNoiseControlB1, kFmStationGuideB1, kVoxSensitivity, kSmartVolume,
+                                          kOverlayVolumeManagementB2, kOverlaySensitivity, kVoiceCommandB2};
+constexpr RowDescription k3112From31[] = {kVoxPhoneB1, kVoxIntercomB1, kBtIntercomMusicMixB2, kHdIntercomByMusicMix,
+                                          kVoicePromptB1, kHighQualityA2dpB1, kSidetoneB1, kNoiseControlB1,
+                                          kFmStationGuideB1, kVoxSensitivity, kSmartVolume, kOverlayVolumeManagementB2,
+                                          kOverlaySensitivity, kVoiceCommandB2,
+                                          Greyed(kAudioBoostB1, GreyWhileAccessory), kAccessory, kEqualizerRow};
 constexpr RowDescription k3112From33[] = {
-    kVoxPhone, kVoxIntercom, kBtIntercomMusicMix, kHdIntercomByMusicMix, kVoicePrompt, kHighQualityA2dp, kSidetone,
-    kNoiseControl, kFmStationGuide, kVoxSensitivity, kSmartVolume, kOverlayVolumeManagement, kOverlaySensitivity,
-    kVoiceCommand, Greyed(kAudioBoost, GreyWithPartnerSpeakers),
-    WithEffect(WithHelp(List(TableText<g_strSpeakers>, Items(catalogue::kSpeakers3), kSpeakerTypeB4, IndexTransform::Value),
-                        HelpAsIs(DeviceSettingPageText::GetHelpTextSpeakers, 180)),
+    kVoxPhoneB1, kVoxIntercomB1, kBtIntercomMusicMixB2, kHdIntercomByMusicMix, kVoicePromptB1, kHighQualityA2dpB1, kSidetoneB1,
+    kNoiseControlB1, kFmStationGuideB1, kVoxSensitivity, kSmartVolume, kOverlayVolumeManagementB2, kOverlaySensitivity,
+    kVoiceCommandB2, Greyed(kAudioBoostB1, GreyWithPartnerSpeakers),
+    WithEffect(WithHelp(List(TableText<g_strSpeakers>, Items(kSpeakers3), kSpeakerTypeB4, IndexTransform::Value),
+                        help::kSpeakers),
                BoostOffWithOtherSpeakers),
-    WithHelp(PickedList(TableText<g_strAudioEqualizer>, EqualizerBySpeakers, kEqualizerB4, IndexTransform::Value,
+    WithHelp(PickedList(TableText<g_strAudioEqualizer>, EqualizerBySpeakers, kEqualizerB4Bits11To13, IndexTransform::Value,
                         GreyWithBasicSpeakers),
              HelpAsIs(DeviceSettingPageText::GetHelpTextAudioEqualizerMusicPresets, 270))};
-constexpr RowDescription k3146[] = {kUnitLanguageHeadsetHelp, kVoxPhone, kVoxIntercom, kBtIntercomMusicMix, kHdIntercomByMusicMix,
-                                    kVoicePrompt, kHighQualityA2dp, kSidetone, kNoiseControl, kFmStationGuide,
-                                    kVoxSensitivity, kSmartVolume, kOverlayVolumeManagement, kOverlaySensitivity,
-                                    kVoiceCommand, Greyed(kAudioBoost, GreyWhileAccessory), kAccessory, kEqualizerRow};
-constexpr RowDescription k3118[] = {kUnitLanguage, kAudioBoost, kVoxPhone, kHdIntercom, kVoicePrompt,
-                                    kNoiseControl, kFmStationGuide, kVoxSensitivity, kOverlayVolumeManagement,
+constexpr RowDescription k3146[] = {kUnitLanguageHeadsetHelp, kVoxPhoneB1, kVoxIntercomB1, kBtIntercomMusicMixB2,
+                                    kHdIntercomByMusicMix, kVoicePromptB1, kHighQualityA2dpB1, kSidetoneB1,
+                                    kNoiseControlB1, kFmStationGuideB1, kVoxSensitivity, kSmartVolume,
+                                    kOverlayVolumeManagementB2, kOverlaySensitivity, kVoiceCommandB2,
+                                    Greyed(kAudioBoostB1, GreyWhileAccessory), kAccessory, kEqualizerRow};
+constexpr RowDescription k3118[] = {kUnitLanguageB4, kAudioBoostB1, kVoxPhoneB1, kHdIntercomB1, kVoicePromptB1,
+                                    kNoiseControlB1, kFmStationGuideB1, kVoxSensitivity, kOverlayVolumeManagementB2,
                                     kOverlaySensitivity};
 
 GridRowList RowsOf3110(const GridContext& c)

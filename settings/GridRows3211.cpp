@@ -1,60 +1,69 @@
 // Grid rows of the 0x3211, 0x3212, 0x3214 and 0x3217 model groups: a fixed
 // count of rows per variant plus the firmware's trailing rows.
-#include "settings/GridRowCatalogue32xx.h"
+#include "settings/GridRowCatalogue.h"
 #include "settings/GridRows.h"
 
 namespace settings {
 
 namespace {
 
-using namespace catalogue32xx;
+using namespace catalogue;
 
 ItemList SpeakersOfModel(const GridContext& c) { return c.model == 0x321a ? Items(kPartnerSpeakers3) : Items(kSpeakers2); }
 
 constexpr RowDescription kSpeakersByModel = WithHelp(
-    PickedList(TableText<g_strSpeakers>, SpeakersOfModel, kSpeakerTypeB5Bits0To3, IndexTransform::ValueMinus8),
-    HelpAsIs(GetHelpTextSpeakers, 180));
-constexpr RowDescription kAudioBoostMaxVolume = WithHelp(kAudioBoostB1, kAudioBoostMaxVolumeHelp);
+    PickedList(TableText<g_strSpeakers>, SpeakersOfModel, kSpeakerTypeB5Bits0To3, IndexTransform::ValueMinus8), help::kSpeakers);
+constexpr RowDescription kAudioBoostMaxVolume = WithHelp(kAudioBoostB1, help::kAudioBoostMaxVolume);
 
-constexpr RowDescription k3211NoFm[] = {kHeadsetLanguage, kEqualizerForSpeakerType<1>, kVoxPhone, kVoxIntercom, kDuoflow,
-                                        kHdIntercom, kHdVoice, kVoicePrompt, kSidetone, kNoiseControl, kVoxSensitivityRow,
-                                        kSmartVolumeRow, kVolumeManagement, kOverlaySensitivityRow, kReachOut,
+constexpr RowDescription k3211NoFm[] = {kHeadsetLanguageB4, kEqualizerBySpeakerType<1>, kVoxPhoneB1, kVoxIntercomB1,
+                                        kDuoflowB2, kHdIntercomB1ExcludingDuoflow, kHdVoiceB4ExcludingDuoflow,
+                                        kVoicePromptB1, kSidetoneB1, kNoiseControlB1, kVoxSensitivity, kSmartVolume,
+                                        kOverlayVolumeManagementB2, kOverlaySensitivity, kMeshReachOutB5,
                                         kAudioBoostMaxVolume};
-constexpr RowDescription k3211PartnerNoFm[] = {kHeadsetLanguage, kPartnerMicRow, kPartnerSpeakersRow, kEqualizerForSpeakerType<9>,
-                                               kVoxPhone, kVoxIntercom, kDuoflow, kHdIntercom, kHdVoice, kVoicePrompt,
-                                               kSidetone, kNoiseControl, kVoxSensitivityRow, kSmartVolumeRow,
-                                               kVolumeManagement, kOverlaySensitivityRow, kReachOut, kAudioBoostMaxVolume};
-constexpr RowDescription k3211[] = {kHeadsetLanguage, kEqualizerForSpeakerType<1>, kVoxPhone, kVoxIntercom, kDuoflow,
-                                    kHdIntercom, kHdVoice, kVoicePrompt, kSidetone, kNoiseControl, kFmStationGuide,
-                                    kVoxSensitivityRow, kSmartVolumeRow, kVolumeManagement, kOverlaySensitivityRow,
-                                    kReachOut, kAudioBoostMaxVolume};
-constexpr RowDescription k3211Partner[] = {kHeadsetLanguage, kPartnerMicRow, kPartnerSpeakersRow, kEqualizerForSpeakerType<9>,
-                                           kVoxPhone, kVoxIntercom, kDuoflow, kHdIntercom, kHdVoice, kVoicePrompt,
-                                           kSidetone, kNoiseControl, kFmStationGuide, kVoxSensitivityRow, kSmartVolumeRow,
-                                           kVolumeManagement, kOverlaySensitivityRow, kReachOut, kAudioBoostMaxVolume};
-constexpr RowDescription k3212Partner[] = {kHeadsetLanguageCommands, kPartnerMicRow, kSpeakersByModel,
-                                           kEqualizerForSpeakerType<9>, kAudioBoost, kVoxPhone, kVoxIntercom, kDuoflow,
-                                           kHdIntercom, kHdVoice, kVoiceAssistant, kVoicePrompt, kSidetone, kNoiseControl,
-                                           kFmStationGuide, kVoxSensitivityRow, kSmartVolumeRow, kVolumeManagement,
-                                           kOverlaySensitivityRow, kReachOut};
-constexpr RowDescription k3217[] = {kLanguageCzPtCommands, kEqualizerForSpeakerType<1>, kVoxPhone, kVoxIntercom, kDuoflow,
-                                    kHdIntercom, kHdVoice, kVoicePrompt, kSidetone, kNoiseControl, kFmStationGuide,
-                                    kVoxSensitivityRow, kSmartVolumeRow, kVolumeManagement, kOverlaySensitivityRow,
-                                    kReachOut};
-constexpr RowDescription k3217Partner[] = {kLanguageCzPtCommands, kPartnerMicRow, kPartnerSpeakersRow,
-                                           kEqualizerForSpeakerType<9>, kVoxPhone, kVoxIntercom, kDuoflow, kHdIntercom,
-                                           kHdVoice, kVoicePrompt, kSidetone, kNoiseControl, kFmStationGuide,
-                                           kVoxSensitivityRow, kSmartVolumeRow, kVolumeManagement, kOverlaySensitivityRow,
-                                           kReachOut};
-constexpr RowDescription k3214[] = {kHeadsetLanguageCommands, kEqualizerForSpeakerType<1>, kVoxPhone, kVoxIntercom,
-                                    kDuoflow, kHdIntercom, kHdVoice, kVoicePrompt, kSidetone, kNoiseControl,
-                                    kFmStationGuide, kVoxSensitivityRow, kSmartVolumeRow, kVolumeManagement,
-                                    kOverlaySensitivityRow, kVoiceAssistant, kReachOut};
-constexpr RowDescription k3214Partner[] = {kHeadsetLanguageCommands, kPartnerMicRow, kPartnerSpeakersRow,
-                                           kEqualizerForSpeakerType<9>, kVoxPhone, kVoxIntercom, kDuoflow, kHdIntercom,
-                                           kHdVoice, kVoicePrompt, kSidetone, kNoiseControl, kFmStationGuide,
-                                           kVoxSensitivityRow, kSmartVolumeRow, kVolumeManagement, kOverlaySensitivityRow,
-                                           kVoiceAssistant, kReachOut};
+constexpr RowDescription k3211PartnerNoFm[] = {kHeadsetLanguageB4, kPartnerMic, kPartnerSpeakers,
+                                               kEqualizerBySpeakerType<9>, kVoxPhoneB1, kVoxIntercomB1, kDuoflowB2,
+                                               kHdIntercomB1ExcludingDuoflow, kHdVoiceB4ExcludingDuoflow,
+                                               kVoicePromptB1, kSidetoneB1, kNoiseControlB1, kVoxSensitivity,
+                                               kSmartVolume, kOverlayVolumeManagementB2, kOverlaySensitivity,
+                                               kMeshReachOutB5, kAudioBoostMaxVolume};
+constexpr RowDescription k3211[] = {kHeadsetLanguageB4, kEqualizerBySpeakerType<1>, kVoxPhoneB1, kVoxIntercomB1,
+                                    kDuoflowB2, kHdIntercomB1ExcludingDuoflow, kHdVoiceB4ExcludingDuoflow,
+                                    kVoicePromptB1, kSidetoneB1, kNoiseControlB1, kFmStationGuideB1, kVoxSensitivity,
+                                    kSmartVolume, kOverlayVolumeManagementB2, kOverlaySensitivity, kMeshReachOutB5,
+                                    kAudioBoostMaxVolume};
+constexpr RowDescription k3211Partner[] = {kHeadsetLanguageB4, kPartnerMic, kPartnerSpeakers,
+                                           kEqualizerBySpeakerType<9>, kVoxPhoneB1, kVoxIntercomB1, kDuoflowB2,
+                                           kHdIntercomB1ExcludingDuoflow, kHdVoiceB4ExcludingDuoflow, kVoicePromptB1,
+                                           kSidetoneB1, kNoiseControlB1, kFmStationGuideB1, kVoxSensitivity,
+                                           kSmartVolume, kOverlayVolumeManagementB2, kOverlaySensitivity,
+                                           kMeshReachOutB5, kAudioBoostMaxVolume};
+constexpr RowDescription k3212Partner[] = {kHeadsetLanguageB4WithCommands, kPartnerMic, kSpeakersByModel,
+                                           kEqualizerBySpeakerType<9>, kAudioBoostB1, kVoxPhoneB1, kVoxIntercomB1,
+                                           kDuoflowB2, kHdIntercomB1ExcludingDuoflow, kHdVoiceB4ExcludingDuoflow,
+                                           kVoiceAssistantB5, kVoicePromptB1, kSidetoneB1, kNoiseControlB1,
+                                           kFmStationGuideB1, kVoxSensitivity, kSmartVolume, kOverlayVolumeManagementB2,
+                                           kOverlaySensitivity, kMeshReachOutB5};
+constexpr RowDescription k3217[] = {kHeadsetLanguageCzPtB4, kEqualizerBySpeakerType<1>, kVoxPhoneB1, kVoxIntercomB1,
+                                    kDuoflowB2, kHdIntercomB1ExcludingDuoflow, kHdVoiceB4ExcludingDuoflow,
+                                    kVoicePromptB1, kSidetoneB1, kNoiseControlB1, kFmStationGuideB1, kVoxSensitivity,
+                                    kSmartVolume, kOverlayVolumeManagementB2, kOverlaySensitivity, kMeshReachOutB5};
+constexpr RowDescription k3217Partner[] = {kHeadsetLanguageCzPtB4, kPartnerMic, kPartnerSpeakers,
+                                           kEqualizerBySpeakerType<9>, kVoxPhoneB1, kVoxIntercomB1, kDuoflowB2,
+                                           kHdIntercomB1ExcludingDuoflow, kHdVoiceB4ExcludingDuoflow, kVoicePromptB1,
+                                           kSidetoneB1, kNoiseControlB1, kFmStationGuideB1, kVoxSensitivity,
+                                           kSmartVolume, kOverlayVolumeManagementB2, kOverlaySensitivity,
+                                           kMeshReachOutB5};
+constexpr RowDescription k3214[] = {kHeadsetLanguageB4WithCommands, kEqualizerBySpeakerType<1>, kVoxPhoneB1,
+                                    kVoxIntercomB1, kDuoflowB2, kHdIntercomB1ExcludingDuoflow,
+                                    kHdVoiceB4ExcludingDuoflow, kVoicePromptB1, kSidetoneB1, kNoiseControlB1,
+                                    kFmStationGuideB1, kVoxSensitivity, kSmartVolume, kOverlayVolumeManagementB2,
+                                    kOverlaySensitivity, kVoiceAssistantB5, kMeshReachOutB5};
+constexpr RowDescription k3214Partner[] = {kHeadsetLanguageB4WithCommands, kPartnerMic, kPartnerSpeakers,
+                                           kEqualizerBySpeakerType<9>, kVoxPhoneB1, kVoxIntercomB1, kDuoflowB2,
+                                           kHdIntercomB1ExcludingDuoflow, kHdVoiceB4ExcludingDuoflow, kVoicePromptB1,
+                                           kSidetoneB1, kNoiseControlB1, kFmStationGuideB1, kVoxSensitivity,
+                                           kSmartVolume, kOverlayVolumeManagementB2, kOverlaySensitivity,
+                                           kVoiceAssistantB5, kMeshReachOutB5};
 
 // How many of the trailing rows the firmware has.
 int FirmwareStep(const GridContext& c)

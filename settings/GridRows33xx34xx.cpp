@@ -1,13 +1,12 @@
 // Grid rows of the 0x33xx and 0x34xx models.
-#include "settings/GridRowCatalogue32xx.h"
-#include "settings/GridHelpTopics.h"
+#include "settings/GridRowCatalogue.h"
 #include "settings/GridRows.h"
 
 namespace settings {
 
 namespace {
 
-using namespace catalogue32xx;
+using namespace catalogue;
 
 constexpr TextFn kLanguages14[] = {DeviceLanguage<0>, DeviceLanguage<1>, DeviceLanguage<2>, DeviceLanguage<3>,
                                           DeviceLanguage<4>, DeviceLanguage<5>, DeviceLanguage<6>, DeviceLanguage<7>,
@@ -22,7 +21,8 @@ constexpr RowDescription kAccessoryB2 =
 constexpr RowDescription kAdvancedB2 =
     WithHelp(Check(TableText<g_strAdvancedFeatures>, WordBit<2, 12>, Sense::EnableWhenSet), help::kAdvancedFeatures);
 constexpr RowDescription kVariantLanguageB4 =
-    PickedList(TableText<g_strUnitLanguage>, UnitLanguagesOfVariant, kLanguageB4, IndexTransform::Value);
+    WithHelp(PickedList(TableText<g_strUnitLanguage>, UnitLanguagesOfVariant, kLanguageB4, IndexTransform::Value),
+             help::kUnitLanguage);
 constexpr RowDescription kVariantLanguageB2 =
     WithHelp(PickedList(TableText<g_strUnitLanguage>, UnitLanguagesOfVariant, kLanguageB2, IndexTransform::Value),
              help::kUnitLanguage);
@@ -31,40 +31,48 @@ constexpr RowDescription kVariantLanguageWithCommandsB2 = WithHelp(kVariantLangu
 constexpr RowDescription kLanguage14 = WithHelp(
     List(TableText<g_strHeadsetLanguage>, Items(kLanguages14), kLanguageB2, IndexTransform::Value), help::kHeadsetLanguageAndCommands);
 
-constexpr RowDescription k3300[] = {kUnitLanguageB2, kEqualizerB2Bits5To8, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
-                                    kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoicePromptFlag, kSidetoneFlag, kNoiseControlFlag};
+constexpr RowDescription k3300[] = {kUnitLanguageB2, kEqualizerB2Bits5To8, kVoxPhoneFlag, kVoxIntercomFlag,
+                                    kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
+                                    kVoicePromptFlag, kSidetoneFlag, kNoiseControlFlag};
 // 0x3310, 0x3320 and 0x3330 are clicked like the 0x32xx headsets, with two rows of their own.
-constexpr RowDescription kVariantLanguageHelped = WithHelp(kVariantLanguageB4, help::kUnitLanguage);
-constexpr RowDescription kAdvancedHelped = WithHelp(kAdvancedB2, help::kAdvancedFeatures);
-constexpr RowDescription k3310[] = {kVariantLanguageHelped, WithHelp(kAccessoryB2, help::kHdSpeakerAccessory),
-                                    WithHelp(Greyed(kEqualizerB4, GreyWithoutAccessory), kEqualizerHelp), kVoxPhone,
-                                    kVoxIntercom, kDuoflow, kHdIntercom, kHdVoice, kVoicePrompt, kSidetone, kNoiseControl,
-                                    kFmStationGuide, kVoxSensitivityRow, kSmartVolumeRow, kVolumeManagement,
-                                    kOverlaySensitivityRow, kAdvancedHelped};
-constexpr RowDescription k3320[] = {kVariantLanguageHelped, kEqualizerRow, kVoxPhone, kVoxIntercom, kDuoflow, kHdIntercom,
-                                    kHdVoice, kVoicePrompt, kSidetone, kNoiseControl, kFmStationGuide, kVoxSensitivityRow,
-                                    kSmartVolumeRow, kVolumeManagement, kOverlaySensitivityRow, kAdvancedHelped};
-constexpr RowDescription k3340[] = {kAccessoryB2, kEqualizerOfB2ByAccessory, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag,
-                                    kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVariantLanguageB2, kVoicePromptFlag, kAdvancedB2};
+constexpr RowDescription k3310[] = {kVariantLanguageB4, kAccessoryB2, Greyed(kEqualizerB4, GreyWithoutAccessory),
+                                    kVoxPhoneB1, kVoxIntercomB1, kDuoflowB2, kHdIntercomB1ExcludingDuoflow,
+                                    kHdVoiceB4ExcludingDuoflow, kVoicePromptB1, kSidetoneB1, kNoiseControlB1,
+                                    kFmStationGuideB1, kVoxSensitivity, kSmartVolume, kOverlayVolumeManagementB2,
+                                    kOverlaySensitivity, kAdvancedB2};
+constexpr RowDescription k3320[] = {kVariantLanguageB4, kEqualizerB4, kVoxPhoneB1, kVoxIntercomB1, kDuoflowB2,
+                                    kHdIntercomB1ExcludingDuoflow, kHdVoiceB4ExcludingDuoflow, kVoicePromptB1,
+                                    kSidetoneB1, kNoiseControlB1, kFmStationGuideB1, kVoxSensitivity, kSmartVolume,
+                                    kOverlayVolumeManagementB2, kOverlaySensitivity, kAdvancedB2};
+constexpr RowDescription k3340[] = {kAccessoryB2, kEqualizerOfB2ByAccessory, kVoxPhoneFlag, kVoxIntercomFlag,
+                                    kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
+                                    kVariantLanguageB2, kVoicePromptFlag, kAdvancedB2};
 // 0x3341 greys its equalizer by the accessory bit it shows no row for: the
 // device's own state decides.
-constexpr RowDescription k3341[] = {kEqualizerOfB2ByAccessory, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
-                                    kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVariantLanguageWithCommandsB2, kVoicePromptFlag, kAdvancedB2};
-constexpr RowDescription k3350Below31[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
-                                           kHeadsetLanguageB2, kVoicePromptFlag};
-constexpr RowDescription k3350[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
-                                    kLanguage14, kVoicePromptFlag, kSidetoneFlag, kVoxSensitivityB2Bits9To11};
-constexpr RowDescription k3370Below31[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
-                                           kHeadsetLanguageB2, kVoicePromptFlag, kFmStationGuideFlag};
-constexpr RowDescription k3370[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
-                                    kLanguage14, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag, kVoxSensitivityB2Bits9To11};
-constexpr RowDescription k3380[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
-                                    kHeadsetLanguageB2, kVoicePromptFlag, kSidetoneFlag, kVoxSensitivityB2Bits9To11};
+constexpr RowDescription k3341[] = {kEqualizerOfB2ByAccessory, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag,
+                                    kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
+                                    kVariantLanguageWithCommandsB2, kVoicePromptFlag, kAdvancedB2};
+constexpr RowDescription k3350Below31[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
+                                           kHdVoiceFlagByMix, kHdIntercomFlagByMix, kHeadsetLanguageB2,
+                                           kVoicePromptFlag};
+constexpr RowDescription k3350[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix,
+                                    kHdIntercomFlagByMix, kLanguage14, kVoicePromptFlag, kSidetoneFlag,
+                                    kVoxSensitivityB2Bits9To11};
+constexpr RowDescription k3370Below31[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
+                                           kHdVoiceFlagByMix, kHdIntercomFlagByMix, kHeadsetLanguageB2,
+                                           kVoicePromptFlag, kFmStationGuideFlag};
+constexpr RowDescription k3370[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix,
+                                    kHdIntercomFlagByMix, kLanguage14, kVoicePromptFlag, kFmStationGuideFlag,
+                                    kSidetoneFlag, kVoxSensitivityB2Bits9To11};
+constexpr RowDescription k3380[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix,
+                                    kHdIntercomFlagByMix, kHeadsetLanguageB2, kVoicePromptFlag, kSidetoneFlag,
+                                    kVoxSensitivityB2Bits9To11};
 // 0x3400 greys its HD rows by the music-mix flag it shows no row for.
-constexpr RowDescription k3400[] = {kEqualizerB2Bits5To8, kVoxPhoneFlag, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kHeadsetLanguageB2, kVoicePromptFlag};
-constexpr RowDescription k3410[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
-                                    kLanguage14, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag, kVoxSensitivityB2Bits9To11,
-                                    kEqualizerB2Bits5To8};
+constexpr RowDescription k3400[] = {kEqualizerB2Bits5To8, kVoxPhoneFlag, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
+                                    kHeadsetLanguageB2, kVoicePromptFlag};
+constexpr RowDescription k3410[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix,
+                                    kHdIntercomFlagByMix, kLanguage14, kVoicePromptFlag, kFmStationGuideFlag,
+                                    kSidetoneFlag, kVoxSensitivityB2Bits9To11, kEqualizerB2Bits5To8};
 
 }  // namespace
 

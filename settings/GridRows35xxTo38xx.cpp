@@ -3,7 +3,6 @@
 #include <string>
 #include "settings/GridRowCatalogue.h"
 #include "settings/GridRows.h"
-#include "settings/GridRowsBitHelp.h"
 
 namespace settings {
 
@@ -51,10 +50,10 @@ constexpr RowDescription kIntercomUnit[] = {kChannel, kVolume, kMicrophone};
 constexpr RowDescription k3701[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix,
                                     kHdIntercomFlagByMix, kVoicePromptFlag, kSidetoneFlag, kVoxSensitivityB2Bits9To11};
 constexpr RowDescription k3800[] = {
-    bithelp::kUnitLanguage, bithelp::kVoicePrompt, bithelp::kSidetone, bithelp::kFmStationGuide,
+    kUnitLanguageB4, kVoicePromptB1, kSidetoneB1, kFmStationGuideB1,
     WithHelp(List(TableText<g_strMeshIntercomVoxSensitivity>, Items(kLevels5), kOverlaySensitivityB2, IndexTransform::ValueMinus1),
              HelpAsIs(DeviceSettingPageText::GetHelpTextMeshIntercomVoxSensitivity, 240)),
-    WithHelp(Check(TableText<g_strMeshReachOut>, WordBit<4, 10>, Sense::EnableWhenSet), bithelp::kReachOutHelp)};
+    WithHelp(Check(TableText<g_strMeshReachOut>, WordBit<4, 10>, Sense::EnableWhenSet), help::kMeshReachOut)};
 
 bool From143(const GridContext& c) { return c.device.CompareVersionWithSecondary(1, 4, 3) >= 0; }
 

@@ -1,44 +1,46 @@
 // Grid rows of the 0x5410 to 0x5420 models: one vocabulary of plain flags
 // and whole-word settings, rows present or not by model, firmware and capA.
-#include "settings/FlagRowsWithHelp.h"
+#include "settings/GridRowCatalogue.h"
 #include "settings/GridRows.h"
 
 namespace settings {
 
 namespace {
 
-using namespace flagrows;
+using namespace catalogue;
+using namespace DeviceSettingPageText;
 
 constexpr RowDescription kOverlayFlag = Check(TableText<g_strOverlay>, Flag<&CDeviceRecord::m_bIntercomMusicMix>, Sense::EnableWhenSet);
 // 0x5410 has no FM radio: its help names music and GPS only.
 constexpr RowDescription kOverlayMusic = WithHelp(kOverlayFlag, HelpAsIs(GetHelpTextOverlayMusicGps, 280));
 constexpr RowDescription kOverlay = WithHelp(kOverlayFlag, HelpAsIs(GetHelpTextOverlayFmGps, 280));
 
-constexpr RowDescription k5410Below11[] = {kAudioBoostRow, kSmartVolumeWordRowWithHelp, kVoxPhoneRow, kOverlayMusic,
-                                           kVoxSensitivityWordRowWithHelp, kVoicePromptRow, kSidetoneRow};
-constexpr RowDescription k5410Below20[] = {kAudioBoostRow, kSmartVolumeWordRowWithHelp, kVoxPhoneRow, kOverlayMusic, kHdVoiceRowByMix,
-                                           kVoxSensitivityWordRowWithHelp, kVoicePromptRow, kSidetoneRow};
-constexpr RowDescription k5410From20[] = {kAudioBoostRow, kSmartVolumeWordRowWithHelp, kVoxPhoneRow, kVoxIntercomRow, kOverlayMusic,
-                                          kSourcePriorityRow, kHdVoiceRowByMix, kHdIntercomRowByMix, kVoxSensitivityWordRowWithHelp,
-                                          kVoicePromptRow, kSidetoneRow, kNoiseControlRow};
+constexpr RowDescription k5410Below11[] = {kAudioBoostFlag, kSmartVolumeWordRow, kVoxPhoneFlag, kOverlayMusic,
+                                           kVoxSensitivityWordRow, kVoicePromptFlag, kSidetoneFlag};
+constexpr RowDescription k5410Below20[] = {kAudioBoostFlag, kSmartVolumeWordRow, kVoxPhoneFlag, kOverlayMusic,
+                                           kHdVoiceFlagByMix, kVoxSensitivityWordRow, kVoicePromptFlag, kSidetoneFlag};
+constexpr RowDescription k5410From20[] = {kAudioBoostFlag, kSmartVolumeWordRow, kVoxPhoneFlag, kVoxIntercomFlag,
+                                          kOverlayMusic, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
+                                          kVoxSensitivityWordRow, kVoicePromptFlag, kSidetoneFlag, kNoiseControlFlag};
 // 0x5412 and 0x5418 without an FM radio: 0x5410's rows from 2.0, the
 // overlay's help naming the FM radio as on their other lists.
-constexpr RowDescription k5412NoFm[] = {kAudioBoostRow, kSmartVolumeWordRowWithHelp, kVoxPhoneRow, kVoxIntercomRow, kOverlay,
-                                        kSourcePriorityRow, kHdVoiceRowByMix, kHdIntercomRowByMix, kVoxSensitivityWordRowWithHelp,
-                                        kVoicePromptRow, kSidetoneRow, kNoiseControlRow};
-constexpr RowDescription k5412Below11[] = {kAudioBoostRow, kSmartVolumeWordRowWithHelp, kVoxPhoneRow, kVoxIntercomRow, kOverlay,
-                                           kSourcePriorityRow, kHdIntercomRowByMix, kVoxSensitivityWordRowWithHelp, kVoicePromptRow,
-                                           kFmStationGuideRow, kSidetoneRow, kNoiseControlRow};
-constexpr RowDescription k5412From11[] = {kAudioBoostRow, kSmartVolumeWordRowWithHelp, kVoxPhoneRow, kVoxIntercomRow, kOverlay,
-                                          kSourcePriorityRow, kHdVoiceRowByMix, kHdIntercomRowByMix, kVoxSensitivityWordRowWithHelp,
-                                          kVoicePromptRow, kFmStationGuideRow, kSidetoneRow, kNoiseControlRow};
+constexpr RowDescription k5412NoFm[] = {kAudioBoostFlag, kSmartVolumeWordRow, kVoxPhoneFlag, kVoxIntercomFlag, kOverlay,
+                                        kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
+                                        kVoxSensitivityWordRow, kVoicePromptFlag, kSidetoneFlag, kNoiseControlFlag};
+constexpr RowDescription k5412Below11[] = {kAudioBoostFlag, kSmartVolumeWordRow, kVoxPhoneFlag, kVoxIntercomFlag,
+                                           kOverlay, kSourcePriority, kHdIntercomFlagByMix, kVoxSensitivityWordRow,
+                                           kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag, kNoiseControlFlag};
+constexpr RowDescription k5412From11[] = {kAudioBoostFlag, kSmartVolumeWordRow, kVoxPhoneFlag, kVoxIntercomFlag,
+                                          kOverlay, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
+                                          kVoxSensitivityWordRow, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag,
+                                          kNoiseControlFlag};
 // The first 0x5416 firmware has no overlay switch, so nothing greys.
 constexpr RowDescription k5416Below11[] = {
-    kAudioBoostRow, kSmartVolumeWordRowWithHelp, kVoxPhoneRow, kVoxIntercomRow,
+    kAudioBoostFlag, kSmartVolumeWordRow, kVoxPhoneFlag, kVoxIntercomFlag,
     WithHelp(List(TableText<g_strAudioSourcePriority>, Items(kIntercomMusic), Flag<&CDeviceRecord::m_nAudioSourcePriority>,
                   IndexTransform::Value),
-             kSourcePriorityRow.help),
-    kHdIntercomRow, kVoxSensitivityWordRowWithHelp, kVoicePromptRow, kFmStationGuideRow, kSidetoneRow, kNoiseControlRow};
+             kSourcePriority.help),
+    kHdIntercomFlag, kVoxSensitivityWordRow, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag, kNoiseControlFlag};
 
 GridRowList RowsOf5410(const GridContext& c)
 {

@@ -1,36 +1,40 @@
 // Grid rows of the 0x5424 to 0x5451, 0x6900 and 0x6910 models: the music-mix
 // switch with the rows it greys, and a language list on all but 0x5426.
-#include "settings/FlagRowsWithHelp.h"
+#include "settings/GridRowCatalogue.h"
 #include "settings/GridRows.h"
 
 namespace settings {
 
 namespace {
 
-using namespace flagrows;
+using namespace catalogue;
 
-constexpr RowDescription k5424NoFm[] = {kUnitLanguageB2Row, kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow,
-                                        kSourcePriorityRow, kHdVoiceRowByMix, kHdIntercomRowByMix, kVoxSensitivityWordRowWithHelp,
-                                        kSmartVolumeWordRowWithHelp, kVoicePromptRow, kSidetoneRow, kNoiseControlRow};
-constexpr RowDescription k5424[] = {kUnitLanguageB2Row, kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow,
-                                    kSourcePriorityRow, kHdVoiceRowByMix, kHdIntercomRowByMix, kVoxSensitivityWordRowWithHelp,
-                                    kSmartVolumeWordRowWithHelp, kVoicePromptRow, kFmStationGuideRow, kSidetoneRow, kNoiseControlRow};
-constexpr RowDescription k5426NoFm[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow,
-                                        kHdVoiceRowByMix, kHdIntercomRowByMix, kVoxSensitivityWordRowWithHelp, kSmartVolumeWordRowWithHelp,
-                                        kVoicePromptRow, kSidetoneRow, kNoiseControlRow};
-constexpr RowDescription k5426[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow,
-                                    kHdVoiceRowByMix, kHdIntercomRowByMix, kVoxSensitivityWordRowWithHelp, kSmartVolumeWordRowWithHelp,
-                                    kVoicePromptRow, kFmStationGuideRow, kSidetoneRow, kNoiseControlRow};
-constexpr RowDescription k5440[] = {kHeadsetLanguageB2Row, kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow,
-                                    kHdVoiceRowByMix, kHdIntercomRowByMix, kSidetoneRow, WithHelp(kVoxSensitivityB2Bits9To11, kVoxSensitivityHelp),
-                                    kVoicePromptRow};
+constexpr RowDescription k5424NoFm[] = {kUnitLanguageB2, kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag,
+                                        kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
+                                        kVoxSensitivityWordRow, kSmartVolumeWordRow, kVoicePromptFlag, kSidetoneFlag,
+                                        kNoiseControlFlag};
+constexpr RowDescription k5424[] = {kUnitLanguageB2, kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag,
+                                    kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoxSensitivityWordRow,
+                                    kSmartVolumeWordRow, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag,
+                                    kNoiseControlFlag};
+constexpr RowDescription k5426NoFm[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag,
+                                        kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
+                                        kVoxSensitivityWordRow, kSmartVolumeWordRow, kVoicePromptFlag, kSidetoneFlag,
+                                        kNoiseControlFlag};
+constexpr RowDescription k5426[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
+                                    kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoxSensitivityWordRow,
+                                    kSmartVolumeWordRow, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag,
+                                    kNoiseControlFlag};
+constexpr RowDescription k5440[] = {kHeadsetLanguageB2, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
+                                    kHdVoiceFlagByMix, kHdIntercomFlagByMix, kSidetoneFlag, kVoxSensitivityB2Bits9To11,
+                                    kVoicePromptFlag};
 constexpr RowDescription k5441[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix,
                                     kHdIntercomFlagByMix, kHeadsetLanguageB2, kVoicePromptFlag, kFmStationGuideFlag,
                                     kSidetoneFlag, kVoxSensitivityB2Bits9To11};
 // The FM Station Guide row closes the list; capA 4 leaves it off.
-constexpr RowDescription k5442[] = {kEqualizerB2Row, kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow,
-                                    kHdVoiceRowByMix, kHdIntercomRowByMix, kHeadsetLanguageB2Row, kVoicePromptRow,
-                                    kFmStationGuideRow};
+constexpr RowDescription k5442[] = {kEqualizerB2Bits5To8, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag,
+                                    kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kHeadsetLanguageB2,
+                                    kVoicePromptFlag, kFmStationGuideFlag};
 
 }  // namespace
 

@@ -1,13 +1,14 @@
 // Grid rows of the 0x5510 camera unit: its audio and intercom settings, then
 // its camera settings from the camera words C1 and C3.
-#include "settings/FlagRowsWithHelp.h"
+#include "settings/GridRowCatalogue.h"
 #include "settings/GridRows.h"
 
 namespace settings {
 
 namespace {
 
-using namespace flagrows;
+using namespace catalogue;
+using namespace DeviceSettingPageText;
 using R = CDeviceRecord;
 
 constexpr TextFn kPhotoModes[] = {TableText<g_strSingleShot>, TableText<g_strBurstShot>};
@@ -97,23 +98,25 @@ constexpr RowDescription kCameraSleep = WithHelp(
           Sense::EnableWhenSet),
     HelpNamed(GetHelpTextAutoCameraSleep, 200, TableText<g_strAutoCameraSleep>, TableText<g_strAutoCameraSleep>));
 
-constexpr RowDescription kBelow20[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kVoicePromptRow, kHighQualityA2dpRow,
-                                       kSidetoneRow, kNoiseControlRow, kPhotoMode, kVideoMode2, kResolution, kTimelapse,
-                                       kDateCaption, kSpeakerRecording, kSourceMusic, kSourceFm, kSourceIntercom, kSourcePhone,
-                                       kCameraSleep};
-constexpr RowDescription kBelow22[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kHdIntercomRow, kVoicePromptRow,
-                                       kHighQualityA2dpRow, kSidetoneRow, kNoiseControlRow, kPhotoMode, kVideoMode3,
-                                       kResolution, kTimelapse, kTagging, kLoop, kMicGain, kDateCaption, kSpeakerRecording,
-                                       kSourceMusic, kSourceFm, kSourceIntercom, kSourcePhone, kCameraSleep};
-constexpr RowDescription kBelow30[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kHdIntercomRow, kVoicePromptRow,
-                                       kFmStationGuideRow, kHighQualityA2dpRow, kSidetoneRow, kNoiseControlRow, kPhotoMode,
-                                       kVideoMode3, kResolution, kTimelapse, kTagging, kLoop, kMicGain, kDateCaption,
-                                       kSpeakerRecording, kSourceMusic, kSourceFm, kSourceIntercom, kSourcePhone, kCameraSleep};
-constexpr RowDescription kFrom30[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow,
-                                      kHdVoiceRowByMix, kHdIntercomRowByMix, kVoicePromptRow, kFmStationGuideRow,
-                                      kSidetoneRow, kNoiseControlRow, kPhotoMode, kVideoMode3, kResolution, kTimelapse,
-                                      kTagging, kLoop, kMicGain, kDateCaption, kSpeakerRecording, kSourceMusic, kSourceFm,
-                                      kSourceIntercom, kSourcePhone, kCameraSleep};
+constexpr RowDescription kBelow20[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kVoicePromptFlag,
+                                       kHighQualityA2dpFlag, kSidetoneFlag, kNoiseControlFlag, kPhotoMode, kVideoMode2,
+                                       kResolution, kTimelapse, kDateCaption, kSpeakerRecording, kSourceMusic,
+                                       kSourceFm, kSourceIntercom, kSourcePhone, kCameraSleep};
+constexpr RowDescription kBelow22[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kHdIntercomFlag,
+                                       kVoicePromptFlag, kHighQualityA2dpFlag, kSidetoneFlag, kNoiseControlFlag,
+                                       kPhotoMode, kVideoMode3, kResolution, kTimelapse, kTagging, kLoop, kMicGain,
+                                       kDateCaption, kSpeakerRecording, kSourceMusic, kSourceFm, kSourceIntercom,
+                                       kSourcePhone, kCameraSleep};
+constexpr RowDescription kBelow30[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kHdIntercomFlag,
+                                       kVoicePromptFlag, kFmStationGuideFlag, kHighQualityA2dpFlag, kSidetoneFlag,
+                                       kNoiseControlFlag, kPhotoMode, kVideoMode3, kResolution, kTimelapse, kTagging,
+                                       kLoop, kMicGain, kDateCaption, kSpeakerRecording, kSourceMusic, kSourceFm,
+                                       kSourceIntercom, kSourcePhone, kCameraSleep};
+constexpr RowDescription kFrom30[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
+                                      kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoicePromptFlag, kFmStationGuideFlag,
+                                      kSidetoneFlag, kNoiseControlFlag, kPhotoMode, kVideoMode3, kResolution,
+                                      kTimelapse, kTagging, kLoop, kMicGain, kDateCaption, kSpeakerRecording,
+                                      kSourceMusic, kSourceFm, kSourceIntercom, kSourcePhone, kCameraSleep};
 
 }  // namespace
 

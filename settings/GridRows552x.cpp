@@ -1,12 +1,13 @@
 // Grid rows of the 0x552x to 0x558x models.
-#include "settings/FlagRowsWithHelp.h"
+#include "settings/GridRowCatalogue.h"
 #include "settings/GridRows.h"
 
 namespace settings {
 
 namespace {
 
-using namespace flagrows;
+using namespace catalogue;
+using namespace DeviceSettingPageText;
 using R = CDeviceRecord;
 
 // Turning the speaker accessory on turns Audio Boost off; turning it off
@@ -35,63 +36,70 @@ Greying GreyBoostByHardware(const GridContext& c)
 }
 Greying GreyAccessoryByHardware(const GridContext& c) { return DisabledWhen(c.hardwareVariant == 2); }
 
-constexpr RowDescription kEqualizerByAccessory = Greyed(kEqualizerB2Row, GreyWithoutAccessory);
+constexpr RowDescription kEqualizerByAccessory = Greyed(kEqualizerB2Bits5To8, GreyWithoutAccessory);
 
-constexpr RowDescription k5520Below11[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kVoxSensitivityWordRowWithHelp,
-                                           kVoicePromptRow, kHighQualityA2dpRow, kSidetoneRow, kNoiseControlRow};
-constexpr RowDescription k5520Below13[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kHdIntercomRow,
-                                           kVoxSensitivityWordRowWithHelp, kVoicePromptRow, kHighQualityA2dpRow, kSidetoneRow,
-                                           kNoiseControlRow};
-constexpr RowDescription k5520Below20[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kHdIntercomRow,
-                                           kVoxSensitivityWordRowWithHelp, kVoicePromptRow, kFmStationGuideRow, kHighQualityA2dpRow,
-                                           kSidetoneRow, kNoiseControlRow};
-constexpr RowDescription k5520From20NoFm[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow,
-                                              kHdVoiceRowByMix, kHdIntercomRowByMix, kVoxSensitivityWordRowWithHelp,
-                                              kVoicePromptRow, kSidetoneRow, kNoiseControlRow};
-constexpr RowDescription k5522[] = {kAudioBoostRow, kVoicePromptRow, kFmStationGuideRow, kHighQualityA2dpRow, kNoiseControlRow};
-constexpr RowDescription k5524Below11[] = {kAudioBoostRow, kVoicePromptRow, kHighQualityA2dpRow, kNoiseControlRow};
-constexpr RowDescription k5524From20[] = {kAudioBoostRow, kMusicMixRow, kSourcePriorityRow, kHdVoiceRowByMix, kVoicePromptRow,
-                                          kFmStationGuideRow, kNoiseControlRow};
-constexpr RowDescription k5530Below14[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kHdIntercomRow, kVoicePromptRow,
-                                           kHighQualityA2dpRow, kSidetoneRow, kNoiseControlRow};
-constexpr RowDescription k5530Below20[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kHdVoiceRow, kHdIntercomRow,
-                                           kVoicePromptRow, kFmStationGuideRow, kHighQualityA2dpRow, kSidetoneRow,
-                                           kNoiseControlRow};
-constexpr RowDescription k5530From20NoFm[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow,
-                                              kHdVoiceRowByMix, kHdIntercomRowByMix, kVoicePromptRow, kSidetoneRow,
-                                              kNoiseControlRow};
-constexpr RowDescription k5534[] = {kEqualizerB2Row, kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow,
-                                    kHdVoiceRowByMix, kHdIntercomRowByMix, kHeadsetLanguageB2Row, kVoicePromptRow,
-                                    kFmStationGuideRow, kSidetoneRow, kNoiseControlRow};
-constexpr RowDescription k5534NoFm[] = {kEqualizerB2Row, kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow,
-                                        kHdVoiceRowByMix, kHdIntercomRowByMix, kHeadsetLanguageB2Row, kVoicePromptRow,
-                                        kSidetoneRow, kNoiseControlRow};
-constexpr RowDescription k5550Below12[] = {kAudioBoostRow, kHdIntercomRow, kVoicePromptRow, kFmStationGuideRow,
-                                           kHighQualityA2dpRow, kNoiseControlRow};
+constexpr RowDescription k5520Below11[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kVoxSensitivityWordRow,
+                                           kVoicePromptFlag, kHighQualityA2dpFlag, kSidetoneFlag, kNoiseControlFlag};
+constexpr RowDescription k5520Below13[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kHdIntercomFlag,
+                                           kVoxSensitivityWordRow, kVoicePromptFlag, kHighQualityA2dpFlag,
+                                           kSidetoneFlag, kNoiseControlFlag};
+constexpr RowDescription k5520Below20[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kHdIntercomFlag,
+                                           kVoxSensitivityWordRow, kVoicePromptFlag, kFmStationGuideFlag,
+                                           kHighQualityA2dpFlag, kSidetoneFlag, kNoiseControlFlag};
+constexpr RowDescription k5520From20NoFm[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag,
+                                              kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
+                                              kVoxSensitivityWordRow, kVoicePromptFlag, kSidetoneFlag,
+                                              kNoiseControlFlag};
+constexpr RowDescription k5522[] = {kAudioBoostFlag, kVoicePromptFlag, kFmStationGuideFlag, kHighQualityA2dpFlag,
+                                    kNoiseControlFlag};
+constexpr RowDescription k5524Below11[] = {kAudioBoostFlag, kVoicePromptFlag, kHighQualityA2dpFlag, kNoiseControlFlag};
+constexpr RowDescription k5524From20[] = {kAudioBoostFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix,
+                                          kVoicePromptFlag, kFmStationGuideFlag, kNoiseControlFlag};
+constexpr RowDescription k5530Below14[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kHdIntercomFlag,
+                                           kVoicePromptFlag, kHighQualityA2dpFlag, kSidetoneFlag, kNoiseControlFlag};
+constexpr RowDescription k5530Below20[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kHdVoiceFlag,
+                                           kHdIntercomFlag, kVoicePromptFlag, kFmStationGuideFlag, kHighQualityA2dpFlag,
+                                           kSidetoneFlag, kNoiseControlFlag};
+constexpr RowDescription k5530From20NoFm[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag,
+                                              kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
+                                              kVoicePromptFlag, kSidetoneFlag, kNoiseControlFlag};
+constexpr RowDescription k5534[] = {kEqualizerB2Bits5To8, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag,
+                                    kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kHeadsetLanguageB2,
+                                    kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag, kNoiseControlFlag};
+constexpr RowDescription k5534NoFm[] = {kEqualizerB2Bits5To8, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag,
+                                        kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kHeadsetLanguageB2,
+                                        kVoicePromptFlag, kSidetoneFlag, kNoiseControlFlag};
+constexpr RowDescription k5550Below12[] = {kAudioBoostFlag, kHdIntercomFlag, kVoicePromptFlag, kFmStationGuideFlag,
+                                           kHighQualityA2dpFlag, kNoiseControlFlag};
 // 0x5552 keeps its settings where 0x5553 does: B1 bits and the B2 and B3
 // fields. The FM Station Guide row closes its list; capA 4 leaves it off.
-constexpr RowDescription k5552[] = {kEqualizerB2Bits4To6, kHdVoiceB1, kHeadsetLanguageB3, kVoicePromptB1, kFmStationGuideB1};
-constexpr RowDescription k5553[] = {kEqualizerB2Bits4To6, kHdVoiceB1, kVoicePromptB1, kFmStationGuideB1, kHeadsetLanguageB3};
+constexpr RowDescription k5552[] = {kEqualizerB2Bits4To6, kHdVoiceB1, kHeadsetLanguageB3, kVoicePromptB1,
+                                    kFmStationGuideB1};
+constexpr RowDescription k5553[] = {kEqualizerB2Bits4To6, kHdVoiceB1, kVoicePromptB1, kFmStationGuideB1,
+                                    kHeadsetLanguageB3};
 constexpr RowDescription k5560[] = {kFmStationGuideFlag};
 constexpr RowDescription k5564[] = {kUnitLanguageB2};
-constexpr RowDescription k5570From14[] = {kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow, kHdVoiceRowByMix,
-                                          kHdIntercomRowByMix, kVoicePromptRow, kFmStationGuideRow, kSidetoneRow,
-                                          kNoiseControlRow, Greyed(kAudioBoostRow, GreyBoostByHardware),
+constexpr RowDescription k5570From14[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
+                                          kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoicePromptFlag,
+                                          kFmStationGuideFlag, kSidetoneFlag, kNoiseControlFlag,
+                                          Greyed(kAudioBoostFlag, GreyBoostByHardware),
                                           Greyed(kAccessory, GreyAccessoryByHardware), kEqualizerByAccessory};
-constexpr RowDescription k5570From14NoFm[] = {kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow, kHdVoiceRowByMix,
-                                              kHdIntercomRowByMix, kVoicePromptRow, kSidetoneRow, kNoiseControlRow,
-                                              Greyed(kAudioBoostRow, GreyBoostByHardware),
+constexpr RowDescription k5570From14NoFm[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
+                                              kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoicePromptFlag, kSidetoneFlag,
+                                              kNoiseControlFlag, Greyed(kAudioBoostFlag, GreyBoostByHardware),
                                               Greyed(kAccessory, GreyAccessoryByHardware), kEqualizerByAccessory};
 constexpr RowDescription k5576[] = {
     WithHelp(Check(TableText<g_strAutoStartRecording>, Flag<&R::m_bAutoStartRecording>, Sense::EnableWhenClear),
              HelpAsIs(GetHelpTextAutoStartRecording, 160)),
-    kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow, kHdVoiceRowByMix, kHdIntercomRowByMix,
-    kVoicePromptRow, kFmStationGuideRow, kSidetoneRow, kNoiseControlRow};
-constexpr RowDescription k5580Below20[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kHdIntercomRow, kVoicePromptRow,
-                                           kFmStationGuideRow, kHighQualityA2dpRow, kSidetoneRow, kNoiseControlRow};
-constexpr RowDescription k5580From26[] = {kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow, kHdVoiceRowByMix,
-                                          kHdIntercomRowByMix, kVoicePromptRow, kFmStationGuideRow, kSidetoneRow,
-                                          kNoiseControlRow, Greyed(kAudioBoostRow, GreyWhileAccessory), kAccessory,
+    kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
+    kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag, kNoiseControlFlag};
+constexpr RowDescription k5580Below20[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kHdIntercomFlag,
+                                           kVoicePromptFlag, kFmStationGuideFlag, kHighQualityA2dpFlag, kSidetoneFlag,
+                                           kNoiseControlFlag};
+constexpr RowDescription k5580From26[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
+                                          kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoicePromptFlag,
+                                          kFmStationGuideFlag, kSidetoneFlag, kNoiseControlFlag,
+                                          Greyed(kAudioBoostFlag, GreyWhileAccessory), kAccessory,
                                           kEqualizerByAccessory};
 
 bool Below(const GridContext& c, int major, int minor) { return c.device.CompareVersion(major, minor) < 0; }
@@ -101,7 +109,7 @@ GridRowList RowsOf5520(const GridContext& c)
     if (Below(c, 1, 1)) return Rows(k5520Below11);
     if (Below(c, 1, 3)) return Rows(k5520Below13);
     if (Below(c, 2, 0)) return Rows(k5520Below20);
-    return c.hidCapA == 4 ? Rows(k5520From20NoFm) : Rows(kDuoflowRowsWithVoxSensitivity);
+    return c.hidCapA == 4 ? Rows(k5520From20NoFm) : Rows(kMusicMixRowsWithVoxSensitivity);
 }
 
 GridRowList RowsOf5524(const GridContext& c)
@@ -115,8 +123,8 @@ GridRowList RowsOf5530(const GridContext& c)
 {
     if (Below(c, 1, 4)) return Rows(k5530Below14);
     if (Below(c, 2, 0)) return Rows(k5530Below20);
-    if (Below(c, 2, 1)) return Rows(kDuoflowRows);
-    return c.hidCapA == 4 ? Rows(k5530From20NoFm) : Rows(kDuoflowRows);
+    if (Below(c, 2, 1)) return Rows(kMusicMixRows);
+    return c.hidCapA == 4 ? Rows(k5530From20NoFm) : Rows(kMusicMixRows);
 }
 
 GridRowList RowsOf5550(const GridContext& c)
@@ -128,14 +136,14 @@ GridRowList RowsOf5550(const GridContext& c)
 
 GridRowList RowsOf5570(const GridContext& c)
 {
-    if (Below(c, 1, 4)) return Rows(kDuoflowRows);
+    if (Below(c, 1, 4)) return Rows(kMusicMixRows);
     return c.hidCapA == 4 ? Rows(k5570From14NoFm) : Rows(k5570From14);
 }
 
 GridRowList RowsOf5580(const GridContext& c)
 {
     if (Below(c, 2, 0)) return Rows(k5580Below20);
-    if (Below(c, 2, 6)) return Rows(kDuoflowRows);
+    if (Below(c, 2, 6)) return Rows(kMusicMixRows);
     return Rows(k5580From26);
 }
 
@@ -148,7 +156,7 @@ FamilyRows RowsOf552xTo558x(const GridContext& c)
     case 0x5520: return RowsOf5520(c);
     case 0x5522: return Rows(k5522);
     case 0x5524: return RowsOf5524(c);
-    case 0x5526: return Below(c, 2, 0) ? Rows(k5520Below20) : Rows(kDuoflowRowsWithVoxSensitivity);
+    case 0x5526: return Below(c, 2, 0) ? Rows(k5520Below20) : Rows(kMusicMixRowsWithVoxSensitivity);
     case 0x5530: return RowsOf5530(c);
     case 0x5532: return Rows(k5530Below20);
     case 0x5534: case 0x5538: return noFm ? Rows(k5534NoFm) : Rows(k5534);

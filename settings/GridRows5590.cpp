@@ -1,30 +1,30 @@
 // Grid rows of the 0x5590 to 0x5598 models.
-#include "settings/FlagRowsWithHelp.h"
+#include "settings/GridRowCatalogue.h"
 #include "settings/GridRows.h"
 
 namespace settings {
 
 namespace {
 
-using namespace flagrows;
+using namespace catalogue;
 using R = CDeviceRecord;
 
 constexpr TextFn kEnglishHindi[] = {DeviceLanguage<0>, DeviceLanguage<23>};
 
 // The FM Station Guide row closes the lists of 0x5590 and 0x5592; capA 4 leaves it off.
-constexpr RowDescription k5590[] = {kEqualizerB2Row, kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow,
-                                    kHdVoiceRowByMix, kHdIntercomRowByMix, kHeadsetLanguageB2Row, kVoicePromptRow,
-                                    kFmStationGuideRow};
-constexpr RowDescription k5592[] = {kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow, kHdVoiceRowByMix,
-                                    kHdIntercomRowByMix, kHeadsetLanguageB2Row, kVoicePromptRow, kFmStationGuideRow};
-constexpr RowDescription k5595[] = {kEqualizerB2Row, kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow,
-                                    kHdVoiceRowByMix, kHdIntercomRowByMix, kVoicePromptRow};
+constexpr RowDescription k5590[] = {kEqualizerB2Bits5To8, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag,
+                                    kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kHeadsetLanguageB2,
+                                    kVoicePromptFlag, kFmStationGuideFlag};
+constexpr RowDescription k5592[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix,
+                                    kHdIntercomFlagByMix, kHeadsetLanguageB2, kVoicePromptFlag, kFmStationGuideFlag};
+constexpr RowDescription k5595[] = {kEqualizerB2Bits5To8, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag,
+                                    kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoicePromptFlag};
 constexpr RowDescription k5596[] = {
-    kEqualizerB2Row,
+    kEqualizerB2Bits5To8,
     WithHelp(List(TableText<g_strHeadsetLanguage>, Items(kEnglishHindi),
                   Accessor<&R::GetTwoLanguageChoiceB2, &R::SetTwoLanguageChoiceB2>, IndexTransform::Value),
-             kHeadsetLanguageHelp),
-    kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow, kHdVoiceRowByMix, kHdIntercomRowByMix, kVoicePromptRow};
+             help::kHeadsetLanguageAndCommands),
+    kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoicePromptFlag};
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // Grid rows of the 0x5600 to 0x5920 models.
-#include "settings/FlagRowsWithHelp.h"
+#include "settings/GridRowCatalogue.h"
 #include "settings/GridHelpTopics.h"
 #include "settings/GridRows.h"
 
@@ -7,7 +7,7 @@ namespace settings {
 
 namespace {
 
-using namespace flagrows;
+using namespace catalogue;
 
 constexpr RowDescription kVoxSensitivity3 =
     WithHelp(List(TableText<g_strVoxSensitivity>, Items(kLowMediumHigh), kVoxSensitivityWord, IndexTransform::ValueMinus1),
@@ -18,34 +18,38 @@ constexpr RowDescription k5600[] = {kHeadsetLanguageB3, kVoxPhoneB1, kHdVoiceB1,
                                     kVoxSensitivityB2Bits7To9, kOverlayVolumeManagementB2Bit10, kOverlaySensitivityB2Bits11To13,
                                     WithHelp(Check(TableText<g_strMeshReachOut>, WordBit<3, 5>, Sense::EnableWhenSet),
                                              help::kMeshReachOut)};
-constexpr RowDescription k5610Below11[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kVoicePromptRow,
-                                           kHighQualityA2dpRow, kSidetoneRow, kNoiseControlRow};
-constexpr RowDescription k5610Below20[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kHdIntercomRow, kVoicePromptRow,
-                                           kHighQualityA2dpRow, kSidetoneRow, kNoiseControlRow};
-constexpr RowDescription k5622Below11[] = {kAudioBoostRow, kSmartVolumeWordRowWithHelp, kVoxPhoneRow, kVoxIntercomRow, kHdIntercomRow,
-                                           kVoicePromptRow, kHighQualityA2dpRow, kNoiseControlRow};
-constexpr RowDescription k5622Below20[] = {kAudioBoostRow, kSmartVolumeWordRowWithHelp, kVoxPhoneRow, kVoxIntercomRow, kHdIntercomRow,
-                                           kVoxSensitivity3, kVoicePromptRow, kHighQualityA2dpRow, kNoiseControlRow};
-constexpr RowDescription k5622From20[] = {kAudioBoostRow, kSmartVolumeWordRowWithHelp, kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow,
-                                          kSourcePriorityRow, kHdVoiceRowByMix, kHdIntercomRowByMix, kVoxSensitivity3,
-                                          kVoicePromptRow, kFmStationGuideRow, kNoiseControlRow};
+constexpr RowDescription k5610Below11[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kVoicePromptFlag,
+                                           kHighQualityA2dpFlag, kSidetoneFlag, kNoiseControlFlag};
+constexpr RowDescription k5610Below20[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kHdIntercomFlag,
+                                           kVoicePromptFlag, kHighQualityA2dpFlag, kSidetoneFlag, kNoiseControlFlag};
+constexpr RowDescription k5622Below11[] = {kAudioBoostFlag, kSmartVolumeWordRow, kVoxPhoneFlag, kVoxIntercomFlag,
+                                           kHdIntercomFlag, kVoicePromptFlag, kHighQualityA2dpFlag, kNoiseControlFlag};
+constexpr RowDescription k5622Below20[] = {kAudioBoostFlag, kSmartVolumeWordRow, kVoxPhoneFlag, kVoxIntercomFlag,
+                                           kHdIntercomFlag, kVoxSensitivity3, kVoicePromptFlag, kHighQualityA2dpFlag,
+                                           kNoiseControlFlag};
+constexpr RowDescription k5622From20[] = {kAudioBoostFlag, kSmartVolumeWordRow, kVoxPhoneFlag, kVoxIntercomFlag,
+                                          kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
+                                          kVoxSensitivity3, kVoicePromptFlag, kFmStationGuideFlag, kNoiseControlFlag};
 // 0x5624 greys by the music-mix flag it shows no row for: the device's own
 // state decides.
-constexpr RowDescription k5624From20[] = {kAudioBoostRow, kSmartVolumeWordRowWithHelp, kVoxPhoneRow, kVoxIntercomRow, kSourcePriorityRow,
-                                          kHdVoiceRowByMix, kHdIntercomRowByMix, kVoxSensitivity3, kVoicePromptRow,
-                                          kNoiseControlRow};
-constexpr RowDescription k5623Below20[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kHdIntercomRow, kVoxSensitivity3,
-                                           kVoicePromptRow, kHighQualityA2dpRow, kSidetoneRow, kNoiseControlRow};
-constexpr RowDescription k5623From20[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kMusicMixRow, kSourcePriorityRow,
-                                          kHdVoiceRowByMix, kHdIntercomRowByMix, kVoxSensitivity3, kVoicePromptRow,
-                                          kSidetoneRow, kNoiseControlRow};
+constexpr RowDescription k5624From20[] = {kAudioBoostFlag, kSmartVolumeWordRow, kVoxPhoneFlag, kVoxIntercomFlag,
+                                          kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoxSensitivity3,
+                                          kVoicePromptFlag, kNoiseControlFlag};
+constexpr RowDescription k5623Below20[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kHdIntercomFlag,
+                                           kVoxSensitivity3, kVoicePromptFlag, kHighQualityA2dpFlag, kSidetoneFlag,
+                                           kNoiseControlFlag};
+constexpr RowDescription k5623From20[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag,
+                                          kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoxSensitivity3,
+                                          kVoicePromptFlag, kSidetoneFlag, kNoiseControlFlag};
 constexpr RowDescription k5630[] = {
     WithHelp(List(TableText<g_strVoxSensitivity>, Items(kLevels5), kSensitivityB2Bits11To13, IndexTransform::ValueMinus1),
              help::kVoxSensitivityPhone)};
-constexpr RowDescription k5710From12[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kHdIntercomRow, kVoicePromptRow,
-                                          kFmStationGuideRow, kHighQualityA2dpRow, kSidetoneRow, kNoiseControlRow};
-constexpr RowDescription k5720[] = {kAudioBoostRow, kVoxPhoneRow, kVoxIntercomRow, kHdIntercomRow, kVoxSensitivityWordRowWithHelp,
-                                    kVoicePromptRow, kFmStationGuideRow, kHighQualityA2dpRow, kSidetoneRow, kNoiseControlRow};
+constexpr RowDescription k5710From12[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kHdIntercomFlag,
+                                          kVoicePromptFlag, kFmStationGuideFlag, kHighQualityA2dpFlag, kSidetoneFlag,
+                                          kNoiseControlFlag};
+constexpr RowDescription k5720[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kHdIntercomFlag,
+                                    kVoxSensitivityWordRow, kVoicePromptFlag, kFmStationGuideFlag, kHighQualityA2dpFlag,
+                                    kSidetoneFlag, kNoiseControlFlag};
 
 bool Below(const GridContext& c, int major, int minor) { return c.device.CompareVersion(major, minor) < 0; }
 
@@ -53,7 +57,7 @@ GridRowList RowsOf5610(const GridContext& c)
 {
     if (Below(c, 1, 1)) return Rows(k5610Below11);
     if (Below(c, 2, 0)) return Rows(k5610Below20);
-    return Rows(kDuoflowRows);
+    return Rows(kMusicMixRows);
 }
 
 // 0x5622 and 0x5624 part at 2.0.

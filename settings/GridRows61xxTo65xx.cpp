@@ -1,5 +1,5 @@
 // Grid rows of the 0x61xx to 0x65xx models.
-#include "settings/FlagRowsWithHelp.h"
+#include "settings/GridRowCatalogue.h"
 #include "settings/GridRows.h"
 
 namespace settings {
@@ -9,22 +9,22 @@ namespace {
 using namespace catalogue;
 using R = CDeviceRecord;
 
-constexpr RowDescription kVoxSensitivityWithHelp = WithHelp(kVoxSensitivityWordRow, help::kVoxSensitivity);
-
 constexpr RowDescription k6112[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
-                                    kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoxSensitivityWithHelp, kVoicePromptFlag,
+                                    kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoxSensitivityWordRow, kVoicePromptFlag,
                                     kFmStationGuideFlag, kSidetoneFlag, kNoiseControlFlag};
-constexpr RowDescription k6114[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kVoxSensitivityWithHelp, kVoicePromptFlag,
-                                    kFmStationGuideFlag, kSidetoneFlag, kNoiseControlFlag};
-constexpr RowDescription k6210Below20[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kHdIntercomFlag, kVoicePromptFlag,
-                                           kFmStationGuideFlag, kHighQualityA2dpFlag, kNoiseControlFlag};
-constexpr RowDescription k6210From20[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
-                                          kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoicePromptFlag, kFmStationGuideFlag,
-                                          kNoiseControlFlag};
+constexpr RowDescription k6114[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kVoxSensitivityWordRow,
+                                    kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag, kNoiseControlFlag};
+constexpr RowDescription k6210Below20[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kHdIntercomFlag,
+                                           kVoicePromptFlag, kFmStationGuideFlag, kHighQualityA2dpFlag,
+                                           kNoiseControlFlag};
+constexpr RowDescription k6210From20[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag,
+                                          kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoicePromptFlag,
+                                          kFmStationGuideFlag, kNoiseControlFlag};
 constexpr RowDescription k6310[] = {kUnitLanguageB2, kVoicePromptFlag};
-constexpr RowDescription k6320[] = {kUnitLanguageB2, kVoxPhoneFlag, kHdVoiceFlag, kHdIntercomFlag, kVoicePromptFlag, kNoiseControlFlag};
-constexpr RowDescription k6322[] = {kVoxPhoneFlag, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kHeadsetLanguageB2, kVoicePromptFlag,
-                                    kMusicMixFlag};
+constexpr RowDescription k6320[] = {kUnitLanguageB2, kVoxPhoneFlag, kHdVoiceFlag, kHdIntercomFlag, kVoicePromptFlag,
+                                    kNoiseControlFlag};
+constexpr RowDescription k6322[] = {kVoxPhoneFlag, kHdVoiceFlagByMix, kHdIntercomFlagByMix, kHeadsetLanguageB2,
+                                    kVoicePromptFlag, kMusicMixFlag};
 constexpr RowDescription k6400[] = {
     kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority, kHdVoiceFlagByMix, kHdIntercomFlagByMix,
     WithHelp(List(TableText<g_strVoxSensitivity>, Items(kLowMediumHigh), kVoxSensitivityWord, IndexTransform::ValueMinus1),
@@ -33,10 +33,11 @@ constexpr RowDescription k6400[] = {
 constexpr RowDescription k6461[] = {
     WithHelp(List(TableText<g_strBackgroundVolume>, Items(kLevels10), Flag<&R::m_nBackgroundVolume>, IndexTransform::Value),
              HelpAsIs(DeviceSettingPageText::GetHelpTextBackgroundVolume, 280)),
-    flagrows::kMusicMixRow};
+    kMusicMixFlag};
 // 0x6500 and 0x6510 keep every on/off setting as a single bit of B1 and B2.
-constexpr RowDescription k6500[] = {kEqualizerB2Bits4To6, kVoxPhoneB1, kHdVoiceB1, kVoicePromptB1, kVoxSensitivityB2Bits7To9,
-                                    kOverlayVolumeManagementB2Bit10, kOverlaySensitivityB2Bits11To13};
+constexpr RowDescription k6500[] = {kEqualizerB2Bits4To6, kVoxPhoneB1, kHdVoiceB1, kVoicePromptB1,
+                                    kVoxSensitivityB2Bits7To9, kOverlayVolumeManagementB2Bit10,
+                                    kOverlaySensitivityB2Bits11To13};
 
 }  // namespace
 

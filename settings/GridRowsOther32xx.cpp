@@ -1,14 +1,13 @@
 // Grid rows of the other 0x32xx models: one list per model code, 0x3232
 // and 0x3233 with a trailing row from firmware 1.2.
-#include "settings/GridRowCatalogue32xx.h"
-#include "settings/GridHelpTopics.h"
+#include "settings/GridRowCatalogue.h"
 #include "settings/GridRows.h"
 
 namespace settings {
 
 namespace {
 
-using namespace catalogue32xx;
+using namespace catalogue;
 using R = CDeviceRecord;
 
 bool AccessoryBit(const CDeviceRecord& r) { return (r.m_basicSetting[3] >> 10) & 1; }
@@ -22,6 +21,12 @@ constexpr SettingAccess kMakerSpeakerAccessory{
     [](const CDeviceRecord& r) -> int { return r.GetSpeakerTypeB5Bits0To3() == 8; },
     [](CDeviceRecord& r, int on) { r.SetSpeakerTypeB5Bits0To3(on ? 0 : 2); }};
 
+// Without an HD Voice row, switching Duoflow on switches HD Intercom off only.
+void DuoflowSwitchesHdIntercomOff(CDeviceRecord& edit, int on)
+{
+    if (on) WordBit<1, 11>.write(edit, 0);
+}
+
 // The accessory takes Audio Boost out of use: switching it on switches Audio Boost off.
 void AccessorySwitchesAudioBoostOff(CDeviceRecord& edit, int on)
 {
@@ -29,14 +34,14 @@ void AccessorySwitchesAudioBoostOff(CDeviceRecord& edit, int on)
 }
 
 constexpr RowDescription k3215[] = {
-    kHeadsetLanguage, Greyed(kAudioBoost, GreyWhileAccessoryBit),
+    kHeadsetLanguageB4, Greyed(kAudioBoostB1, GreyWhileAccessoryBit),
     WithEffect(WithHelp(Check(TableText<g_strHdSpeakerAccessory>, kMakerSpeakerAccessory, Sense::EnableWhenSet),
                         help::kHdSpeakerAccessory),
                AccessorySwitchesAudioBoostOff),
-    WithPickedHelp(Greyed(kEqualizerB4, GreyWithoutAccessoryBit), EqualizerHelpForSpeakerType<9>), kVoxPhone,
-    kVoxIntercom, WithHelp(Exclusive(kBtIntercomMusicMixB2, DuoflowSwitchesHdIntercomOff), kDuoflowHelp),
-    Greyed(kHdIntercom, GreyWhileBtMusicMix), kVoicePrompt, kSidetone, kNoiseControl, kFmStationGuide,
-    kVoxSensitivityRow, kSmartVolumeRow, kVolumeManagement, kOverlaySensitivityRow};
+    WithPickedHelp(Greyed(kEqualizerB4, GreyWithoutAccessoryBit), EqualizerHelpForSpeakerType<9>), kVoxPhoneB1,
+    kVoxIntercomB1, Exclusive(kBtIntercomMusicMixB2, DuoflowSwitchesHdIntercomOff),
+    Greyed(kHdIntercomB1ExcludingDuoflow, GreyWhileBtMusicMix), kVoicePromptB1, kSidetoneB1, kNoiseControlB1,
+    kFmStationGuideB1, kVoxSensitivity, kSmartVolume, kOverlayVolumeManagementB2, kOverlaySensitivity};
 constexpr RowDescription k321b[] = {
     kEqualizerB2Bits5To8, kVoxPhoneFlag, kVoxIntercomFlag,
     WithHelp(List(TableText<g_strAudioSourcePriority>, Items(kIntercomMusic), Flag<&R::m_nAudioSourcePriority>,
@@ -44,27 +49,31 @@ constexpr RowDescription k321b[] = {
              help::kAudioSourcePriority),
     kHdVoiceFlag, kHdIntercomFlag, kHeadsetLanguageB2, kVoicePromptFlag, kFmStationGuideFlag, kSidetoneFlag};
 // 0x321d has no Duoflow row and no exclusion.
-constexpr RowDescription k321d[] = {kLanguageCzPtCommands, kEqualizerRow, kVoxPhone, kVoxIntercom, kHdIntercomPlain,
-                                    kHdVoicePlain, kVoicePrompt, kSidetone, kFmStationGuide, kVoxSensitivityRow};
+constexpr RowDescription k321d[] = {kHeadsetLanguageCzPtB4, kEqualizerB4, kVoxPhoneB1, kVoxIntercomB1, kHdIntercomB1,
+                                    kHdVoiceB4, kVoicePromptB1, kSidetoneB1, kFmStationGuideB1, kVoxSensitivity};
 // 0x3221 keeps Audio Boost in B1 bit 10 like its kin: the settings item
 // carries that bit, so a change there survives a save.
 constexpr RowDescription k3221[] = {
-    kHeadsetLanguageCommands, kPartnerMicRow, kPartnerSpeakersRow, kEqualizerForSpeakerType<9>, kAudioBoost, kVoxPhone,
-    kVoxIntercom, kDuoflow, kHdIntercom, kHdVoice, kVoiceAssistant, kVoicePrompt, kSidetone, kNoiseControl,
-    kFmStationGuide, kVoxSensitivityRow, kSmartVolumeRow, kVolumeManagement, kOverlaySensitivityRow};
+    kHeadsetLanguageB4WithCommands, kPartnerMic, kPartnerSpeakers, kEqualizerBySpeakerType<9>, kAudioBoostB1,
+    kVoxPhoneB1, kVoxIntercomB1, kDuoflowB2, kHdIntercomB1ExcludingDuoflow, kHdVoiceB4ExcludingDuoflow,
+    kVoiceAssistantB5, kVoicePromptB1, kSidetoneB1, kNoiseControlB1, kFmStationGuideB1, kVoxSensitivity, kSmartVolume,
+    kOverlayVolumeManagementB2, kOverlaySensitivity};
 constexpr RowDescription k3223[] = {
-    kHeadsetLanguageCommands, kPartnerSpeakersRow, kEqualizerForSpeakerType<9>, kAudioBoost, kVoxPhone, kVoxIntercom,
-    kDuoflow, kHdIntercom, kHdVoice, kVoiceAssistant, kVoicePrompt, kSidetone, kNoiseControl, kVoxSensitivityRow,
-    kSmartVolumeRow, kVolumeManagement, kOverlaySensitivityRow, kReachOut};
+    kHeadsetLanguageB4WithCommands, kPartnerSpeakers, kEqualizerBySpeakerType<9>, kAudioBoostB1, kVoxPhoneB1,
+    kVoxIntercomB1, kDuoflowB2, kHdIntercomB1ExcludingDuoflow, kHdVoiceB4ExcludingDuoflow, kVoiceAssistantB5,
+    kVoicePromptB1, kSidetoneB1, kNoiseControlB1, kVoxSensitivity, kSmartVolume, kOverlayVolumeManagementB2,
+    kOverlaySensitivity, kMeshReachOutB5};
 // 0x3260 shows no Duoflow row, yet its HD rows switch the bit off.
-constexpr RowDescription k3260[] = {kHeadsetLanguage, kEqualizerRow, kVoxPhone, kVoxIntercom, kHdIntercom, kHdVoice,
-                                    kVoicePrompt, kSidetone, kNoiseControl, kFmStationGuide, kVoxSensitivityRow,
-                                    kSmartVolumeRow, kVolumeManagement, kOverlaySensitivityRow};
+constexpr RowDescription k3260[] = {kHeadsetLanguageB4, kEqualizerB4, kVoxPhoneB1, kVoxIntercomB1,
+                                    kHdIntercomB1ExcludingDuoflow, kHdVoiceB4ExcludingDuoflow, kVoicePromptB1,
+                                    kSidetoneB1, kNoiseControlB1, kFmStationGuideB1, kVoxSensitivity, kSmartVolume,
+                                    kOverlayVolumeManagementB2, kOverlaySensitivity};
 // 0x3264 shows the first 17 rows; 0x3232 and 0x3233 add the last from 1.2.
-constexpr RowDescription k3264[] = {kHeadsetLanguageCommands, kEqualizerPresets, kAudioBoost, kVoxPhone, kVoxIntercom,
-                                    kDuoflow, kHdIntercom, kHdVoice, kVoiceAssistant, kVoicePrompt, kSidetone,
-                                    kNoiseControl, kFmStationGuide, kVoxSensitivityRow, kSmartVolumeRow,
-                                    kVolumeManagement, kOverlaySensitivityRow, kReachOut};
+constexpr RowDescription k3264[] = {kHeadsetLanguageB4WithCommands, kEqualizer2B4, kAudioBoostB1, kVoxPhoneB1,
+                                    kVoxIntercomB1, kDuoflowB2, kHdIntercomB1ExcludingDuoflow,
+                                    kHdVoiceB4ExcludingDuoflow, kVoiceAssistantB5, kVoicePromptB1, kSidetoneB1,
+                                    kNoiseControlB1, kFmStationGuideB1, kVoxSensitivity, kSmartVolume,
+                                    kOverlayVolumeManagementB2, kOverlaySensitivity, kMeshReachOutB5};
 
 }  // namespace
 

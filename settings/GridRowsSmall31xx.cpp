@@ -1,8 +1,6 @@
 // Grid rows of the small 0x312x-0x315x units: two to eight settings.
-#include "settings/GridRowCatalogue32xx.h"
-#include "settings/GridHelpTopics.h"
+#include "settings/GridRowCatalogue.h"
 #include "settings/GridRows.h"
-#include "settings/GridRowsBitHelp.h"
 
 namespace settings {
 
@@ -11,7 +9,6 @@ namespace {
 using namespace catalogue;
 using namespace DeviceSettingPageText;
 using R = CDeviceRecord;
-namespace bit = bithelp;
 
 constexpr RowDescription kChannel =
     WithHelp(List(TableText<g_strChannelSetting>, Items(kChannels9), Accessor<&R::GetChannelB4Bits6To9, &R::SetChannelB4Bits6To9>,
@@ -30,22 +27,22 @@ template <int Height>
 constexpr RowDescription kSmartphoneHelped =
     WithHelp(kSmartphone, HelpAsIs(DeviceSettingPageText::GetHelpTextSmartphoneConnection, Height));
 
-constexpr RowDescription k3128NoFm[] = {kChannel, bit::kVoicePrompt, bit::kSidetone, bit::kNoiseControl};
-constexpr RowDescription k3128[] = {kChannel, bit::kVoicePrompt, bit::kSidetone, bit::kNoiseControl, bit::kFmStationGuide};
-constexpr RowDescription kLanguageNoFm[] = {bit::kUnitLanguage, bit::kVoicePrompt, bit::kSidetone, bit::kVoiceCommand};
-constexpr RowDescription kLanguage[] = {bit::kUnitLanguage, bit::kVoicePrompt, bit::kSidetone, bit::kFmStationGuide,
-                                        bit::kVoiceCommand};
+constexpr RowDescription k3128NoFm[] = {kChannel, kVoicePromptB1, kSidetoneB1, kNoiseControlB1};
+constexpr RowDescription k3128[] = {kChannel, kVoicePromptB1, kSidetoneB1, kNoiseControlB1, kFmStationGuideB1};
+constexpr RowDescription kLanguageNoFm[] = {kUnitLanguageB4, kVoicePromptB1, kSidetoneB1, kVoiceCommandB2};
+constexpr RowDescription kLanguage[] = {kUnitLanguageB4, kVoicePromptB1, kSidetoneB1, kFmStationGuideB1,
+                                        kVoiceCommandB2};
 constexpr RowDescription k3150Language = WithHelp(kUnitLanguageB2Bits4To7, help::kUnitLanguage);
-constexpr RowDescription k3150NoFm[] = {k3150Language, catalogue32xx::kVoicePrompt};
-constexpr RowDescription k3150[] = {k3150Language, catalogue32xx::kVoicePrompt, catalogue32xx::kFmStationGuide};
-constexpr RowDescription k3136[] = {bit::kUnitLanguage, bit::kVoicePrompt, bit::kSidetone, bit::kFmStationGuide,
-                                    bit::kOverlayVolumeManagement, bit::kOverlaySensitivity, kFmRadioHelped<240>,
+constexpr RowDescription k3150NoFm[] = {k3150Language, kVoicePromptB1};
+constexpr RowDescription k3150[] = {k3150Language, kVoicePromptB1, kFmStationGuideB1};
+constexpr RowDescription k3136[] = {kUnitLanguageB4, kVoicePromptB1, kSidetoneB1, kFmStationGuideB1,
+                                    kOverlayVolumeManagementB2, kOverlaySensitivity, kFmRadioHelped<240>,
                                     kSmartphoneHelped<240>};
 // This unit stores its volume-management flag the other way round and
 // shows the B2 level as its microphone's sensitivity.
 constexpr RowDescription k3142[] = {
-    bit::kUnitLanguage, bit::kSidetone, bit::kFmStationGuide,
-    WithHelp(Check(TableText<g_strOverlayVolumeManagement>, WordBit<2, 6>, Sense::EnableWhenClear), bit::kOverlayVolumeHelp),
+    kUnitLanguageB4, kSidetoneB1, kFmStationGuideB1,
+    WithHelp(Check(TableText<g_strOverlayVolumeManagement>, WordBit<2, 6>, Sense::EnableWhenClear), help::kOverlayVolumeManagement),
     WithHelp(List(TableText<g_strMicrophoneSensitivity>, Items(kLevels5), kOverlaySensitivityB2, IndexTransform::ValueMinus1),
              HelpAsIs(DeviceSettingPageText::GetHelpTextMicrophoneSensitivity, 240)),
     kFmRadioHelped<190>, kSmartphoneHelped<190>};
