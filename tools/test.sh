@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test executable under Wine, with a display
-# for the window tests and one wineserver kept up for the whole run.
+# Builds everything and runs every test executable under Wine, two at a time
+# (DEVMGR_TEST_JOBS), each apart from the others (tools/test-apart.sh) with a
+# copy of the prefix made here.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${DEVMGR_BUILD:-$root/build}
@@ -13,14 +14,9 @@ export DEVMGR_SERVER_URL=${DEVMGR_SERVER_URL:-http://127.0.0.1:9/}
 run_tests() {
   "$root/tools/wine-run.sh" cmd /c exit >/dev/null 2>&1 || true   # creates the prefix once
   bash "$root/tools/sign-test-installer.sh" "$build"
-  WINEPREFIX=$DEVMGR_WINEPREFIX wineserver -p
-  # Wine's own services start with the first program and live as long as the
-  # server: start them here, away from the output pipes ctest waits on.
-  "$root/tools/wine-run.sh" cmd /c exit >/dev/null 2>&1 || true
-  rc=0
-  ctest --test-dir "$build" --output-on-failure -j"${DEVMGR_TEST_JOBS:-2}" "$@" || rc=$?
-  WINEPREFIX=$DEVMGR_WINEPREFIX wineserver -k 2>/dev/null || true
-  return $rc
+  # The copies are taken from the registry on disk: let the server write it and end.
+  WINEPREFIX=$DEVMGR_WINEPREFIX wineserver -w
+  ctest --test-dir "$build" --output-on-failure -j"${DEVMGR_TEST_JOBS:-2}" "$@"
 }
 export -f run_tests
 export root build

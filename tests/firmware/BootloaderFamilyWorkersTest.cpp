@@ -7,12 +7,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "FirmwarePageRoad.h"
 #include "ImageFixtures.h"
 #include "ServerForProgram.h"
 #include "firmware/FirmwareRoutes.h"
-#include "link/HidDiscovery.h"
-#include "sim/Binding.h"
-#include "sim/FileBytes.h"
 #include "sim/FirmwareImageFile.h"
 #include "sim/FirmwareServer.h"
 #include "sim/HidBootloader.h"
@@ -20,7 +18,6 @@
 #include "sim/ModelUnits.h"
 #include "sim/SectionLoader.h"
 #include "sim/UpdateLoaders.h"
-#include "tests/support/MainWindowFixture.h"
 
 namespace {
 
@@ -47,10 +44,10 @@ std::vector<uint8_t> Image(int model, const std::vector<sim::ImageSection>& sect
 
 CString Failed(const wchar_t* tag) { return CString(kFailedStatus) + tag; }
 
-class BootloaderFamilyRoad : public MainWindowFixture {
+class BootloaderFamilyRoad : public FirmwarePageRoad {
 protected:
     BootloaderFamilyRoad()
-        : machine(1000), binding(machine), serverFolder(TempPath(L"bootloader-family-server")),
+        : serverFolder(TempPath(L"bootloader-family-server")),
           server((::CreateDirectoryW(serverFolder.c_str(), nullptr), serverFolder)), pointed(server.BaseUrl()) {}
 
     void TearDown() override {
@@ -76,23 +73,13 @@ protected:
     // Page 3 for the unit at its version, the image chosen, UPDATE pressed;
     // the guide at the end.
     CString Update(int model, const std::vector<uint8_t>& imageBytes) {
-        Recognise(model, unitVersion[0], unitVersion[1]);
-        main.CloseDeviceHandles();
-        main.m_hHidDevice = OpenHidDevice(static_cast<WORD>(model));
-        main.ShowFirmwareUpdatePage(TRUE);
-        EXPECT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy; }));
-        sim::WriteFileBytes(image, imageBytes);
-        EXPECT_TRUE(ui::Type(main.m_pageFirmwareUpdate.m_hWnd, IDC_FIRMWARE_FILE_PATH, image.c_str()));
-        main.RefreshPage();
-        machine.ClearLog();
-        EXPECT_TRUE(ui::Click(Main(), IDC_BTN_ACTION));
+        ShowPageFor(model, unitVersion[0], unitVersion[1]);
+        const CString guide = UpdateWith(image, imageBytes, [&](const CFirmwareJob& job) { return DoneOrUpdated(job); });
         const CFirmwareJob& job = main.m_pageFirmwareUpdate.m_job;
-        EXPECT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy && (job.m_bDone || main.GetGuideText() == kUpdated); }, 30000))
-            << CStringA(main.GetGuideText()).str();
         EXPECT_EQ(nullptr, g_pVoicePromptPackage) << "no later job finds a package";
         EXPECT_FALSE(job.m_bHoldButton);
         EXPECT_EQ(nullptr, job.m_pMessageBox) << "no notice outlives its job";
-        return main.GetGuideText();
+        return guide;
     }
 
     // The commands the unit received, in order.
@@ -106,8 +93,6 @@ protected:
     std::wstring PackagePath() const { return serverFolder + L"\\vrel3-v1.3-build0-lp1.img"; }
     std::wstring Name() const { return L"unit" + std::to_wstring(units); }
 
-    sim::Simulator machine;
-    sim::ScopedBinding binding;
     std::wstring serverFolder;
     sim::FirmwareServer server;
     ServerForProgram pointed;

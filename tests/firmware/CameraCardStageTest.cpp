@@ -8,14 +8,12 @@
 #include <functional>
 #include <iterator>
 #include <optional>
-#include "link/HidDiscovery.h"
-#include "sim/Binding.h"
+#include "FirmwarePageRoad.h"
 #include "sim/CardCamera.h"
 #include "sim/FileBytes.h"
 #include "sim/FirmwareImageFile.h"
 #include "sim/ModelUnits.h"
 #include "sim/PartReceiver.h"
-#include "tests/support/MainWindowFixture.h"
 
 namespace {
 
@@ -31,9 +29,9 @@ std::string ReadText(const std::wstring& path) {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-class CameraCardStage : public MainWindowFixture {
+class CameraCardStage : public FirmwarePageRoad {
 public:  // the cases reach the machine and the card folders
-    CameraCardStage() : machine(1000), binding(machine) {}
+    using FirmwarePageRoad::machine;
 
     void TearDown() override {
         ::DeleteFileW(imagePath.c_str());
@@ -61,24 +59,10 @@ public:  // the cases reach the machine and the card folders
     // Page 3 for the camera recognised at 1.0, the image chosen, UPDATE
     // pressed; pumps until the job ends and gives the guide it left.
     CString Update(int model, const std::vector<uint8_t>& image) {
-        Recognise(model, 1, 0);
-        main.m_hHidDevice = OpenHidDevice(static_cast<WORD>(model));
-        main.ShowFirmwareUpdatePage(TRUE);
-        EXPECT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy; }));
-        sim::WriteFileBytes(imagePath, image);
-        EXPECT_TRUE(ui::Type(main.m_pageFirmwareUpdate.m_hWnd, IDC_FIRMWARE_FILE_PATH, imagePath.c_str()));
-        main.RefreshPage();
-        machine.ClearLog();
-        EXPECT_TRUE(ui::Click(Main(), IDC_BTN_ACTION));
-        const CFirmwareJob& job = main.m_pageFirmwareUpdate.m_job;
-        EXPECT_TRUE(ui::PumpUntil(
-            [&] {
-                return !main.m_bBusy && ((job.m_nState == 0 && job.m_nPercent != 100) ||
-                                         main.m_deviceRecord.m_nVersionMinor == 1);
-            },
-            30000))
-            << CStringA(main.GetGuideText()).str();
-        return main.GetGuideText();
+        ShowPageFor(model, 1, 0);
+        return UpdateWith(imagePath, image, [&](const CFirmwareJob& job) {
+            return (job.m_nState == 0 && job.m_nPercent != 100) || main.m_deviceRecord.m_nVersionMinor == 1;
+        });
     }
 
     // The camera's commands of the update in order, two hex digits each; a
@@ -101,8 +85,6 @@ public:  // the cases reach the machine and the card folders
         return ::GetFileAttributesW((card + L"\\" + name).c_str()) != INVALID_FILE_ATTRIBUTES;
     }
 
-    sim::Simulator machine;
-    sim::ScopedBinding binding;
     std::wstring unit;
     int units = 0;
     std::shared_ptr<const sim::PartReceiverRecord> record;

@@ -2,19 +2,16 @@
 // the user reads at the end, whether it is a warning, and what each device
 // received, part by part.
 #include <gtest/gtest.h>
+#include "FirmwarePageRoad.h"
 #include "ImageFixtures.h"
 #include <optional>
 #include <string>
-#include "link/HidDiscovery.h"
 #include "link/ModelFamilies.h"
-#include "sim/Binding.h"
-#include "sim/FileBytes.h"
 #include "sim/FirmwareImageFile.h"
 #include "sim/ModelUnits.h"
 #include "sim/PartReceiver.h"
 #include "sim/SideLoader.h"
 #include "text/StatusTexts.h"
-#include "tests/support/MainWindowFixture.h"
 
 namespace {
 
@@ -30,10 +27,8 @@ sim::Fault CommandFault(uint8_t command, FaultKind kind, unsigned occurrence = 1
     return sim::Fault{L"", sim::Channel::HidCommand, command, kind, occurrence, count};
 }
 
-class HidPartRoad : public MainWindowFixture {
+class HidPartRoad : public FirmwarePageRoad {
 protected:
-    HidPartRoad() : machine(1000), binding(machine) {}
-
     void TearDown() override {
         ::DeleteFileW(imagePath.c_str());
         MainWindowFixture::TearDown();
@@ -59,27 +54,12 @@ protected:
                    bool secondDevice = false, int newMajor = 1, int newMinor = 1) {
         ::DeleteFileW(imagePath.c_str());
         imagePath = TempPath(fileName);
-        Recognise(model, 1, 0);
-        main.m_hHidDevice = OpenHidDevice(static_cast<WORD>(model));  // as recognition leaves it
-        main.m_hHidDevice2 = secondDevice ? OpenHidDevice(0x5346) : nullptr;
-        main.ShowFirmwareUpdatePage(TRUE);
-        EXPECT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy; }));
-        sim::WriteFileBytes(imagePath, image);
-        EXPECT_TRUE(ui::Type(main.m_pageFirmwareUpdate.m_hWnd, IDC_FIRMWARE_FILE_PATH, imagePath.c_str()));
-        main.RefreshPage();
-        machine.ClearLog();
-        EXPECT_TRUE(ui::Click(Main(), IDC_BTN_ACTION));
-        const CFirmwareJob& job = main.m_pageFirmwareUpdate.m_job;
+        ShowPageFor(model, 1, 0, secondDevice);
         // A failed job ends on page 3; a finished one once the unit is recognised at its new version.
-        EXPECT_TRUE(ui::PumpUntil(
-            [&] {
-                return !main.m_bBusy && ((job.m_nState == 0 && job.m_nPercent >= 0 && job.m_nPercent != 100)
-                                         || (main.m_deviceRecord.m_nVersionMajor == newMajor
-                                             && main.m_deviceRecord.m_nVersionMinor == newMinor));
-            },
-            30000))
-            << CStringA(main.GetGuideText()).str();
-        return main.GetGuideText();
+        return UpdateWith(imagePath, image, [&](const CFirmwareJob& job) {
+            return (job.m_nState == 0 && job.m_nPercent >= 0 && job.m_nPercent != 100) ||
+                   (main.m_deviceRecord.m_nVersionMajor == newMajor && main.m_deviceRecord.m_nVersionMinor == newMinor);
+        });
     }
 
     // The command bytes a device received through the interface of
@@ -97,8 +77,6 @@ protected:
         return commands;
     }
 
-    sim::Simulator machine;
-    sim::ScopedBinding binding;
     std::wstring unit, second;  // the current unit's devices
     int units = 0;
     std::wstring imagePath = TempPath(L"part-test.img");

@@ -5,10 +5,8 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include "FirmwarePageRoad.h"
 #include "ImageFixtures.h"
-#include "link/HidDiscovery.h"
-#include "sim/Binding.h"
-#include "sim/FileBytes.h"
 #include "sim/FirmwareImageFile.h"
 #include "sim/HidBootloader.h"
 #include "sim/MediumLoader.h"
@@ -16,7 +14,6 @@
 #include "sim/SectionLoader.h"
 #include "sim/SideLoader.h"
 #include "text/FirmwareMessages.h"
-#include "tests/support/MainWindowFixture.h"
 
 namespace {
 
@@ -37,10 +34,8 @@ sim::Fault NotFound(unsigned productId, unsigned times) {
     return sim::Fault{L"", sim::Channel::HidOpen, productId, FaultKind::Failure, 1, times};
 }
 
-class LoaderFamilyRoad : public MainWindowFixture {
+class LoaderFamilyRoad : public FirmwarePageRoad {
 protected:
-    LoaderFamilyRoad() : machine(1000), binding(machine) {}
-
     void TearDown() override {
         ::DeleteFileW(image.c_str());
         MainWindowFixture::TearDown();
@@ -58,28 +53,18 @@ protected:
 
     // Page 3 for the unit, the image chosen, UPDATE pressed; the guide at the end.
     CString Update(int model, const std::vector<sim::ImageSection>& sections, int voicePromptItems = 0) {
-        Recognise(model);
-        main.CloseDeviceHandles();
-        main.m_hHidDevice = OpenHidDevice(static_cast<WORD>(model));
-        main.ShowFirmwareUpdatePage(TRUE);
-        EXPECT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy; }));
+        ShowPageFor(model, 1, 0);
         CComboBox& voicePrompts = main.m_pageFirmwareUpdate.m_comboVoicePrompt;
         voicePrompts.ResetContent();
         for (int i = 0; i < voicePromptItems; ++i) voicePrompts.AddString(i ? L"German" : L"English");
         sim::ImageSetup setup;
         setup.modelCode = model;
         setup.sections = sections;
-        sim::WriteFileBytes(image, sim::MakeFirmwareImage(setup));
-        EXPECT_TRUE(ui::Type(main.m_pageFirmwareUpdate.m_hWnd, IDC_FIRMWARE_FILE_PATH, image.c_str()));
-        main.RefreshPage();
-        machine.ClearLog();
-        EXPECT_TRUE(ui::Click(Main(), IDC_BTN_ACTION));
-        const CFirmwareJob& job = main.m_pageFirmwareUpdate.m_job;
-        EXPECT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy && (job.m_bDone || main.GetGuideText() == kUpdated); }, 30000))
-            << CStringA(main.GetGuideText()).str();
+        const CString guide =
+            UpdateWith(image, sim::MakeFirmwareImage(setup), [&](const CFirmwareJob& job) { return DoneOrUpdated(job); });
         EXPECT_EQ(0u, machine.Held().handles - (main.m_hHidDevice ? 1u : 0u) - (main.m_hHidDevice2 ? 1u : 0u))
             << "the worker's own handles are closed";
-        return main.GetGuideText();
+        return guide;
     }
 
     // The 1023-byte data reports the main interface received: command and length.
@@ -108,8 +93,6 @@ protected:
     // Each case has a unit of its own.
     std::wstring Name() const { return L"unit" + std::to_wstring(units); }
 
-    sim::Simulator machine;
-    sim::ScopedBinding binding;
     int units = 0;
     std::wstring image = TempPath(L"loader-family.img");
 };
