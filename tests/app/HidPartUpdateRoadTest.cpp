@@ -33,6 +33,7 @@ std::vector<uint8_t> SectionBytes(const FirmwareImage& image, int index) {
     const BYTE* start = image.bytes.get() + section.dwOffset;
     return std::vector<uint8_t>(start, start + section.dwLength);
 }
+
 // Its serial loader is a real program, given its real seconds against the
 // progress timer's stall guard.
 constexpr uint16_t kSerialFlashModel = 0x5345;
