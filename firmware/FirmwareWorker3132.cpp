@@ -4,6 +4,7 @@
 #include <vector>
 #include "app/UpdaterDlg.h"
 #include "device/CodeList.h"
+#include "firmware/CameraFirmwarePhase.h"
 #include "firmware/CrcLoaderTransfer.h"
 #include "firmware/DialogFirmwareUpdate.h"
 #include "firmware/FirmwareWorkerFrame.h"
@@ -33,9 +34,8 @@ constexpr const wchar_t* kTransferTags[] = {L"[9][1][Jq]",  L"[10][1][Jq]", L"[9
 
 const platform::Win32Table& Sys() { return platform::Win32(); }
 
-bool IsCameraModel(int model) { return IsListed(model, {0x3232, 0x3233, 0x3240}); }
 bool ChecksReadiness(int model) { return IsListed(model, {0x3148, 0x3154}); }
-int SectionsRequired(int model) { return IsCameraModel(model) ? 5 : 4; }
+int SectionsRequired(int model) { return IsCameraFirmwarePhaseModel(model) ? 5 : 4; }
 
 // Which sections of the image go to the loader and which to the main interface.
 struct SectionPlan {
@@ -45,7 +45,7 @@ struct SectionPlan {
 };
 
 SectionPlan PlanOf(int model, int sectionCount) {
-    if (IsCameraModel(model)) return {3, 4, {0, 1}};
+    if (IsCameraFirmwarePhaseModel(model)) return {3, 4, {0, 1}};
     if (!ChecksReadiness(model)) return {2, 3, {0, 1}};
     std::vector<int> every(static_cast<size_t>(sectionCount));
     std::iota(every.begin(), every.end(), 0);
@@ -173,6 +173,7 @@ DWORD WINAPI FirmwareWorker3132(LPVOID page) {
     if (!frame.LoadFirmwareImage(FirmwareImageLayout::Long, SectionsRequired(model))) return 0;
     frame.PrepareDeviceUpdate();
     if (!frame.OpenMainDeviceHandles(1)) return 0;
+    if (IsCameraFirmwarePhaseModel(model) && !RunCameraFirmwarePhase(frame)) return 0;
     CrcLoaderConversation conversation(frame);
     if (ChecksReadiness(model) && !conversation.AnnounceMainSections()) return 0;
     if (!conversation.WriteLoaderSectionA() || !conversation.RestartLoader()) return 0;

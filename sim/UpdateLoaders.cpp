@@ -40,10 +40,7 @@ bool IsPartReceiverModel(uint16_t model) {
                                0x6114, 0x6210, 0x6310, 0x6320, 0x6330, 0x6335, 0x6340, 0x6400});
 }
 
-// The cameras of the family take a camera section too, which no loader here receives.
-bool IsCrcLoaderModel(uint16_t model) {
-    return IsListed(model, kCrcLoaderModels) && !IsListed(model, {0x3232, 0x3233, 0x3240});
-}
+bool IsCrcLoaderModel(uint16_t model) { return IsListed(model, kCrcLoaderModels); }
 
 bool Is35xxModel(uint16_t model) { return IsListed(model, {0x3500, 0x3540, 0x3550, 0x3560, 0x3570}); }
 
@@ -173,6 +170,14 @@ std::vector<uint8_t> UpdateLoaderImage(uint16_t model) {
         // take every section through the main interface, each to its own target.
         setup.sections = {{0, 0, Pattern(2500, 3)}, {1, 1, Pattern(1500, 4)}, {0, 2, Pattern(600, 5)},
                           {0, 3, Pattern(300, 6)}};
+        // A camera's section 2 goes onto its card, at the version its card then shows.
+        if (HasCardCamera(model))
+            setup.sections.insert(setup.sections.begin() + 2, {0, 2, CardCameraFirmware(model), 1, 1});
+        // The 0x3233 takes the 0x3232's image by the version in its header text.
+        if (model == 0x3233) {
+            setup.modelCode = 0x3232;
+            setup.name = "v1.2.3.1";
+        }
         return MakeFirmwareImage(setup);
     }
     if (IsPartReceiverModel(model) && !IsTwoChannelModel(model)) {
