@@ -137,31 +137,22 @@ bool IsSetIn(const Stored& s, int code) {
 // From everything off and from everything on, a click on the unmarked option
 // flips its own bit or switch only, in the row's sense, and the mark follows.
 TEST(GridClicks31xx, EachCheckRowWritesItsOwnBitInItsSense) {
-    for (const Branch& branch : kBranches) {
-        SCOPED_TRACE(branch.name);
-        const GridDevice& d = branch.device;
-        const CDeviceRecord device = DeviceRecordOf(d);
-        const settings::GridRowList list = settings::ChooseGridRows(ContextOf(d, device, device));
-        ASSERT_EQ(branch.written.size(), static_cast<size_t>(list.count));
-        for (int r = 0; r < list.count; ++r) {
-            SCOPED_TRACE(testing::Message() << "row " << r);
-            const settings::RowDescription& row = list.rows[r];
-            const int code = branch.written[r];
-            ASSERT_EQ(code == kList, row.kind != GridCellKind::Check);
-            if (code == kList) continue;
-            for (const DWORD start : {DWORD(0), DWORD(0xFFFF)}) {
-                CDeviceRecord edit = EditRecordOf(d, {start, start, start, start, start});
-                edit.m_bFmRadio = edit.m_bSmartphoneConnection = start != 0;
-                const Stored before = StoredOf(edit);
-                const bool disableShown = settings::ResolveRow(row, ContextOf(d, device, edit)).cellText == L"1";
-                settings::WriteCheck(row, edit, disableShown);
-                const Stored after = StoredOf(edit);
-                EXPECT_EQ(Flipped(before, code), after) << std::hex << start;
-                EXPECT_EQ(disableShown == (code < kDisableSets || code >= kAccessory), IsSetIn(after, code));
-                EXPECT_EQ(disableShown ? L"0" : L"1", settings::ResolveRow(row, ContextOf(d, device, edit)).cellText);
-            }
+    ForEachLaidOutRow(kBranches, [](const LaidOutRow<Branch>& at) {
+        const int code = at.branch.written[at.index];
+        ASSERT_EQ(code == kList, at.row.kind != GridCellKind::Check);
+        if (code == kList) return;
+        for (const DWORD start : {DWORD(0), DWORD(0xFFFF)}) {
+            CDeviceRecord edit = EditRecordOf(at.device, {start, start, start, start, start});
+            edit.m_bFmRadio = edit.m_bSmartphoneConnection = start != 0;
+            const Stored before = StoredOf(edit);
+            const bool disableShown = settings::ResolveRow(at.row, ContextOf(at.device, at.read, edit)).cellText == L"1";
+            settings::WriteCheck(at.row, edit, disableShown);
+            const Stored after = StoredOf(edit);
+            EXPECT_EQ(Flipped(before, code), after) << std::hex << start;
+            EXPECT_EQ(disableShown == (code < kDisableSets || code >= kAccessory), IsSetIn(after, code));
+            EXPECT_EQ(disableShown ? L"0" : L"1", settings::ResolveRow(at.row, ContextOf(at.device, at.read, edit)).cellText);
         }
-    }
+    }, RowPerEntry<&Branch::written>{});
 }
 
 struct Topic {
@@ -218,29 +209,21 @@ Topic TopicOf(const GridDevice& d, int row, const std::wstring& name) {
 }
 
 TEST(GridHelp31xx, EveryRowWithAHelpCellOpensItsTopicAtItsHeight) {
-    for (const Branch& branch : kBranches) {
-        SCOPED_TRACE(branch.name);
-        const GridDevice& d = branch.device;
-        const CDeviceRecord device = DeviceRecordOf(d);
-        const settings::GridContext context = ContextOf(d, device, device);
-        const settings::GridRowList list = settings::ChooseGridRows(context);
-        for (int r = 0; r < list.count; ++r) {
-            SCOPED_TRACE(testing::Message() << "row " << r);
-            const settings::ResolvedGridRow shown = settings::ResolveRow(list.rows[r], context);
-            const settings::HelpTopic& help = list.rows[r].help;
-            // The small intercom units show no "?": their help column opens nothing.
-            if (!shown.helpCell) {
-                EXPECT_EQ(nullptr, help.text);
-                continue;
-            }
-            const std::wstring name = shown.name.GetString();
-            ASSERT_TRUE(kTopics.count(name)) << shown.name.GetString();
-            ASSERT_NE(nullptr, help.text);
-            const Topic expected = TopicOf(d, r, name);
-            EXPECT_EQ(expected.text(UI_LANG_ENGLISH), settings::HelpText(help, UI_LANG_ENGLISH, d.model));
-            EXPECT_EQ(expected.height, help.height);
+    ForEachLaidOutRow(kBranches, [](const LaidOutRow<Branch>& at) {
+        const settings::ResolvedGridRow shown = settings::ResolveRow(at.row, at.context);
+        const settings::HelpTopic& help = at.row.help;
+        // The small intercom units show no "?": their help column opens nothing.
+        if (!shown.helpCell) {
+            EXPECT_EQ(nullptr, help.text);
+            return;
         }
-    }
+        const std::wstring name = shown.name.GetString();
+        ASSERT_TRUE(kTopics.count(name)) << shown.name.GetString();
+        ASSERT_NE(nullptr, help.text);
+        const Topic expected = TopicOf(at.device, at.index, name);
+        EXPECT_EQ(expected.text(UI_LANG_ENGLISH), settings::HelpText(help, UI_LANG_ENGLISH, at.device.model));
+        EXPECT_EQ(expected.height, help.height);
+    });
 }
 
 // The named topics take their names from the UI language's table where the

@@ -160,51 +160,33 @@ bool ShowsEnable(const settings::RowDescription& row, const settings::GridContex
 }
 
 TEST(GridClicks32xx, EachCheckRowWritesItsOwnBitOnly) {
-    for (const Branch& branch : kBranches) {
-        SCOPED_TRACE(branch.name);
-        const GridDevice& d = branch.device;
-        const CDeviceRecord device = DeviceRecordOf(d);
-        const settings::GridRowList list = settings::ChooseGridRows(ContextOf(d, device, device));
-        ASSERT_EQ(branch.rows.size(), static_cast<size_t>(list.count));
-        for (int r = 0; r < list.count; ++r) {
-            SCOPED_TRACE(testing::Message() << "row " << r);
-            const settings::RowDescription& row = list.rows[r];
-            const int written = branch.rows[r].written;
-            EXPECT_EQ(written == kList, row.kind == GridCellKind::List);
-            if (written < 0) continue;
-            const int word = written % kSetWhenDisabled / 100, bit = written % 100;
-            for (const DWORD start : {DWORD(0), DWORD(0xFFFF)}) {
-                CDeviceRecord edit = EditRecordOf(d, {start, start, start, start, start});
-                // The click marks the half that was not marked.
-                const bool enable = !ShowsEnable(row, ContextOf(d, device, edit));
-                settings::WriteCheck(row, edit, enable);
-                std::vector<DWORD> expected(5, start);
-                expected[word - 1] ^= DWORD(1) << bit;
-                EXPECT_EQ(expected, Words(edit)) << std::hex << start;
-                const bool setWhenDisabled = written >= kSetWhenDisabled;
-                EXPECT_EQ(enable != setWhenDisabled, ((edit.m_basicSetting[word - 1] >> bit) & 1) != 0);
-                EXPECT_EQ(enable, ShowsEnable(row, ContextOf(d, device, edit)));
-            }
+    ForEachLaidOutRow(kBranches, [](const LaidOutRow<Branch>& at) {
+        const int written = at.branch.rows[at.index].written;
+        EXPECT_EQ(written == kList, at.row.kind == GridCellKind::List);
+        if (written < 0) return;
+        const int word = written % kSetWhenDisabled / 100, bit = written % 100;
+        for (const DWORD start : {DWORD(0), DWORD(0xFFFF)}) {
+            CDeviceRecord edit = EditRecordOf(at.device, {start, start, start, start, start});
+            // The click marks the half that was not marked.
+            const bool enable = !ShowsEnable(at.row, ContextOf(at.device, at.read, edit));
+            settings::WriteCheck(at.row, edit, enable);
+            std::vector<DWORD> expected(5, start);
+            expected[word - 1] ^= DWORD(1) << bit;
+            EXPECT_EQ(expected, Words(edit)) << std::hex << start;
+            const bool setWhenDisabled = written >= kSetWhenDisabled;
+            EXPECT_EQ(enable != setWhenDisabled, ((edit.m_basicSetting[word - 1] >> bit) & 1) != 0);
+            EXPECT_EQ(enable, ShowsEnable(at.row, ContextOf(at.device, at.read, edit)));
         }
-    }
+    }, RowPerEntry<&Branch::rows>{});
 }
 
 TEST(GridHelp32xx, EveryRowOpensItsTopicAtItsHeight) {
-    for (const Branch& branch : kBranches) {
-        SCOPED_TRACE(branch.name);
-        const GridDevice& d = branch.device;
-        const CDeviceRecord device = DeviceRecordOf(d);
-        const settings::GridContext context = ContextOf(d, device, device);
-        const settings::GridRowList list = settings::ChooseGridRows(context);
-        ASSERT_EQ(branch.rows.size(), static_cast<size_t>(list.count));
-        for (int r = 0; r < list.count; ++r) {
-            SCOPED_TRACE(testing::Message() << "row " << r);
-            const settings::HelpTopic help = list.rows[r].HelpFor(context);
-            ASSERT_NE(nullptr, help.text);
-            EXPECT_EQ(branch.rows[r].help(UI_LANG_ENGLISH), help.text(UI_LANG_ENGLISH));
-            EXPECT_EQ(branch.rows[r].height, help.height);
-        }
-    }
+    ForEachLaidOutRow(kBranches, [](const LaidOutRow<Branch>& at) {
+        const settings::HelpTopic help = at.row.HelpFor(at.context);
+        ASSERT_NE(nullptr, help.text);
+        EXPECT_EQ(at.branch.rows[at.index].help(UI_LANG_ENGLISH), help.text(UI_LANG_ENGLISH));
+        EXPECT_EQ(at.branch.rows[at.index].height, help.height);
+    }, RowPerEntry<&Branch::rows>{});
 }
 
 // The three settings the exclusion keeps apart: B2 bit 11, B1 bit 11, B4 bit 10.

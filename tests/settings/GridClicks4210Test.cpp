@@ -69,30 +69,22 @@ const Branch kBranches[] = {
 };
 
 TEST(GridClicks4210, EachCheckRowWritesItsOwnBitOnly) {
-    for (const Branch& branch : kBranches) {
-        SCOPED_TRACE(branch.name);
-        const GridDevice& d = branch.device;
-        const CDeviceRecord device = DeviceRecordOf(d);
-        const settings::GridRowList list = settings::ChooseGridRows(ContextOf(d, device, device));
-        ASSERT_EQ(branch.written.size(), static_cast<size_t>(list.count));
-        for (int r = 0; r < list.count; ++r) {
-            SCOPED_TRACE(testing::Message() << "row " << r);
-            const settings::RowDescription& row = list.rows[r];
-            EXPECT_EQ(branch.written[r] == kList, row.kind == GridCellKind::List);
-            if (row.kind != GridCellKind::Check) continue;
-            // From all bits clear a click marks Enable, from all bits set Disable.
-            for (const DWORD start : {DWORD(0), DWORD(0xFFFF)}) {
-                CDeviceRecord edit = EditRecordOf(d, {start, start, start, start, start});
-                const settings::GridContext context = ContextOf(d, device, edit);
-                const bool enable = start == 0;
-                settings::WriteCheck(row, edit, enable);
-                std::vector<DWORD> expected(5, start);
-                expected[branch.written[r] / 100 - 1] ^= DWORD(1) << (branch.written[r] % 100);
-                EXPECT_EQ(expected, Words(edit)) << std::hex << start;
-                EXPECT_EQ(enable ? L"0" : L"1", settings::ResolveRow(row, context).cellText);
-            }
+    ForEachLaidOutRow(kBranches, [](const LaidOutRow<Branch>& at) {
+        const int written = at.branch.written[at.index];
+        EXPECT_EQ(written == kList, at.row.kind == GridCellKind::List);
+        if (at.row.kind != GridCellKind::Check) return;
+        // From all bits clear a click marks Enable, from all bits set Disable.
+        for (const DWORD start : {DWORD(0), DWORD(0xFFFF)}) {
+            CDeviceRecord edit = EditRecordOf(at.device, {start, start, start, start, start});
+            const settings::GridContext context = ContextOf(at.device, at.read, edit);
+            const bool enable = start == 0;
+            settings::WriteCheck(at.row, edit, enable);
+            std::vector<DWORD> expected(5, start);
+            expected[written / 100 - 1] ^= DWORD(1) << (written % 100);
+            EXPECT_EQ(expected, Words(edit)) << std::hex << start;
+            EXPECT_EQ(enable ? L"0" : L"1", settings::ResolveRow(at.row, context).cellText);
         }
-    }
+    }, RowPerEntry<&Branch::written>{});
 }
 
 // Rows 12 to 14 of list F: Audio Boost, HD Speaker Accessory, Audio Equalizer.
@@ -175,22 +167,14 @@ TEST(GridHelp4210, EveryRowOpensItsTopicAtItsHeight) {
         {L"Speakers", {L"[Speakers]", 160}},
         {L"White LED Always On", {L"[White LED Always On]", 180}},
     };
-    for (const Branch& branch : kBranches) {
-        SCOPED_TRACE(branch.name);
-        const GridDevice& d = branch.device;
-        const CDeviceRecord device = DeviceRecordOf(d);
-        const settings::GridContext context = ContextOf(d, device, device);
-        const settings::GridRowList list = settings::ChooseGridRows(context);
-        for (int r = 0; r < list.count; ++r) {
-            const std::wstring name = settings::ResolveRow(list.rows[r], context).name.GetString();
-            SCOPED_TRACE(testing::Message() << "row " << r);
-            ASSERT_TRUE(topics.count(name));
-            const settings::HelpTopic& help = list.rows[r].help;
-            ASSERT_NE(nullptr, help.text);
-            EXPECT_EQ(CString(topics.at(name).title), Title(settings::HelpText(help, UI_LANG_ENGLISH, d.model)));
-            EXPECT_EQ(topics.at(name).height, help.height);
-        }
-    }
+    ForEachLaidOutRow(kBranches, [&](const LaidOutRow<Branch>& at) {
+        const std::wstring name = settings::ResolveRow(at.row, at.context).name.GetString();
+        ASSERT_TRUE(topics.count(name));
+        const settings::HelpTopic& help = at.row.help;
+        ASSERT_NE(nullptr, help.text);
+        EXPECT_EQ(CString(topics.at(name).title), Title(settings::HelpText(help, UI_LANG_ENGLISH, at.device.model)));
+        EXPECT_EQ(topics.at(name).height, help.height);
+    });
 }
 
 // The placeholders of a topic take the name tables of the UI language, or the

@@ -81,12 +81,6 @@ const GridDevice kBranches[] = {
     {0x5418, 1, 0}, {0x5416, 1, 0}, {0x5416, 1, 1}, {0x5414, 1, 1}, {0x5420, 1, 0},
 };
 
-std::string BranchName(const GridDevice& d) {
-    return (testing::Message() << std::hex << "0x" << d.model << std::dec << " at " << d.major << "." << d.minor
-                               << " capA " << d.capA << " variant " << d.hardwareVariant)
-        .GetString();
-}
-
 // What the device would be sent: the feature mask, the words, the camera
 // words and the switch that lives outside them.
 struct Sent {
@@ -119,35 +113,27 @@ CDeviceRecord EveryFlag(const GridDevice& d, bool on) {
 // clicked. The rows whose click forces other settings are left to the tables
 // below.
 TEST(GridClicks54xxTo59xx, EachCheckRowWritesItsOwnFieldInItsPolarity) {
-    for (const GridDevice& d : kBranches) {
-        SCOPED_TRACE(BranchName(d));
-        const CDeviceRecord device = DeviceRecordOf(d);
-        const settings::GridContext start = ContextOf(d, device, device);
-        const settings::GridRowList list = settings::ChooseGridRows(start);
-        ASSERT_LT(0, list.count);
-        for (int r = 0; r < list.count; ++r) {
-            const settings::RowDescription& row = list.rows[r];
-            const std::wstring name = settings::ResolveRow(row, start).name.GetString();
-            SCOPED_TRACE(testing::Message() << "row " << r);
-            const auto found = CheckRows().find(name);
-            EXPECT_EQ(found != CheckRows().end(), row.kind == GridCellKind::Check);
-            if (found == CheckRows().end() || row.effect) continue;
-            for (const bool enable : {true, false}) {
-                const int stored = enable ? found->second.enableStores : 1 - found->second.enableStores;
-                for (const bool everyFlagOn : {true, false}) {
-                    CDeviceRecord edit = EveryFlag(d, everyFlagOn);
-                    CDeviceRecord expected = edit;
-                    found->second.field.write(expected, stored);
-                    settings::WriteCheck(row, edit, enable);
-                    EXPECT_EQ(stored, found->second.field.read(edit)) << (enable ? "Enable" : "Disable");
-                    EXPECT_TRUE(SentOf(expected) == SentOf(edit)) << (enable ? "Enable" : "Disable");
-                    // The page's change test sees it, so leaving the page offers the save.
-                    EXPECT_EQ(everyFlagOn == (stored == 0), edit.IsChanged(EveryFlag(d, everyFlagOn), FALSE) != 0);
-                    EXPECT_EQ(enable ? L"0" : L"1", settings::ResolveRow(row, ContextOf(d, device, edit)).cellText);
-                }
+    ForEachLaidOutRow(kBranches, [](const LaidOutRow<GridDevice>& at) {
+        const GridDevice& d = at.device;
+        const std::wstring name = settings::ResolveRow(at.row, at.context).name.GetString();
+        const auto found = CheckRows().find(name);
+        EXPECT_EQ(found != CheckRows().end(), at.row.kind == GridCellKind::Check);
+        if (found == CheckRows().end() || at.row.effect) return;
+        for (const bool enable : {true, false}) {
+            const int stored = enable ? found->second.enableStores : 1 - found->second.enableStores;
+            for (const bool everyFlagOn : {true, false}) {
+                CDeviceRecord edit = EveryFlag(d, everyFlagOn);
+                CDeviceRecord expected = edit;
+                found->second.field.write(expected, stored);
+                settings::WriteCheck(at.row, edit, enable);
+                EXPECT_EQ(stored, found->second.field.read(edit)) << (enable ? "Enable" : "Disable");
+                EXPECT_TRUE(SentOf(expected) == SentOf(edit)) << (enable ? "Enable" : "Disable");
+                // The page's change test sees it, so leaving the page offers the save.
+                EXPECT_EQ(everyFlagOn == (stored == 0), edit.IsChanged(EveryFlag(d, everyFlagOn), FALSE) != 0);
+                EXPECT_EQ(enable ? L"0" : L"1", settings::ResolveRow(at.row, ContextOf(d, at.read, edit)).cellText);
             }
         }
-    }
+    }, [](const GridDevice&, int count) { ASSERT_LT(0, count); });
 }
 
 // The Duoflow and Velmix switches grey the rows that depend on them while
@@ -342,27 +328,20 @@ Topic TopicOf(const std::wstring& name, const GridDevice& d) {
 }
 
 TEST(GridHelp54xxTo59xx, EveryRowOpensItsTopicAtItsHeightButTheRecordSources) {
-    for (const GridDevice& d : kBranches) {
-        SCOPED_TRACE(BranchName(d));
-        const CDeviceRecord device = DeviceRecordOf(d);
-        const settings::GridContext context = ContextOf(d, device, device);
-        const settings::GridRowList list = settings::ChooseGridRows(context);
-        for (int r = 0; r < list.count; ++r) {
-            const std::wstring name = settings::ResolveRow(list.rows[r], context).name.GetString();
-            SCOPED_TRACE(testing::Message() << "row " << r);
-            const settings::HelpTopic& help = list.rows[r].help;
-            if (name.rfind(L"▶", 0) == 0) {
-                EXPECT_EQ(nullptr, help.text);
-                EXPECT_FALSE(list.rows[r].helpCell);
-                continue;
-            }
-            const Topic topic = TopicOf(name, d);
-            ASSERT_NE(nullptr, topic.title);
-            ASSERT_NE(nullptr, help.text);
-            EXPECT_EQ(CString(topic.title), Title(settings::HelpText(help, UI_LANG_ENGLISH, d.model)));
-            EXPECT_EQ(topic.height, help.height);
+    ForEachLaidOutRow(kBranches, [](const LaidOutRow<GridDevice>& at) {
+        const std::wstring name = settings::ResolveRow(at.row, at.context).name.GetString();
+        const settings::HelpTopic& help = at.row.help;
+        if (name.rfind(L"▶", 0) == 0) {
+            EXPECT_EQ(nullptr, help.text);
+            EXPECT_FALSE(at.row.helpCell);
+            return;
         }
-    }
+        const Topic topic = TopicOf(name, at.device);
+        ASSERT_NE(nullptr, topic.title);
+        ASSERT_NE(nullptr, help.text);
+        EXPECT_EQ(CString(topic.title), Title(settings::HelpText(help, UI_LANG_ENGLISH, at.device.model)));
+        EXPECT_EQ(topic.height, help.height);
+    });
 }
 
 // Which variant of a shared title a model's box shows.

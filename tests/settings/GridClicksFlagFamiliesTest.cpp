@@ -251,17 +251,9 @@ bool ShowsEnable(const settings::RowDescription& row, const settings::GridContex
 // Each row of every branch beside what the table expects of it.
 void ForEachRow(const std::function<void(const GridDevice&, const CDeviceRecord& device, const settings::RowDescription&,
                                          const RowCase&)>& check) {
-    for (const Branch& branch : kBranches) {
-        SCOPED_TRACE(branch.name);
-        const GridDevice& d = branch.device;
-        const CDeviceRecord device = DeviceRecordOf(d);
-        const settings::GridRowList list = settings::ChooseGridRows(ContextOf(d, device, device));
-        ASSERT_EQ(branch.rows.size(), static_cast<size_t>(list.count));
-        for (int r = 0; r < list.count; ++r) {
-            SCOPED_TRACE(testing::Message() << "row " << r);
-            check(d, device, list.rows[r], branch.rows[r]);
-        }
-    }
+    ForEachLaidOutRow(kBranches, [&](const LaidOutRow<Branch>& at) {
+        check(at.device, at.read, at.row, at.branch.rows[at.index]);
+    }, RowPerEntry<&Branch::rows>{});
 }
 
 TEST(GridClicksFlagFamilies, EachCheckRowWritesItsOwnFieldOrBitOnly) {

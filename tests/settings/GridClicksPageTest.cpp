@@ -64,6 +64,29 @@ protected:
     }
     WORD Edited(int word) const { return LOWORD(main.m_pageDeviceSetting.m_editRecord.m_basicSetting[word - 1]); }
 
+    // A user's round trip: the unit recognised through NEXT and DEVICE SETTING
+    // opened, `press` on its grid, the page left for FIRMWARE UPDATE with YES
+    // to the save question, `held` reading what the unit then holds, and
+    // `shown` reading the grid of DEVICE SETTING opened again.
+    struct RoundTrip {
+        std::function<void()> press, held, shown;
+    };
+    void PressSaveAndReopen(const sim::UnitOptions& unit, const std::wstring& name, const RoundTrip& trip) {
+        RecogniseAndOpenSettings(unit, name);
+        if (HasFatalFailure()) return;
+        trip.press();
+        if (HasFatalFailure()) return;
+        CString question;
+        ui::AnswerNextMessageBox(IDOK, &question);
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_FIRMWARE_UPDATE));
+        ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == PAGE_FIRMWARE_UPDATE && !main.m_bBusy; }, 5000));
+        EXPECT_NE(-1, question.Find(L"save")) << question.GetString();
+        trip.held();
+        if (HasFatalFailure()) return;
+        OpenSettings();
+        trip.shown();
+    }
+
     // A page text put out of date: a refresh of the page writes it again.
     void StaleText() { ::SetDlgItemTextW(Page(), IDC_DS_DEFAULT, L"-"); }
     bool Refreshed() { return ui::Text(Page(), IDC_DS_DEFAULT) == GetDefaultText(UI_LANG_ENGLISH); }
@@ -246,30 +269,31 @@ TEST_F(GridClicksPage, ClickSavedThroughYesIsWhatTheUnitHoldsAfterRecognition) {
         const uint16_t model = c.unit.model;
         // The simulator finds a device by its first name: each unit has its own.
         const std::wstring name = NewName(L"unit");
-        RecogniseAndOpenSettings(c.unit, name);
-        if (HasFatalFailure()) return;
         const uint8_t item = sim::SettingsItemOf(model);
-        const std::vector<uint16_t> stored = machine.Get(name).Item(item).value();
-        const CString before = Cell(c.row);
-
-        PressHalf(c.row, true);
-        const CString after = Cell(c.row);
-        ASSERT_NE(before, after);
-        CString question;
-        ui::AnswerNextMessageBox(IDOK, &question);
-        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_FIRMWARE_UPDATE));
-        ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == PAGE_FIRMWARE_UPDATE && !main.m_bBusy; }, 5000));
-        EXPECT_GE(question.Find(L"save"), 0);
-        EXPECT_EQ(PAGE_FIRMWARE_UPDATE + 100, main.m_pageRecognition.m_nNextPage);
-
-        std::vector<uint16_t> expected = stored;
-        for (size_t w = 0; w < c.changed.size(); ++w) expected[w] ^= c.changed[w];
-        const std::vector<uint16_t> written = machine.Get(name).Item(item).value();
-        ASSERT_GE(written.size(), expected.size());
-        EXPECT_EQ(expected, std::vector<uint16_t>(written.begin(), written.begin() + expected.size()));
-        OpenSettings();
-        EXPECT_EQ(after, Cell(c.row));
-        for (const auto& [row, mark] : c.shown) EXPECT_EQ(CString(mark), Cell(row)) << "row " << row;
+        std::vector<uint16_t> stored;
+        CString after;
+        RoundTrip trip;
+        trip.press = [&] {
+            stored = machine.Get(name).Item(item).value();
+            const CString before = Cell(c.row);
+            PressHalf(c.row, true);
+            after = Cell(c.row);
+            ASSERT_NE(before, after);
+        };
+        trip.held = [&] {
+            EXPECT_EQ(PAGE_FIRMWARE_UPDATE + 100, main.m_pageRecognition.m_nNextPage);
+            std::vector<uint16_t> expected = stored;
+            for (size_t w = 0; w < c.changed.size(); ++w) expected[w] ^= c.changed[w];
+            const std::vector<uint16_t> written = machine.Get(name).Item(item).value();
+            ASSERT_GE(written.size(), expected.size());
+            EXPECT_EQ(expected, std::vector<uint16_t>(written.begin(), written.begin() + expected.size()));
+        };
+        trip.shown = [&] {
+            EXPECT_EQ(after, Cell(c.row));
+            for (const auto& [row, mark] : c.shown) EXPECT_EQ(CString(mark), Cell(row)) << "row " << row;
+        };
+        PressSaveAndReopen(c.unit, name, trip);
+        if (HasFatalFailure()) return;
 
         main.ShowWelcomePage();
         main.CloseDeviceHandles();
@@ -298,38 +322,30 @@ TEST_F(GridClicksPage, SavedPressesReachTheUnitAndComeBackAfterRecognition) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::wstring name = L"saved" + std::to_wstring(++units);
-        sim::AddModelUnit(machine, name, c.unit, L"");
-        sim::Device& unit = machine.Get(name);
         const uint8_t item = sim::SettingsItemOf(c.unit.model);
-        const WORD stored = unit.Item(item).value().at(c.word);
-        main.m_nTargetModel = c.unit.model;
-        main.ShowRecognitionPage(TRUE, nullptr, 0);
-        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
-        ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == PAGE_FIRMWARE_UPDATE && !main.m_bBusy; }, 5000));
-        OpenSettings();
-        // The page's grid drawn once, as CANCEL leaves it: the check cells know their halves.
-        ASSERT_TRUE(ui::Click(Page(), IDC_DS_CANCEL));
-
+        WORD stored = 0;
         std::vector<CString> marks;
-        for (int row : c.rows) {
-            const CString before = Cell(row);
-            PressHalf(row, true);
-            ASSERT_NE(before, Cell(row)) << "row " << row << " " << CStringA(grid.GetItemText(row, kName)).str()
-                                         << " " << CStringA(before).str() << " of " << grid.GetItemCount();
-            marks.push_back(Cell(row));
-        }
-        ASSERT_TRUE(page.IsModified());
-
-        CString question;
-        ui::AnswerNextMessageBox(IDOK, &question);
-        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_FIRMWARE_UPDATE));
-        ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == PAGE_FIRMWARE_UPDATE && !main.m_bBusy; }, 5000));
-        EXPECT_NE(-1, question.Find(L"save")) << question.GetString();
-        EXPECT_EQ(stored ^ c.bits, unit.Item(item).value().at(c.word));
-
-        OpenSettings();
-        EXPECT_FALSE(page.IsModified());
-        for (size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(marks[i], Cell(c.rows[i])) << "row " << c.rows[i];
+        RoundTrip trip;
+        trip.press = [&] {
+            stored = machine.Get(name).Item(item).value().at(c.word);
+            // The page's grid drawn once, as CANCEL leaves it: the check cells know their halves.
+            ASSERT_TRUE(ui::Click(Page(), IDC_DS_CANCEL));
+            for (int row : c.rows) {
+                const CString before = Cell(row);
+                PressHalf(row, true);
+                ASSERT_NE(before, Cell(row)) << "row " << row << " " << CStringA(grid.GetItemText(row, kName)).str()
+                                             << " " << CStringA(before).str() << " of " << grid.GetItemCount();
+                marks.push_back(Cell(row));
+            }
+            ASSERT_TRUE(page.IsModified());
+        };
+        trip.held = [&] { EXPECT_EQ(stored ^ c.bits, machine.Get(name).Item(item).value().at(c.word)); };
+        trip.shown = [&] {
+            EXPECT_FALSE(page.IsModified());
+            for (size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(marks[i], Cell(c.rows[i])) << "row " << c.rows[i];
+        };
+        PressSaveAndReopen(c.unit, name, trip);
+        if (HasFatalFailure()) return;
         main.CloseDeviceHandles();
         Remove(name);
     }
@@ -354,41 +370,43 @@ TEST_F(GridClicksPage, PressedSwitchesAreSavedAndComeBackAfterRecognition) {
         {"0x5510 at 3.0", 0x5510, {3, 0, 0, 0}, {5, 3, 20, 21, 22}, 0x0080, {5, 3, 19, 20, 21, 22, 23},
          {L"~0", L"0", L"1", L"~1", L"~1", L"~1", L"~1"}},
     };
+    // The seen rows' marks, "~" before a greyed one.
+    const auto marksOf = [&](const std::vector<int>& rows) {
+        std::vector<std::wstring> marks;
+        for (int row : rows) marks.push_back((Greyed(row) ? L"~" : L"") + std::wstring(Cell(row).GetString()));
+        return marks;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sim::UnitOptions unit;
         unit.model = c.model;
         unit.version = c.version;
         const std::wstring name = NewName(L"round-trip-unit");
-        RecogniseAndOpenSettings(unit, name);
-        const sim::Device& device = machine.Get(name);
-        ASSERT_EQ(0, device.Item(kHidItemSettings).value().at(0) & (kHdVoiceBit | kMusicMixBit));
-        for (int row : c.pressed) {
-            // The page shows about nine rows: lower ones are pressed with the
-            // last row in view, so no two presses land on one point (a double click).
-            if (row > 8) grid.EnsureVisible(grid.GetItemCount() - 1, FALSE);
-            PressHalf(row, true);
-        }
-        ASSERT_TRUE(page.IsModified());
-        // The presses' marks on the page as they will be saved.
-        std::vector<std::wstring> pressedShown;
-        for (int row : c.seen) pressedShown.push_back((Greyed(row) ? L"~" : L"") + std::wstring(Cell(row).GetString()));
-        EXPECT_EQ(c.shown, pressedShown);
-        EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"grid-pressed-" + std::to_wstring(c.model) + L".bmp"));
-
-        CString question;
-        ui::AnswerNextMessageBox(IDOK, &question);
-        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_FIRMWARE_UPDATE));
-        ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == PAGE_FIRMWARE_UPDATE && !main.m_bBusy; }, 5000));
-        EXPECT_NE(-1, question.Find(L"save")) << question.GetString();
-        EXPECT_EQ(kHdVoiceBit | kMusicMixBit, device.Item(kHidItemSettings).value().at(0) & (kHdVoiceBit | kMusicMixBit));
-        if (c.camera) EXPECT_EQ(c.camera, device.Item(kHidItemCamera).value().at(0));
-
-        OpenSettings();
-        EXPECT_FALSE(page.IsModified());
-        std::vector<std::wstring> shown;
-        for (int row : c.seen) shown.push_back((Greyed(row) ? L"~" : L"") + std::wstring(Cell(row).GetString()));
-        EXPECT_EQ(c.shown, shown);
+        const auto settingsWord = [&] { return machine.Get(name).Item(kHidItemSettings).value().at(0); };
+        RoundTrip trip;
+        trip.press = [&] {
+            ASSERT_EQ(0, settingsWord() & (kHdVoiceBit | kMusicMixBit));
+            for (int row : c.pressed) {
+                // The page shows about nine rows: lower ones are pressed with the
+                // last row in view, so no two presses land on one point (a double click).
+                if (row > 8) grid.EnsureVisible(grid.GetItemCount() - 1, FALSE);
+                PressHalf(row, true);
+            }
+            ASSERT_TRUE(page.IsModified());
+            // The presses' marks on the page as they will be saved.
+            EXPECT_EQ(c.shown, marksOf(c.seen));
+            EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"grid-pressed-" + std::to_wstring(c.model) + L".bmp"));
+        };
+        trip.held = [&] {
+            EXPECT_EQ(kHdVoiceBit | kMusicMixBit, settingsWord() & (kHdVoiceBit | kMusicMixBit));
+            if (c.camera) EXPECT_EQ(c.camera, machine.Get(name).Item(kHidItemCamera).value().at(0));
+        };
+        trip.shown = [&] {
+            EXPECT_FALSE(page.IsModified());
+            EXPECT_EQ(c.shown, marksOf(c.seen));
+        };
+        PressSaveAndReopen(unit, name, trip);
+        if (HasFatalFailure()) return;
         Remove(name);
     }
 }
@@ -442,38 +460,39 @@ TEST_F(GridClicksPage, SettingWordClicksAreSavedAndShownAfterRecognition) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::wstring name = NewName(L"unit");
-        RecogniseAndOpenSettings(c.unit, name);
-        sim::Device& unit = machine.Get(name);
-        const uint16_t switchesBefore = unit.Item(kHidItemSwitches).value_or(std::vector<uint16_t>{0}).at(0);
-        const CString radioBefore = c.switchesFlipped ? Cell(5) : CString();
-        // In an order in which no press lands where the last one did (a double click).
-        for (const int row : c.presses) PressHalf(row, true);
-        c.seen();
-
-        CString question;
-        ui::AnswerNextMessageBox(IDOK, &question);
-        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_FIRMWARE_UPDATE));
-        ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == PAGE_FIRMWARE_UPDATE && !main.m_bBusy; }, 5000));
-        EXPECT_NE(-1, question.Find(L"save")) << question.GetString();
-        const std::vector<uint16_t> held = unit.Item(kHidItemSettings).value_or(std::vector<uint16_t>{});
-        ASSERT_GE(held.size(), c.held.size());
-        EXPECT_EQ(c.held, std::vector<uint16_t>(held.begin(), held.begin() + c.held.size()));
-        if (c.switchesFlipped) {
-            EXPECT_EQ(switchesBefore ^ c.switchesFlipped, unit.Item(kHidItemSwitches).value().at(0));
-        }
-
-        OpenSettings();
-        EXPECT_FALSE(page.IsModified());
-        for (const auto& [row, mark] : c.marks) {
-            SCOPED_TRACE(row);
-            EXPECT_EQ(CString(mark), Cell(row));
-        }
-        if (c.switchesFlipped) {
-            EXPECT_NE(radioBefore, Cell(5));
-        }
-        for (const int row : c.greyed) {
-            EXPECT_TRUE(Greyed(row)) << row;
-        }
+        uint16_t switchesBefore = 0;
+        CString radioBefore;
+        RoundTrip trip;
+        trip.press = [&] {
+            switchesBefore = machine.Get(name).Item(kHidItemSwitches).value_or(std::vector<uint16_t>{0}).at(0);
+            radioBefore = c.switchesFlipped ? Cell(5) : CString();
+            // In an order in which no press lands where the last one did (a double click).
+            for (const int row : c.presses) PressHalf(row, true);
+            c.seen();
+        };
+        trip.held = [&] {
+            const std::vector<uint16_t> held = machine.Get(name).Item(kHidItemSettings).value_or(std::vector<uint16_t>{});
+            ASSERT_GE(held.size(), c.held.size());
+            EXPECT_EQ(c.held, std::vector<uint16_t>(held.begin(), held.begin() + c.held.size()));
+            if (c.switchesFlipped) {
+                EXPECT_EQ(switchesBefore ^ c.switchesFlipped, machine.Get(name).Item(kHidItemSwitches).value().at(0));
+            }
+        };
+        trip.shown = [&] {
+            EXPECT_FALSE(page.IsModified());
+            for (const auto& [row, mark] : c.marks) {
+                SCOPED_TRACE(row);
+                EXPECT_EQ(CString(mark), Cell(row));
+            }
+            if (c.switchesFlipped) {
+                EXPECT_NE(radioBefore, Cell(5));
+            }
+            for (const int row : c.greyed) {
+                EXPECT_TRUE(Greyed(row)) << row;
+            }
+        };
+        PressSaveAndReopen(c.unit, name, trip);
+        if (HasFatalFailure()) return;
         Remove(name);
     }
 }

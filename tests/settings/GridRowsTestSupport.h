@@ -1,6 +1,7 @@
 #pragma once
 // Builds the settings grid's rows for a described device without a window,
 // and reads them back as the user sees them.
+#include <cstddef>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -140,4 +141,67 @@ inline void ExpectCountFirstAndLast(const GridDevice& d, size_t count, const wch
     EXPECT_EQ(count, rows.size());
     EXPECT_EQ(first, NameAt(rows, 0));
     EXPECT_EQ(last, LastName(rows));
+}
+
+// A branch of a row table: a device, or a named case that holds one.
+inline const GridDevice& DeviceOfBranch(const GridDevice& d) { return d; }
+template <class Branch>
+const GridDevice& DeviceOfBranch(const Branch& branch) { return branch.device; }
+
+inline std::string BranchName(const GridDevice& d)
+{
+    return (testing::Message() << std::hex << "0x" << d.model << std::dec << " at " << d.major << "." << d.minor
+                               << " capA " << d.capA << " variant " << d.hardwareVariant)
+        .GetString();
+}
+template <class Branch>
+std::string BranchName(const Branch& branch) { return branch.name; }
+
+// One row of a branch's grid, laid out for the device as it was read: the
+// read record is the edit record the grid shows.
+template <class Branch>
+struct LaidOutRow {
+    const Branch& branch;
+    const GridDevice& device;
+    const CDeviceRecord& read;
+    const settings::GridContext& context;
+    const settings::RowDescription& row;
+    int index;
+};
+
+// What a branch's grid must hold before its rows are looked at: any count,
+// or one row for each entry the branch lists in `Entries`.
+struct AnyRowCount {
+    template <class Branch>
+    void operator()(const Branch&, int) const {}
+};
+template <auto Entries>
+struct RowPerEntry {
+    template <class Branch>
+    void operator()(const Branch& branch, int count) const
+    {
+        ASSERT_EQ((branch.*Entries).size(), static_cast<size_t>(count));
+    }
+};
+
+// Hands every row of every branch's grid to `check`, under a trace of the
+// branch and the row; `expectCount` sees each grid's row count first. A fatal
+// failure ends the walk, as it would end the test.
+template <class Branch, size_t N, class Check, class ExpectCount = AnyRowCount>
+void ForEachLaidOutRow(const Branch (&branches)[N], Check check, ExpectCount expectCount = {})
+{
+    for (const Branch& branch : branches) {
+        SCOPED_TRACE(BranchName(branch));
+        const GridDevice& d = DeviceOfBranch(branch);
+        const CDeviceRecord read = DeviceRecordOf(d);
+        const settings::GridContext context = ContextOf(d, read, read);
+        const settings::GridRowList list = settings::ChooseGridRows(context);
+        expectCount(branch, list.count);
+        if (testing::Test::HasFatalFailure()) return;
+        for (int r = 0; r < list.count; ++r) {
+            SCOPED_TRACE(testing::Message() << "row " << r);
+            check(LaidOutRow<Branch>{branch, d, read, context, list.rows[r], r});
+            if (testing::Test::HasFatalFailure()) return;
+        }
+    }
 }
