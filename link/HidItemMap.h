@@ -3,6 +3,7 @@
 // can change. Recognition reads the groups from these items and the settings
 // writer writes them there, so a save is what the next recognition finds.
 #include <windows.h>
+#include <vector>
 #include "device/DeviceRecord.h"
 #include "link/HidItems.h"
 #include "link/ModelFamilies.h"
@@ -42,3 +43,21 @@ inline void ApplySwitchWord(CDeviceRecord& record, WORD word) {
     record.m_bSmartphoneConnection = (word & 0x0200) != 0;
     if (record.m_nModelCode == 0x5576) record.m_bAutoStartRecording = (word & 0x0001) != 0;
 }
+
+// One item's words as the settings writer sends them and recognition reads them.
+struct HidItemWords {
+    BYTE item = 0;
+    std::vector<WORD> words;
+};
+
+// What the settings writer puts into the unit's items, in the order sent:
+// the first `settingWords` setting words (the feature mask in place of B1
+// where the unit keeps it there), then each other group the unit keeps.
+std::vector<HidItemWords> SettingsItemWrites(int model, const CDeviceRecord& edit, int settingWords);
+
+// How many words recognition asks of each item the map names.
+int WordsReadOf(const HidItemMap& map, BYTE item);
+
+// One item's words as recognition takes them into the record; the words the
+// unit did not hold leave the record's values.
+void ApplyItemWords(CDeviceRecord& record, const HidItemMap& map, BYTE item, const std::vector<WORD>& words);

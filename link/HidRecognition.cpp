@@ -22,7 +22,6 @@
 namespace {
 
 constexpr BYTE kReportId = 0x01;
-constexpr int kSettingWords = 10;
 
 // The words of an item in host order; false when the device does not answer.
 bool ReadItem(HANDLE* device, BYTE item, int wanted, std::vector<WORD>* words) {
@@ -82,22 +81,6 @@ void ReadDeviceInformation(CUpdaterDlg& main, bool shortReports) {
     main.m_deviceRecord.m_nDeviceInfo4 = data[3];
 }
 
-// The HID feature word also carries automatic gain control, and the
-// model's own settings in its upper bits.
-void ApplyFeatureWord(CDeviceRecord& record, WORD bits) {
-    ApplyFeatureMaskFlags(record, bits);
-    record.m_bAutoGainControl = (bits >> 10) & 1;
-    record.ApplyModelFeatureBits(bits);
-}
-
-// The words of an item into `target`, as many as the unit holds, up to `count`.
-template <typename Word>
-void ReadItemInto(HANDLE* device, BYTE item, int count, Word* target) {
-    std::vector<WORD> words;
-    if (!item || !ReadItem(device, item, count, &words)) return;
-    std::copy(words.begin(), words.end(), target);
-}
-
 // The setting words over the model's factory settings, and the other groups
 // from the items the settings writer keeps them in. Capability B is the
 // length of the settings item (5 or 6 words); C is the speaker type of B5.
@@ -107,17 +90,14 @@ void ReadSettingWords(CUpdaterDlg& main, int model) {
     const HidItemMap map = HidItemMapOf(model);
     std::vector<WORD> words;
     const bool read = UsesShortReports(model) ? ReadShortItem(device, map.settings, &words)
-                                              : ReadItem(device, map.settings, kSettingWords, &words);
+                                              : ReadItem(device, map.settings, WordsReadOf(map, map.settings), &words);
     if (read) {
-        for (size_t i = 0; i < words.size() && i < kSettingWords; ++i) record.m_basicSetting[i] = words[i];
-        if (map.featureWordFirst && !words.empty()) ApplyFeatureWord(record, words[0]);
+        ApplyItemWords(record, map, map.settings, words);
         main.m_nHidCapB = words.size() >= 6 ? 6 : 5;
         main.m_nHidCapC = record.GetSpeakerTypeB5Bits0To3();
     }
-    ReadItemInto(device, map.voxSensitivity, 2, record.m_voxSensitivity);
-    ReadItemInto(device, map.smartVolume, 2, record.m_smartVolume);
-    ReadItemInto(device, map.camera, 4, record.m_cameraSetting);
-    if (map.switches && ReadItem(device, map.switches, 1, &words) && !words.empty()) ApplySwitchWord(record, words[0]);
+    for (BYTE item : {map.voxSensitivity, map.smartVolume, map.camera, map.switches})
+        if (item && ReadItem(device, item, WordsReadOf(map, item), &words)) ApplyItemWords(record, map, item, words);
     if (map.block && ReadItem(device, map.block, kHidBlockWords, &words)) {
         std::copy(words.begin(), words.end(), record.m_hidItem3F);
         if (words.size() == kHidBlockWords) record.m_nBackgroundVolume = words[kHidBlockWords - 1] & 0x0F;

@@ -7,6 +7,7 @@
 #include "link/PersistentStoreKeys.h"
 #include "app/UpdaterDlg.h"
 #include "platform/dfu/DFUEngine.h"
+#include "settings/GridRows.h"
 #include "settings/SettingsWriter.h"
 
 namespace {
@@ -114,45 +115,24 @@ bool IsPresenceTestModel(int model) {
         0x6330, 0x6335, 0x6340, 0x6400});
 }
 
-// The low 16 bits of `count` record words into `item`; an item the unit does
-// not keep (0) is not sent.
-BOOL WriteRecordWords(HANDLE* handle, BYTE item, const DWORD* words, int count) {
-    if (!item) return TRUE;
-    WORD sent[10];
-    for (int i = 0; i < count; ++i) sent[i] = LOWORD(words[i]);
+// The words into their item, high byte first.
+BOOL WriteItemWords(HANDLE* handle, const HidItemWords& write) {
     CHidItemRequest request;
-    request.Fill(0x04, item, sent, count);
+    request.Fill(0x04, write.item, write.words.data(), static_cast<int>(write.words.size()));
     return request.Send(handle);
 }
 
-// Units whose settings grid keeps settings in B4 from their first firmware on.
-bool KeepsSettingsInB4FromTheStart(int model) {
-    return IsListed(model, {0x3116, 0x3118, 0x3124, 0x3126, 0x3128, 0x3136, 0x3140, 0x3142, 0x3144, 0x3146, 0x3152,
-                            0x3800});
-}
-
 // The found device must be the recorded one; then every group of settings
-// goes into the item recognition reads it back from. Of the setting words
-// go as many as the firmware knows: 3 below 1.1, 4 below 1.2, else 10; at
-// least 4 where the grid changes B4 below 1.2, so that no change is lost.
+// goes into the item recognition reads it back from.
 BOOL WriteThroughVendorHid(CUpdaterDlg& main, const CDeviceRecord& edit) {
     const int model = main.m_nTargetModel;
     if (!(IsTwoChannelModel(model) ? IsRecordedTwoChannelDevice(main) : IsRecordedOneChannelDevice(main, true)))
         return FALSE;
-    const CDeviceRecord& device = main.m_deviceRecord;
-    const HidItemMap map = HidItemMapOf(model);
-    const int known = device.CompareVersion(1, 1) < 0 ? 3 : device.CompareVersion(1, 2) < 0 ? 4 : 10;
-    const int count = KeepsSettingsInB4FromTheStart(model) ? std::max(known, 4) : known;
-    DWORD settings[10];
-    std::copy(edit.m_basicSetting, edit.m_basicSetting + 10, settings);
-    if (map.featureWordFirst) settings[0] = edit.GetFeatureMask();
-    const DWORD switches[1] = {SwitchWordOf(edit)};
-    HANDLE* handle = &main.m_hHidDevice;
-    return WriteRecordWords(handle, map.settings, settings, count) &&
-           WriteRecordWords(handle, map.voxSensitivity, edit.m_voxSensitivity, 2) &&
-           WriteRecordWords(handle, map.smartVolume, edit.m_smartVolume, 2) &&
-           WriteRecordWords(handle, map.camera, edit.m_cameraSetting, 4) &&
-           WriteRecordWords(handle, map.switches, switches, 1);
+    const settings::GridContext context{model, main.m_deviceRecord, edit, main.m_nHidCapA, main.m_nHidCapB,
+                                        main.m_nHidCapC, main.m_nHidHardwareVariant, main.m_nLanguage};
+    for (const HidItemWords& write : SettingsItemWrites(model, edit, SettingWordsToSend(context)))
+        if (!WriteItemWords(&main.m_hHidDevice, write)) return FALSE;
+    return TRUE;
 }
 
 // ---- Persistent-store road ----
@@ -196,6 +176,18 @@ BOOL WriteChangedKeys(DFUTransportCOM& transport, int model, const CDeviceRecord
 
 }  // namespace
 
+// The unit keeps as many setting words as it is sent: as many as its grid
+// can change, and never fewer than its settings item held when it was
+// recognised (capability B), so that no word it keeps is cut off. A unit
+// without grid rows takes as many as its firmware knows: 3 below 1.1, 4
+// below 1.2, else 10.
+int SettingWordsToSend(const settings::GridContext& context) {
+    if (const int changed = settings::SettingWordsTheGridChanges(context)) return std::max(changed, context.hidCapB);
+    return context.device.CompareVersion(1, 1) < 0 ? 3 : context.device.CompareVersion(1, 2) < 0 ? 4 : 10;
+}
+
+bool WritesThroughSettingsItems(int model) { return !HidRequestRow(model) && IsPresenceTestModel(model); }
+
 void CDialogDeviceSetting::WriteSettingsToDevice() {
     CSettingsWriter writer(*this);
     writer.Start();
@@ -203,7 +195,7 @@ void CDialogDeviceSetting::WriteSettingsToDevice() {
     const int model = main.m_nTargetModel;
     if (const int row = HidRequestRow(model)) {
         writer.Finish(SendHidRequestRow(main, row, m_editRecord));
-    } else if (IsPresenceTestModel(model)) {
+    } else if (WritesThroughSettingsItems(model)) {
         writer.Finish(WriteThroughVendorHid(main, m_editRecord));
     } else {
         writer.Finish(WriteThroughChipPath(main, [&](DFUTransportCOM& transport) {

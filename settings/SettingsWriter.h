@@ -14,6 +14,7 @@ class CSettingsPage;
 class CUpdaterDlg;
 class CDeviceRecord;
 class DFUTransportCOM;
+namespace settings { struct GridContext; }
 
 // One save of one settings page, from the in-progress guide to the page the
 // main window goes on to.
@@ -61,6 +62,12 @@ void PackWordsLowFirst(const WORD* words, int count, BYTE* bytes);
 BOOL WritePsKey(DFUTransportCOM& transport, WORD key, const BYTE* bytes, int length);
 
 // ---- HID models ----
+
+// Whether the basic settings writer puts the unit's settings into the items
+// recognition reads them from (SettingsItemWrites), and how many setting
+// words it sends there for the grid of the context.
+bool WritesThroughSettingsItems(int model);
+int SettingWordsToSend(const settings::GridContext& context);
 
 struct HidVersion {
     int major, minor, type, number;

@@ -151,7 +151,8 @@ TEST_F(BasicSettingsSave, SavedSettingsReachTheDeviceAndComeBackOnTheRecognisedP
          [](HWND, const CDeviceRecord& device) { EXPECT_EQ(1, device.GetVoxSensitivityB2Bits9To11()); }},
         {"0x3110 through the vendor device",
          0x3110, {1, 0, 0, 0}, SettingsAwayFromDefaults(0, 0x8000, 0), ClickDefault, IDOK, {},
-         {{0x01, 0x04, 0x36, 0x03, 0x1C, 0x21, 0x05, 0x83, 0x00, 0x00}},
+         // The whole settings item of five words, B4 and B5 included.
+         {{0x01, 0x04, 0x36, 0x05, 0x1C, 0x21, 0x05, 0x83, 0x00, 0x00}},
          [](HWND, const CDeviceRecord& device) { EXPECT_EQ(0u, device.m_basicSetting[0] & 0x8000); }},
     };
     for (const Case& c : cases) {

@@ -467,22 +467,26 @@ TEST_F(BasicWriter, AVendorDeviceIsRecognisedAgainWithWhatWasSaved) {
     EXPECT_EQ(2u, main.m_deviceRecord.m_smartVolume[0]);
 }
 
-// A unit whose grid changes B4 from its first firmware (the speaker
-// accessory of 0x3146, Reach-Out of 0x3800) gets B4 also below 1.1.
-TEST_F(BasicWriter, FoundVendorDeviceGetsAsManySettingWordsAsItsFirmwareKnows) {
+// The unit's settings item is sent whole: as long as recognition found it
+// (capability B) and at least as long as the grid's last word, also below
+// 1.1 where the grid shows B4 and B5 rows (the speaker accessory of 0x3146,
+// Reach-Out of 0x3800).
+TEST_F(BasicWriter, FoundVendorDeviceGetsItsSettingsItemWhole) {
     struct Case {
         int major, minor;
+        int capB;
         uint8_t count;
         int model = 0x3110;
-    } cases[] = {{1, 0, 3}, {1, 1, 4}, {1, 2, 10}, {1, 0, 4, 0x3146}, {1, 1, 4, 0x3146}, {1, 2, 10, 0x3146},
-                 {1, 0, 4, 0x3800}};
+    } cases[] = {{1, 0, 5, 5}, {1, 1, 5, 5}, {1, 2, 5, 5}, {1, 2, 6, 6}, {1, 0, 5, 5, 0x3146},
+                 {1, 2, 6, 6, 0x3146}, {1, 0, 5, 5, 0x3800}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::hex << c.model << " " << c.minor);
+        SCOPED_TRACE(testing::Message() << std::hex << c.model << " " << c.minor << " capB " << c.capB);
         const std::wstring unit = AddHidUnit(c.model, sim::ReportForm::Long, {1, 5, 0, 0, 0}).Name();
         CSettingsPage& page = EnterPage(5, c.model, c.major, c.minor);
         main.m_hHidDevice = Open(c.model);
         main.m_deviceRecord.m_reportedVersion[0] = 1;
         main.m_deviceRecord.m_reportedVersion[1] = 5;
+        main.m_nHidCapB = c.capB;
         for (int i = 0; i < 10; ++i) page.m_editRecord.m_basicSetting[i] = 0x0100 + i;
 
         EXPECT_FALSE(SaveFails(page));
