@@ -8,10 +8,9 @@
 #include <cstdio>
 #include <map>
 #include "grid/CellCheckBox.h"
-#include "sim/ModelUnits.h"
 #include "tests/gridsweep/RecordFields.h"
 #include "tests/gridsweep/SweptGrids.h"
-#include "tests/settings/WriterFixture.h"
+#include "tests/settings/SettingsPageFixture.h"
 
 namespace {
 
@@ -19,25 +18,11 @@ using namespace gridsweep;
 
 constexpr int kName = 1, kValue = 2;
 
-class GridRoundTrip : public WriterTest {
+class GridRoundTrip : public SettingsPageTest {
 protected:
-    CDialogDeviceSetting& page = main.m_pageDeviceSetting;
-    CConfigListCtrl& grid = main.m_pageDeviceSetting.m_listSettings;
-
-    // A unit of the model recognised through NEXT, then DEVICE SETTING.
-    void RecogniseAndOpenSettings(const sim::UnitOptions& unit, const std::wstring& name) {
-        sim::AddModelUnit(machine, name, unit, L"");
-        main.m_nTargetModel = unit.model;
-        main.ShowRecognitionPage(TRUE, nullptr, 0);
-        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
-        ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == PAGE_FIRMWARE_UPDATE && !main.m_bBusy; }, 5000));
-        OpenSettings();
-    }
-    void OpenSettings() {
-        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_DEVICE_SETTING));
-        ASSERT_TRUE(OnPage(PAGE_DEVICE_SETTING));
-        ASSERT_TRUE(ui::BringToFront(Main()));
-        // Drawn once, as CANCEL leaves it: the check cells know their halves.
+    // Drawn once, as CANCEL leaves it: the check cells know their halves.
+    void OpenSettings() override {
+        SettingsPageTest::OpenSettings();
         ASSERT_TRUE(ui::Click(page.m_hWnd, IDC_DS_CANCEL));
     }
     // Leaving for FIRMWARE UPDATE, YES to the save question, the silent
@@ -51,14 +36,6 @@ protected:
         OpenSettings();
     }
 
-    POINT CellPoint(int row, int column, double across) {
-        grid.EnsureVisible(row, FALSE);
-        CRect rect;
-        grid.GetSubItemRect(row, column, LVIR_LABEL, rect);
-        POINT point = {rect.left + static_cast<LONG>(rect.Width() * across), rect.top + rect.Height() / 2};
-        grid.ClientToScreen(&point);
-        return point;
-    }
     bool IsCheck(int row) { return dynamic_cast<CCellCheckBox*>(grid.GetCellCtrl(static_cast<WORD>(row), kValue)); }
     bool Greyed(int row) {
         CCellCtrl* cell = grid.GetCellCtrl(static_cast<WORD>(row), kValue);

@@ -7,11 +7,10 @@
 #include "link/HidItems.h"
 #include "link/ModelFamilies.h"
 #include "link/TextFill.h"
-#include "sim/ModelUnits.h"
 #include "text/CommonTexts.h"
 #include "text/GlobalTextTables.h"
 #include "text/SettingHelpTexts.h"
-#include "tests/settings/WriterFixture.h"
+#include "tests/settings/SettingsPageFixture.h"
 
 namespace {
 
@@ -19,36 +18,10 @@ using namespace DeviceSettingPageText;
 
 constexpr int kHelp = 0, kName = 1, kValue = 2;
 
-class GridClicksPage : public WriterTest {
+class GridClicksPage : public SettingsPageTest {
 protected:
-    CDialogDeviceSetting& page = main.m_pageDeviceSetting;
-    CConfigListCtrl& grid = main.m_pageDeviceSetting.m_listSettings;
     HWND Page() const { return main.m_pageDeviceSetting.m_hWnd; }
 
-    // A HID unit of the model, recognised through NEXT, then DEVICE SETTING.
-    void RecogniseAndOpenSettings(const sim::UnitOptions& unit, const std::wstring& name = L"unit") {
-        sim::AddModelUnit(machine, name, unit, L"");
-        main.m_nTargetModel = unit.model;
-        main.ShowRecognitionPage(TRUE, nullptr, 0);
-        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
-        ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == PAGE_FIRMWARE_UPDATE && !main.m_bBusy; }, 5000));
-        OpenSettings();
-    }
-    void OpenSettings() {
-        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_DEVICE_SETTING));
-        ASSERT_TRUE(OnPage(PAGE_DEVICE_SETTING));
-        ASSERT_TRUE(ui::BringToFront(Main()));
-    }
-
-    // The row scrolled into view first: the page shows about nine rows.
-    POINT CellPoint(int row, int column, double across) {
-        grid.EnsureVisible(row, FALSE);
-        CRect rect;
-        grid.GetSubItemRect(row, column, LVIR_LABEL, rect);
-        POINT point = {rect.left + static_cast<LONG>(rect.Width() * across), rect.top + rect.Height() / 2};
-        grid.ClientToScreen(&point);
-        return point;
-    }
     // Enable is drawn in the left half of a check cell, Disable in the right.
     // A check cell learns its halves when it is painted.
     void PressHalf(int row, bool unmarked) {
