@@ -9,6 +9,7 @@
 #include <iterator>
 #include <optional>
 #include "FirmwarePageRoad.h"
+#include "CameraUnits.h"
 #include "sim/CardCamera.h"
 #include "sim/FileBytes.h"
 #include "sim/FirmwareImageFile.h"
@@ -42,18 +43,11 @@ public:  // the cases reach the machine and the card folders
 
     // A fresh camera of the model, its card at `version`, installing `cameraPart`.
     void AddCamera(uint16_t model, const std::function<void(sim::CardCameraSetup&)>& change) {
-        if (!unit.empty()) machine.Remove(unit);
-        for (wchar_t letter = L'R'; letter <= L'Z'; ++letter) machine.HideDrive(letter);
-        std::filesystem::remove_all(card);
-        std::filesystem::remove_all(reader);
-        unit = L"camera" + std::to_wstring(++units);
-        sim::UnitOptions options;
-        options.model = model;
-        sim::AddModelUnit(machine, unit, options, L"");
-        record = sim::InstallPartReceiver(machine.Get(unit), {0, 20000, {1, 1, 0, 0}});
+        sim::Device& camera = ReplaceCamera(machine, model, unit, units, card, reader);
+        record = sim::InstallPartReceiver(camera, {0, 20000, {1, 1, 0, 0}});
         setup = sim::CardCameraOf(model, card, cameraPart);
         change(setup);
-        sim::InstallCardCamera(machine, machine.Get(unit), setup);
+        sim::InstallCardCamera(machine, camera, setup);
     }
 
     // Page 3 for the camera recognised at 1.0, the image chosen, UPDATE

@@ -17,6 +17,7 @@
 #include "link/HidDiscovery.h"
 #include "platform/Win32.h"
 #include "sim/Binding.h"
+#include "CameraUnits.h"
 #include "sim/CardCamera.h"
 #include "sim/FileBytes.h"
 #include "sim/FirmwareImageFile.h"
@@ -69,17 +70,10 @@ public:  // the cases reach the machine and the card folders
 
     // A fresh camera of the model, its card at version 1.0 unless `change` says otherwise.
     void AddCamera(uint16_t model, const std::function<void(sim::CardCameraSetup&)>& change) {
-        if (!unit.empty()) machine.Remove(unit);
-        for (wchar_t letter = L'R'; letter <= L'Z'; ++letter) machine.HideDrive(letter);
-        std::filesystem::remove_all(card);
-        std::filesystem::remove_all(reader);
-        unit = L"camera" + std::to_wstring(++units);
-        sim::UnitOptions options;
-        options.model = model;
-        sim::AddModelUnit(machine, unit, options, L"");
+        sim::Device& camera = ReplaceCamera(machine, model, unit, units, card, reader);
         setup = sim::CardCameraOf(model, card, cameraPart);
         change(setup);
-        sim::InstallCardCamera(machine, machine.Get(unit), setup);
+        sim::InstallCardCamera(machine, camera, setup);
     }
 
     // The phase as the worker runs it once the frame has taken the image
