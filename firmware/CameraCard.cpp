@@ -19,10 +19,11 @@ bool HoldsFile(wchar_t letter, const wchar_t* name) {
     return finder.FindFile(CardPath(letter, name)) != FALSE;
 }
 
-// The MD5 of the file read in 1,024-byte pieces; false when it does not open.
-bool DigestOfFile(const CString& path, CCardFiles& files, BYTE digest[kMd5DigestLength]) {
+}  // namespace
+
+BOOL DigestOfFile(const CString& path, BYTE digest[kMd5DigestLength], CCardFiles& files) {
     FILE* file = files.Open(path, L"rb");
-    if (!file) return false;
+    if (!file) return FALSE;
     MD5_CTX context;
     Md5Init(&context);
     BYTE piece[kDigestPiece];
@@ -30,10 +31,8 @@ bool DigestOfFile(const CString& path, CCardFiles& files, BYTE digest[kMd5Digest
         Md5Update(&context, piece, static_cast<unsigned int>(read));
     fclose(file);
     Md5Final(digest, &context);
-    return true;
+    return TRUE;
 }
-
-}  // namespace
 
 BOOL SendCardCommand(HANDLE* handle, BYTE command, BYTE* presented) {
     BYTE reply[kHidReplyLength] = {};
@@ -144,7 +143,7 @@ CardCopyResult CopyToCard(wchar_t drive, const wchar_t* partFile, const wchar_t*
         return CardCopyResult::RenameFailed;
     }
     BYTE digest[kMd5DigestLength];
-    if (!DigestOfFile(finalPath, files, digest)) return CardCopyResult::NotReadable;
+    if (!DigestOfFile(finalPath, digest, files)) return CardCopyResult::NotReadable;
     if (memcmp(digest, source.digest, kMd5DigestLength) != 0) {
         files.DeleteIfPresent(partPath);
         files.DeleteIfPresent(finalPath);

@@ -36,6 +36,9 @@ public:
 };
 CCardFiles& RealCardFiles();
 
+// The MD5 of the file read in 1,024-byte pieces; FALSE when it does not open.
+BOOL DigestOfFile(const CString& path, BYTE digest[kMd5DigestLength], CCardFiles& files = RealCardFiles());
+
 // The drive letters that are removable drives now, as GetLogicalDrives' bits.
 DWORD NoteRemovableDrives();
 // "X:\" + name.

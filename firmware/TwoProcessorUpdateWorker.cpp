@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <vector>
+#include "app/TextFileWriter.h"
+#include "firmware/CameraCard.h"
 #include "firmware/DialogFirmwareUpdate.h"
 #include "firmware/FirmwareRoutes.h"
 #include "firmware/FirmwareWorkerFrame.h"
@@ -37,8 +39,6 @@ constexpr DWORD kRestartMs = 10000;
 constexpr int kPercentAfterSerialStage = 28;
 constexpr int kPercentAfterPart = 75;
 constexpr int kPercentAtEnd = 88;
-constexpr size_t kDigestChunk = 1024;
-constexpr int kFolderLength = 260;
 constexpr wchar_t kBluetoothPartFile[] = L"__yuf_bluetooth_fw__.dfu";
 constexpr wchar_t kHexPartFile[] = L"__yuf_can_fw__.hex";
 constexpr wchar_t kFlashLoader[] = L"STMFlashLoader.exe";
@@ -47,47 +47,6 @@ constexpr wchar_t kFlashSucceeded[] = L"DOWNLOADING";
 const ImageCheckTags kImageTags = {L"[2]", L"[3]", L"[4]", L"[5]", L"[6]", L"[7]", L"[8]"};
 
 const platform::Win32Table& Sys() { return platform::Win32(); }
-
-// The running program's folder, with its last backslash; false when the
-// system does not say.
-bool ProgramFolder(CString* folder) {
-    wchar_t path[kFolderLength] = {};
-    const DWORD length = ::GetModuleFileNameW(nullptr, path, kFolderLength);
-    if (length == 0) return false;
-    CString text(path);
-    *folder = text.Left(text.ReverseFind(L'\\') + 1);
-    return true;
-}
-
-bool FileExists(const CString& path) { return ::GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
-
-void DeleteIfPresent(const CString& path) {
-    if (FileExists(path)) ::DeleteFileW(path);
-}
-
-bool DigestOfFile(const CString& path, BYTE digest[kMd5DigestLength]) {
-    FILE* file = nullptr;
-    if (_wfopen_s(&file, path, L"rb") != 0 || !file) return false;
-    MD5_CTX context;
-    Md5Init(&context);
-    std::vector<BYTE> chunk(kDigestChunk);
-    while (!feof(file)) {
-        const size_t read = fread(chunk.data(), 1, chunk.size(), file);
-        if (read == 0) break;
-        Md5Update(&context, chunk.data(), static_cast<unsigned>(read));
-    }
-    fclose(file);
-    Md5Final(digest, &context);
-    return true;
-}
-
-DWORD SizeOfFile(const CString& path) {
-    HANDLE file = ::CreateFileW(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return INVALID_FILE_SIZE;
-    const DWORD size = ::GetFileSize(file, nullptr);
-    ::CloseHandle(file);
-    return size;
-}
 
 class TwoProcessorUpdate {
 public:
@@ -99,18 +58,24 @@ public:
         if (!WritePartFile(kBluetoothRecord, kBluetoothPartFile, L"[10]") ||
             !WritePartFile(kMicrocontrollerRecord, kHexPartFile, L"[10]"))
             return;
-        if (!ProgramFolder(&m_folder)) return Fail(L"[15]", GetFirmwareCorruptedText, true);
+        if (!FindProgramFolder()) return Fail(L"[15]", GetFirmwareCorruptedText, true);
         if (!FlashMicrocontroller() || !UpdateBluetoothLoaders()) return;
         m_frame.Job().m_nPercent = kPercentAtEnd;
         m_frame.FinishFirmwareWorker(false);
     }
 
 private:
+    // The running program's folder, with its last backslash; false when the
+    // system does not say.
+    bool FindProgramFolder() {
+        m_folder = GetProgramFolder();
+        return !m_folder.IsEmpty();
+    }
     CString PartPath(const wchar_t* name) const { return m_folder + name; }
 
     void DeleteParts() const {
-        DeleteIfPresent(PartPath(kBluetoothPartFile));
-        DeleteIfPresent(PartPath(kHexPartFile));
+        RealCardFiles().DeleteIfPresent(PartPath(kBluetoothPartFile));
+        RealCardFiles().DeleteIfPresent(PartPath(kHexPartFile));
     }
 
     void Fail(const wchar_t* tag, FailureReason reason, bool warning) { m_frame.FailFirmwareJob(reason, tag, warning); }
@@ -133,7 +98,7 @@ private:
     // Writes one record beside the program and reads it back: its digest and
     // its size must be the record's.
     bool WritePartFile(int record, const wchar_t* name, const wchar_t* folderTag) {
-        if (!ProgramFolder(&m_folder)) {
+        if (!FindProgramFolder()) {
             Fail(folderTag, GetFirmwareCorruptedText, true);
             return false;
         }
@@ -148,12 +113,12 @@ private:
         BYTE digest[kMd5DigestLength];
         if (!DigestOfFile(path, digest)) return FailCorrupted(L"[12]");
         if (memcmp(digest, part.digest, kMd5DigestLength) != 0) return FailCorrupted(L"[13]", path);
-        if (SizeOfFile(path) != part.dwLength) return FailCorrupted(L"[14]", path);
+        if (RealCardFiles().Size(path) != part.dwLength) return FailCorrupted(L"[14]", path);
         return true;
     }
 
     bool FailCorrupted(const wchar_t* tag, const CString& deleted = CString()) {
-        if (!deleted.IsEmpty()) DeleteIfPresent(deleted);
+        if (!deleted.IsEmpty()) RealCardFiles().DeleteIfPresent(deleted);
         Fail(tag, GetFirmwareCorruptedText, true);
         return false;
     }
@@ -213,7 +178,7 @@ private:
         if (Cancelled()) return false;
         if (!SendHidCommand(Control(), kCmdBeforeSerialFlash)) return FailDeletingParts(L"[21]");
         Sys().Sleep(kStagePauseMs);
-        if (!ProgramFolder(&m_folder)) return FailDeletingParts(L"[22]");
+        if (!FindProgramFolder()) return FailDeletingParts(L"[22]");
         LONG port = -1;
         if (Cancelled() || !FindBridgePort(&port)) return false;
         job.m_bLoaderStageDone = FALSE;
