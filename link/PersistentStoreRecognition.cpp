@@ -54,15 +54,19 @@ const BYTE kSecondPowerTable[60] = {
 
 WORD WordAt(const BYTE* bytes, int index) { return static_cast<WORD>(bytes[2 * index] | (bytes[2 * index + 1] << 8)); }
 
-// The seven flags kept in the feature mask; an unreadable mask gives the
-// device's factory state.
+// Every flag the chip families' writer keeps in the feature mask, so that a
+// saved change is still there when the device is recognised again; an
+// unreadable mask gives the device's factory state.
 void ReadFeatureMask(PersistentStore& store, CDeviceRecord& values) {
     BYTE mask[kFeatureMaskLength];
     if (!store.Read(PSKEY_USER_CONFIG, mask, sizeof mask)) {
         values.m_bPlc = values.m_bHqA2dp = values.m_bMicBoost = 1;
         return;
     }
-    ApplyFeatureMaskFlags(values, WordAt(mask, 0));
+    const WORD bits = WordAt(mask, 0);
+    ApplyFeatureMaskFlags(values, bits);
+    values.m_bAutoGainControl = (bits >> 10) & 1;
+    values.m_bHdVoice = (bits >> 13) & 1;
 }
 
 // The basic settings writer stores the EDR-bits feature mask for an EDR

@@ -78,6 +78,8 @@ BOOL CDialogFirmwareRestore::OnInitDialog() {
         if (CWnd* control = GetDlgItem(id)) control->SetFont(&m_fontBold);
     m_bArchiveLoaded = FALSE;
     for (int col = 0; col < 3; ++col) m_listBackup.InsertGridColumn(col, L"", LVCFMT_LEFT, -1, -1);
+    // The archived labels end next to their values.
+    m_listBackup.SetFirstColumnRightAligned(TRUE);
     SetListColumnWidths();
     return TRUE;
 }

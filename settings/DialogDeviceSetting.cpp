@@ -219,7 +219,7 @@ void CDialogDeviceSetting::OnCbnSelchangeOverlaySensitivity() {
 // The edit only changes through the spin, whose range keeps it in 3..60;
 // while the dialog is still being made the spin is not there yet.
 void CDialogDeviceSetting::OnEnChangeAudioChannelTimeout() {
-    if (!m_spinTimeout.m_hWnd) return;
+    if (!m_spinTimeout.m_hWnd || m_bShowingTimeout) return;
     BOOL failed = FALSE;
     const int position = static_cast<int>(m_spinTimeout.SendMessage(UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(&failed)));
     if (failed) return;

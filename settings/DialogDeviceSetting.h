@@ -120,7 +120,8 @@ private:
     // What the grid is built from besides its rows: model, firmware, HID
     // fields, UI language and the edit record.
     settings::GridContext GridContextNow() const;
-    void ShowGridHelp(int row);
+    // The row's help box; false for a row without a help topic.
+    bool ShowGridHelp(int row);
     // The clicked check cell's mark into the edit record, the grid shown as a
     // build would show it; FALSE when the press changes nothing.
     BOOL ChangeGridValue(int row);
@@ -154,6 +155,12 @@ private:
 
     // The rows the grid on screen was built from; a click acts on these.
     settings::GridRowList m_gridRows;
+    // Whose greying the grid shows: the builder's from each build, a click's
+    // once a row that greys others on its click was clicked.
+    settings::GreyingBy m_gridGreying = settings::GreyingBy::Builder;
+
+    // The page is putting the record's timeout into its edit box and spin.
+    BOOL m_bShowingTimeout = FALSE;
 
     CFont m_fontBold, m_fontBoldNote;
     int m_nFontLanguage = -1;

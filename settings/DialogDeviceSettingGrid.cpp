@@ -20,12 +20,11 @@ void CDialogDeviceSetting::OnGridPress(int row, int column) {
     CUpdaterDlg* main = GetMainDlg();
     // The restore page's list is the same control: there a press only moves the cell.
     if (main->m_nPage != PAGE_DEVICE_SETTING || row < 0 || row >= m_gridRows.count) return;
-    if (column == kHelpColumn) {
-        ShowGridHelp(row);
-    } else if (column == kValueColumn && ChangeGridValue(row)) {
-        ApplyTexts();
-        main->RefreshPage();
-    }
+    // A help press on a row without a help topic refreshes the page, as a value change does.
+    const bool refresh = column == kHelpColumn ? !ShowGridHelp(row) : column == kValueColumn && ChangeGridValue(row);
+    if (!refresh) return;
+    ApplyTexts();
+    main->RefreshPage();
 }
 
 BOOL CDialogDeviceSetting::ChangeGridValue(int row) {
@@ -42,6 +41,7 @@ BOOL CDialogDeviceSetting::ChangeGridValue(int row) {
         BuildSettingsGrid();
         return TRUE;
     }
+    if (description.greysOthersOnClick) m_gridGreying = settings::GreyingBy::Click;
     ShowGridAsBuilt();
     return TRUE;
 }

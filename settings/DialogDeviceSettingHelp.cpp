@@ -28,11 +28,12 @@ void CDialogDeviceSetting::ShowHelp(const CString& text, SIZE size) {
     box.DoModal();
 }
 
-void CDialogDeviceSetting::ShowGridHelp(int row) {
+bool CDialogDeviceSetting::ShowGridHelp(int row) {
     const settings::HelpTopic help = m_gridRows.rows[row].HelpFor(GridContextNow());
-    if (!help.text) return;
+    if (!help.text) return false;
     CUpdaterDlg* main = GetMainDlg();
     ShowHelp(settings::HelpText(help, main->m_nLanguage, main->m_nTargetModel), {settings::kHelpBoxWidth, help.height});
+    return true;
 }
 
 void CDialogDeviceSetting::OnBnClickedEdrHelp() {

@@ -34,6 +34,6 @@ void CDialogDeviceSetting::ChooseGridItem(int row) {
 
 void CDialogDeviceSetting::ShowGridAsBuilt() {
     const settings::GridContext context = GridContextNow();
-    settings::ShowRowsAsBuilt(m_listSettings, settings::ResolveGridRows(m_gridRows, context),
+    settings::ShowRowsAsBuilt(m_listSettings, settings::ResolveGridRows(m_gridRows, context, m_gridGreying),
                               GetEnableText(context.uiLanguage), GetDisableText(context.uiLanguage));
 }

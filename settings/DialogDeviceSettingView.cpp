@@ -40,8 +40,12 @@ void CDialogDeviceSetting::ShowValues(const ClassicLayout& layout) {
     for (int i = 0; i < 3; ++i) ::SendDlgItemMessageW(m_hWnd, gainIds[i], BM_SETCHECK, i == level ? BST_CHECKED : BST_UNCHECKED, 0);
     CString seconds;
     seconds.Format(L"%d", m_editRecord.m_nAudioChannelTimeout);
+    // The spin keeps a timeout outside its range to its bounds: what it
+    // shows then is not the user's choice.
+    m_bShowingTimeout = TRUE;
     m_editTimeout.SetWindowText(seconds);
     m_spinTimeout.SetPos(m_editRecord.m_nAudioChannelTimeout);
+    m_bShowingTimeout = FALSE;
 }
 
 void CDialogDeviceSetting::LayoutControls() {
@@ -65,6 +69,7 @@ settings::GridContext CDialogDeviceSetting::GridContextNow() const {
 void CDialogDeviceSetting::BuildSettingsGrid() {
     const settings::GridContext context = GridContextNow();
     m_gridRows = settings::ChooseGridRows(context);
+    m_gridGreying = settings::GreyingBy::Builder;
     settings::FillSettingsGrid(m_listSettings, settings::ResolveGridRows(m_gridRows, context),
                                GetEnableText(context.uiLanguage), GetDisableText(context.uiLanguage));
 }

@@ -47,7 +47,7 @@ CString JoinItems(const ItemList& list, int uiLanguage)
 
 }  // namespace
 
-ResolvedGridRow ResolveRow(const RowDescription& row, const GridContext& context)
+ResolvedGridRow ResolveRow(const RowDescription& row, const GridContext& context, GreyingBy greyingBy)
 {
     ResolvedGridRow resolved;
     resolved.name = row.name(context.uiLanguage);
@@ -60,7 +60,8 @@ ResolvedGridRow ResolveRow(const RowDescription& row, const GridContext& context
         resolved.cellText = JoinItems(row.ItemsFor(context), context.uiLanguage);
         resolved.selection = SelectionFromValue(row.transform, row.setting.read(context.edit));
     }
-    const Greying greying = row.grey ? row.grey(context) : Greying::Untouched;
+    const GreyRule rule = greyingBy == GreyingBy::Click && row.clickGrey ? row.clickGrey : row.grey;
+    const Greying greying = rule ? rule(context) : Greying::Untouched;
     resolved.hasGreying = greying != Greying::Untouched;
     resolved.disabled = greying == Greying::Disabled;
     return resolved;

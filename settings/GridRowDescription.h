@@ -128,6 +128,10 @@ struct RowDescription {
     RowEffect effect = nullptr;                          // after a write, the forced values of other settings
     HelpPicker pickHelp = nullptr;                       // rows whose help follows a setting
     bool rebuildWhenSet = false;                         // the grid is built anew when a click leaves the setting set
+    // Where a click on the row that controls this one greys it otherwise
+    // than the builder does: the greying that click gives.
+    GreyRule clickGrey = nullptr;
+    bool greysOthersOnClick = false;                     // a click here hands the rows with a clickGrey to it
 
     ItemList ItemsFor(const GridContext& context) const { return pickItems ? pickItems(context) : items; }
     HelpTopic HelpFor(const GridContext& context) const { return pickHelp ? pickHelp(context) : help; }
@@ -182,6 +186,20 @@ constexpr RowDescription WithPickedHelp(RowDescription row, HelpPicker pick) {
     return row;
 }
 
+// A row whose greying after a click on its controlling row differs from the
+// builder's.
+constexpr RowDescription GreyedAfterClick(RowDescription row, GreyRule afterClick) {
+    row.clickGrey = afterClick;
+    return row;
+}
+
+// A row whose click greys the rows that depend on it their own way (their
+// clickGrey), from then on until the grid is built again.
+constexpr RowDescription GreysOthersOnClick(RowDescription row) {
+    row.greysOthersOnClick = true;
+    return row;
+}
+
 // A row that switches other settings off when it is switched on, and then
 // has the whole grid built again to show them off.
 constexpr RowDescription Exclusive(RowDescription row, RowEffect switchOthersOff) {
@@ -199,8 +217,13 @@ struct GridRowList {
 template <int N>
 constexpr GridRowList Rows(const RowDescription (&rows)[N], int count = N) { return {rows, count < N ? count : N}; }
 
+// Whose greying a row shows: the builder's, or, once a row that greys
+// others on its click was clicked, that click's where the row has one.
+enum class GreyingBy { Builder, Click };
+
 // One row with every text, mark, selection and greying decided.
-ResolvedGridRow ResolveRow(const RowDescription& row, const GridContext& context);
+ResolvedGridRow ResolveRow(const RowDescription& row, const GridContext& context,
+                           GreyingBy greying = GreyingBy::Builder);
 
 // The user's choice written into the edit record: a check cell's Enable
 // (true) or Disable, a list cell's item index.

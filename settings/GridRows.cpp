@@ -38,10 +38,10 @@ GridRowList ChooseGridRows(const GridContext& context)
     return {};
 }
 
-ResolvedGridRows ResolveGridRows(const GridRowList& list, const GridContext& context)
+ResolvedGridRows ResolveGridRows(const GridRowList& list, const GridContext& context, GreyingBy greying)
 {
     ResolvedGridRows resolved;
-    for (int r = 0; r < list.count; ++r) resolved.push_back(ResolveRow(list.rows[r], context));
+    for (int r = 0; r < list.count; ++r) resolved.push_back(ResolveRow(list.rows[r], context, greying));
     return resolved;
 }
 

@@ -10,7 +10,8 @@ namespace settings {
 // that keeps the classic controls.
 GridRowList ChooseGridRows(const GridContext& context);
 
-ResolvedGridRows ResolveGridRows(const GridRowList& list, const GridContext& context);
+ResolvedGridRows ResolveGridRows(const GridRowList& list, const GridContext& context,
+                                 GreyingBy greying = GreyingBy::Builder);
 ResolvedGridRows ResolveGridRows(const GridContext& context);
 
 // How many setting words, counted from B1, the cells of the context's grid

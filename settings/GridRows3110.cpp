@@ -44,16 +44,19 @@ constexpr RowDescription kHdIntercomByMusicMix = Greyed(kHdIntercomB1, GreyWhile
 constexpr SettingAccess kEqualizerB4Bits11To13 = Accessor<&R::GetEqualizerB4Bits11To13, &R::SetEqualizerB4Bits11To13>;
 constexpr SettingAccess kSpeakerTypeB4 = Accessor<&R::GetSpeakerTypeB4Bits14To15, &R::SetSpeakerTypeB4Bits14To15>;
 constexpr RowDescription kAccessory =
-    WithEffect(WithHelp(Check(TableText<g_strHdSpeakerAccessory>, WordBit<4, 10>, Sense::EnableWhenSet),
-                        help::kHdSpeakerAccessory),
-               AccessoryTurnsAudioBoostOffB1);
+    GreysOthersOnClick(WithEffect(WithHelp(Check(TableText<g_strHdSpeakerAccessory>, WordBit<4, 10>, Sense::EnableWhenSet),
+                                           help::kHdSpeakerAccessory),
+                                  AccessoryTurnsAudioBoostOffB1));
 constexpr RowDescription kEqualizerRow =
     WithHelp(List(TableText<g_strAudioEqualizer>, Items(kEqualizer), kEqualizerB4Bits11To13, IndexTransform::Value,
                   GreyWithoutAccessory),
              help::kAudioEqualizer);
 constexpr RowDescription kReachOutB4 =
     WithHelp(Check(TableText<g_strMeshReachOut>, WordBit<4, 14>, Sense::EnableWhenSet), help::kMeshReachOut);
-constexpr RowDescription kHardwareBoost = Greyed(kAudioBoostB1, GreyBoostByHardware);
+// The accessory's click greys Audio Boost while the accessory is on, on every
+// hardware variant.
+constexpr RowDescription kHardwareBoost =
+    GreyedAfterClick(Greyed(kAudioBoostB1, GreyBoostByHardware), GreyWhileAccessory);
 constexpr RowDescription kHardwareAccessory = Greyed(kAccessory, GreyAccessoryByHardware);
 // This unit's row 0 opens the headset-language help.
 constexpr RowDescription kUnitLanguageHeadsetHelp =

@@ -47,6 +47,9 @@ Greying GreyAudioBoostByAccessory(const GridContext& c)
     if (c.hardwareVariant == 0) return DisabledWhen(c.edit.IsSpeakerAccessoryEnabledB5());
     return SpeakerAccessoryFixed(c) ? Greying::Disabled : Greying::Untouched;
 }
+// The accessory's click greys Audio Boost while the accessory is on, on
+// every hardware variant.
+Greying GreyAudioBoostWhileAccessory(const GridContext& c) { return DisabledWhen(c.edit.IsSpeakerAccessoryEnabledB5()); }
 Greying GreySpeakerAccessory(const GridContext& c) { return SpeakerAccessoryFixed(c) ? Greying::Disabled : Greying::Untouched; }
 Greying GreyEqualizerWithoutAccessory(const GridContext& c) { return DisabledWhen(!c.edit.IsSpeakerAccessoryEnabledB5()); }
 Greying GreyAudioBoostWithSpeakers(const GridContext& c) { return DisabledWhen(c.edit.GetSpeakerTypeB5Bits10To11() != 0); }
@@ -93,10 +96,10 @@ constexpr RowDescription kNoiseControl =
 constexpr RowDescription kVoiceCommand = OnOff<&R::IsVoiceCommandEnabledB3, &R::SetVoiceCommandEnabledB3>(
     TableText<g_strVoiceCommand>, help::kVoiceCommand);
 constexpr SettingAccess kSpeakerAccessory = Accessor<&R::IsSpeakerAccessoryEnabledB5, &R::SetSpeakerAccessoryEnabledB5>;
-constexpr RowDescription kHdSpeakerAccessory = WithEffect(
+constexpr RowDescription kHdSpeakerAccessory = GreysOthersOnClick(WithEffect(
     WithHelp(Check(TableText<g_strHdSpeakerAccessory>, kSpeakerAccessory, Sense::EnableWhenSet, GreySpeakerAccessory),
              HelpAsIs(GetHelpTextHdSpeakerAccessory, 160)),
-    AccessoryTurnsAudioBoostOff);
+    AccessoryTurnsAudioBoostOff));
 constexpr RowDescription kWhiteLed = WithHelp(Check(TableText<g_strWhiteLedAlwaysOn>, kSpeakerAccessory, Sense::EnableWhenSet),
                                               HelpAsIs(GetHelpTextWhiteLedAlwaysOn, 180));
 constexpr SettingAccess kEqualizerB5 = Accessor<&R::GetEqualizerB5Bits12To14, &R::SetEqualizerB5Bits12To14>;
@@ -104,7 +107,8 @@ constexpr SettingAccess kSpeakerTypeB5 = Accessor<&R::GetSpeakerTypeB5Bits10To11
 constexpr RowDescription kEqualizerByAccessory = WithHelp(
     List(TableText<g_strAudioEqualizer>, Items(kEqualizer), kEqualizerB5, IndexTransform::Value, GreyEqualizerWithoutAccessory),
     kEqualizerHelp);
-constexpr RowDescription kAccessoryAudioBoost = Greyed(kAudioBoost, GreyAudioBoostByAccessory);
+constexpr RowDescription kAccessoryAudioBoost =
+    GreyedAfterClick(Greyed(kAudioBoost, GreyAudioBoostByAccessory), GreyAudioBoostWhileAccessory);
 
 constexpr RowDescription kListA[] = {kVoxPhone, kSidetone, kMusicMix, kOverlayLevel};
 constexpr RowDescription kListB[] = {kVoxPhone, kSidetone, kMotionSensor, kMusicMix, kOverlayLevel, kNavigationApp};

@@ -19,9 +19,9 @@ void AccessoryTurnsAudioBoostFlagOff(CDeviceRecord& edit, int)
 
 constexpr SettingAccess kAccessoryB2 = Accessor<&R::IsSpeakerAccessoryEnabledB2, &R::SetSpeakerAccessoryEnabledB2>;
 constexpr RowDescription kAccessory =
-    WithEffect(WithHelp(Check(TableText<g_strHdSpeakerAccessory>, kAccessoryB2, Sense::EnableWhenSet),
-                        HelpAsIs(GetHelpTextHdSpeakerAccessory, 160)),
-               AccessoryTurnsAudioBoostFlagOff);
+    GreysOthersOnClick(WithEffect(WithHelp(Check(TableText<g_strHdSpeakerAccessory>, kAccessoryB2, Sense::EnableWhenSet),
+                                           HelpAsIs(GetHelpTextHdSpeakerAccessory, 160)),
+                                  AccessoryTurnsAudioBoostFlagOff));
 
 // The speaker accessory carries its own sound: the equalizer works only with
 // it, and the audio boost only without it.
@@ -37,6 +37,10 @@ Greying GreyBoostByHardware(const GridContext& c)
 Greying GreyAccessoryByHardware(const GridContext& c) { return DisabledWhen(c.hardwareVariant == 2); }
 
 constexpr RowDescription kEqualizerByAccessory = Greyed(kEqualizerB2Bits5To8, GreyWithoutAccessory);
+// The accessory's click greys Audio Boost while the accessory is on, on every
+// hardware variant.
+constexpr RowDescription kBoostByHardware =
+    GreyedAfterClick(Greyed(kAudioBoostFlag, GreyBoostByHardware), GreyWhileAccessory);
 
 constexpr RowDescription k5520Below11[] = {kAudioBoostFlag, kVoxPhoneFlag, kVoxIntercomFlag, kVoxSensitivityWordRow,
                                            kVoicePromptFlag, kHighQualityA2dpFlag, kSidetoneFlag, kNoiseControlFlag};
@@ -82,11 +86,11 @@ constexpr RowDescription k5564[] = {kUnitLanguageB2};
 constexpr RowDescription k5570From14[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
                                           kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoicePromptFlag,
                                           kFmStationGuideFlag, kSidetoneFlag, kNoiseControlFlag,
-                                          Greyed(kAudioBoostFlag, GreyBoostByHardware),
+                                          kBoostByHardware,
                                           Greyed(kAccessory, GreyAccessoryByHardware), kEqualizerByAccessory};
 constexpr RowDescription k5570From14NoFm[] = {kVoxPhoneFlag, kVoxIntercomFlag, kMusicMixFlag, kSourcePriority,
                                               kHdVoiceFlagByMix, kHdIntercomFlagByMix, kVoicePromptFlag, kSidetoneFlag,
-                                              kNoiseControlFlag, Greyed(kAudioBoostFlag, GreyBoostByHardware),
+                                              kNoiseControlFlag, kBoostByHardware,
                                               Greyed(kAccessory, GreyAccessoryByHardware), kEqualizerByAccessory};
 constexpr RowDescription k5576[] = {
     WithHelp(Check(TableText<g_strAutoStartRecording>, Flag<&R::m_bAutoStartRecording>, Sense::EnableWhenClear),

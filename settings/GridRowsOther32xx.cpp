@@ -20,6 +20,10 @@ Greying GreyWhileBtMusicMix(const GridContext& c) { return DisabledWhen((c.edit.
 constexpr SettingAccess kMakerSpeakerAccessory{
     [](const CDeviceRecord& r) -> int { return r.GetSpeakerTypeB5Bits0To3() == 8; },
     [](CDeviceRecord& r, int on) { r.SetSpeakerTypeB5Bits0To3(on ? 0 : 2); }};
+// The build greys Audio Boost and the equalizer by B4 bit 10; the
+// accessory's click greys them by what the accessory row now shows.
+Greying GreyWhileMakerAccessory(const GridContext& c) { return DisabledWhen(kMakerSpeakerAccessory.read(c.edit)); }
+Greying GreyWithoutMakerAccessory(const GridContext& c) { return DisabledWhen(!kMakerSpeakerAccessory.read(c.edit)); }
 
 // Without an HD Voice row, switching Duoflow on switches HD Intercom off only.
 void DuoflowSwitchesHdIntercomOff(CDeviceRecord& edit, int on)
@@ -34,11 +38,14 @@ void AccessorySwitchesAudioBoostOff(CDeviceRecord& edit, int on)
 }
 
 constexpr RowDescription k3215[] = {
-    kHeadsetLanguageB4, Greyed(kAudioBoostB1, GreyWhileAccessoryBit),
-    WithEffect(WithHelp(Check(TableText<g_strHdSpeakerAccessory>, kMakerSpeakerAccessory, Sense::EnableWhenSet),
-                        help::kHdSpeakerAccessory),
-               AccessorySwitchesAudioBoostOff),
-    WithPickedHelp(Greyed(kEqualizerB4, GreyWithoutAccessoryBit), EqualizerHelpForSpeakerType<9>), kVoxPhoneB1,
+    kHeadsetLanguageB4, GreyedAfterClick(Greyed(kAudioBoostB1, GreyWhileAccessoryBit), GreyWhileMakerAccessory),
+    GreysOthersOnClick(WithEffect(WithHelp(Check(TableText<g_strHdSpeakerAccessory>, kMakerSpeakerAccessory,
+                                                 Sense::EnableWhenSet),
+                                           help::kHdSpeakerAccessory),
+                                  AccessorySwitchesAudioBoostOff)),
+    WithPickedHelp(GreyedAfterClick(Greyed(kEqualizerB4, GreyWithoutAccessoryBit), GreyWithoutMakerAccessory),
+                   EqualizerHelpForSpeakerType<9>),
+    kVoxPhoneB1,
     kVoxIntercomB1, Exclusive(kBtIntercomMusicMixB2, DuoflowSwitchesHdIntercomOff),
     Greyed(kHdIntercomB1ExcludingDuoflow, GreyWhileBtMusicMix), kVoicePromptB1, kSidetoneB1, kNoiseControlB1,
     kFmStationGuideB1, kVoxSensitivity, kSmartVolume, kOverlayVolumeManagementB2, kOverlaySensitivity};

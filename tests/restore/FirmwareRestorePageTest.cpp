@@ -2,6 +2,7 @@
 // of it for each model and settings page, and the road from an update's
 // archive to the page.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdlib>
 #include "app/LanguageDlg.h"
 #include "app/TextFileWriter.h"
@@ -80,6 +81,55 @@ protected:
 
     std::vector<CString> written;
 };
+
+// Where a short label in column 0 of a grid is drawn: the first and last
+// pixel columns of its ink, counted from the cell's left and right edges.
+struct InkSpan {
+    int fromLeft, fromRight;
+};
+InkSpan DrawnLabel(CConfigListCtrl& grid, const wchar_t* label) {
+    if (grid.GetItemCount() != 0) grid.DeleteAllRows();
+    grid.SetColumnWidth(0, 200);
+    grid.InsertRow(0, L"");
+    grid.SetItem(0, 0, LVIF_TEXT, label);
+    CRect cell, client;
+    grid.GetSubItemRect(0, 0, LVIR_LABEL, cell);
+    grid.GetClientRect(&client);
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, client.Width(), client.Height());
+    HGDIOBJ old = ::SelectObject(memory, bitmap);
+    DRAWITEMSTRUCT item = {};
+    item.CtlType = ODT_LISTVIEW;
+    item.hwndItem = grid.m_hWnd;
+    item.hDC = memory;
+    item.itemAction = ODA_DRAWENTIRE;
+    item.rcItem = cell;
+    grid.DrawItem(&item);
+    const COLORREF fill = ::GetPixel(memory, cell.left, cell.top);
+    int first = cell.right, last = cell.left - 1;
+    for (int y = cell.top; y < cell.bottom; ++y)
+        for (int x = cell.left; x < cell.right; ++x)
+            if (::GetPixel(memory, x, y) != fill) first = std::min(first, x), last = std::max(last, x);
+    ::SelectObject(memory, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    grid.DeleteAllRows();
+    return {first - cell.left, cell.right - 1 - last};
+}
+
+// The restore page's list (page 4) draws its labels against the right edge
+// of column 0, next to their values; the settings grid of page 5 keeps
+// column 0 at the left.
+TEST_F(RestorePage, ArchivedLabelsEndAtTheRightOfTheirColumn) {
+    const InkSpan restore = DrawnLabel(main.m_pageFirmwareRestore.m_listBackup, L"VOX");
+    EXPECT_LT(restore.fromRight, 8);
+    EXPECT_GT(restore.fromLeft, 100);
+    const InkSpan settings = DrawnLabel(main.m_pageDeviceSetting.m_listSettings, L"VOX");
+    EXPECT_LT(settings.fromLeft, 8);
+    EXPECT_GT(settings.fromRight, 100);
+}
 
 TEST_F(RestorePage, OnlyAnArchiveOfTheTargetOrItsPartnerWithAVersionServes) {
     struct Case {

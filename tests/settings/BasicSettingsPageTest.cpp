@@ -74,6 +74,8 @@ TEST_F(BasicSettingsPage, RowsOrGridByModelFirmwareAndLanguage) {
         {"0x4210", 0x4210, 1, 2, UI_LANG_ENGLISH, {}, true, false},
         {"0x5510 Russian", 0x5510, 1, 0, UI_LANG_RUSSIAN, {}, true, false},
         {"0x9999", 0x9999, 1, 0, UI_LANG_ENGLISH, {}, false, false},
+        {"0x6830", 0x6830, 1, 0, UI_LANG_ENGLISH, {}, true, false},
+        {"0x682A is no grid model", 0x682A, 1, 0, UI_LANG_ENGLISH, {}, false, false},
         {"French", 0x4D10, 4, 2, UI_LANG_FRENCH, {vp, vi, edr, hq, mic, rn}, false, true},
         {"Dutch", 0x4D10, 4, 2, UI_LANG_DUTCH, {vp, vi, edr, hq, mic, rn}, false, true},
         {"Russian", 0x4D10, 4, 2, UI_LANG_RUSSIAN, {vp, vi, edr, hq, mic, rn}, false, true},
@@ -282,6 +284,21 @@ TEST_F(BasicSettingsPage, TimeoutFollowsTheSpin) {
     Command(IDC_DS_CANCEL);
     EXPECT_EQ(L"10", ui::Text(Page(), IDC_DS_TIMEOUT_EDIT));
     main.ShowWelcomePage();
+}
+
+// A timeout the spin cannot show (0 when the key was not read) is no change
+// of the user's: the page is unchanged after entry and after CANCEL.
+TEST_F(BasicSettingsPage, TimeoutOutsideTheRangeLeavesThePageUnchanged) {
+    for (const int timeout : {0, 2, 61}) {
+        SCOPED_TRACE(timeout);
+        Enter(0x5210, 1, 0, [&](CDeviceRecord& d) { d.m_nAudioChannelTimeout = timeout; });
+        EXPECT_EQ(timeout, page.m_editRecord.m_nAudioChannelTimeout);
+        EXPECT_FALSE(page.IsSettingsChanged());
+        EXPECT_FALSE(ui::IsEnabled(Main(), IDC_BTN_ACTION));
+        Command(IDC_DS_CANCEL);
+        EXPECT_FALSE(page.IsSettingsChanged());
+        main.ShowWelcomePage();
+    }
 }
 
 TEST_F(BasicSettingsPage, DefaultKeepsTheDevicesWordsTheModelNames) {

@@ -89,6 +89,51 @@ TEST_F(BasicSettingsSave, NoDiscardsAndWritesNothing) {
     EXPECT_EQ(wasOn, ui::IsChecked(Page(), IDC_DS_EDR_ENABLE));
 }
 
+// Every classic switch a chip headset shows, saved through the page, shows
+// its new state once the headset is recognised again: the writer keeps the
+// switches in the feature mask (or, before 4.0, VOX in keys of their own),
+// and a bit recognition did not read back would be lost at the next save.
+TEST_F(BasicSettingsSave, EverySavedChipSwitchComesBackAtRecognition) {
+    const std::pair<int, int> kPairs[] = {
+        {IDC_DS_VOX_PHONE_ENABLE, IDC_DS_VOX_PHONE_DISABLE}, {IDC_DS_VOX_INTERCOM_ENABLE, IDC_DS_VOX_INTERCOM_DISABLE},
+        {IDC_DS_EDR_ENABLE, IDC_DS_EDR_DISABLE},             {IDC_DS_PLC_ENABLE, IDC_DS_PLC_DISABLE},
+        {IDC_DS_HQ_A2DP_ENABLE, IDC_DS_HQ_A2DP_DISABLE},     {IDC_DS_MIC_BOOST_ENABLE, IDC_DS_MIC_BOOST_DISABLE},
+        {IDC_DS_SIDETONE_ENABLE, IDC_DS_SIDETONE_DISABLE},   {IDC_DS_QUIETRA_ENABLE, IDC_DS_QUIETRA_DISABLE},
+        {IDC_DS_AGC_ENABLE, IDC_DS_AGC_DISABLE}};
+    struct Case {
+        const char* name;
+        int model, major, minor;
+        size_t switches;  // how many of the pairs the page shows
+    } cases[] = {
+        {"0x4D20 3.9, VOX in keys of their own", 0x4D20, 3, 9, 3},
+        {"0x4D10 4.1, mask from 4.0", 0x4D10, 4, 1, 6},
+        {"0x4D10 5.0", 0x4D10, 5, 0, 6},
+        {"0x2020 1.1", 0x2020, 1, 1, 6},
+        {"0x4120", 0x4120, 1, 0, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring name = AddHeadset(c.model, c.major, c.minor).Name();
+        RecogniseAndOpenSettings(c.model);
+        size_t switches = 0;
+        for (const auto& [enable, disable] : kPairs) {
+            if (!ui::IsVisible(Page(), enable)) continue;
+            ++switches;
+            SCOPED_TRACE(enable);
+            const bool wasOn = ui::IsChecked(Page(), enable);
+            ASSERT_TRUE(ui::Click(Page(), wasOn ? disable : enable));
+            LeaveAnswering(IDOK);
+            ASSERT_TRUE(ui::Click(Main(), IDC_BTN_DEVICE_SETTING));
+            ASSERT_TRUE(OnPage(PAGE_DEVICE_SETTING));
+            EXPECT_EQ(!wasOn, ui::IsChecked(Page(), enable));
+            EXPECT_EQ(wasOn, ui::IsChecked(Page(), disable));
+        }
+        EXPECT_EQ(c.switches, switches);
+        main.ShowWelcomePage();
+        Remove(name);
+    }
+}
+
 // What a user does on the page before saving.
 using PageAction = std::function<void(HWND page)>;
 

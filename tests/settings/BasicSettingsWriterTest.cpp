@@ -291,6 +291,55 @@ TEST_F(BasicWriter, SettingWordsGoOutInTheRowsLayout) {
     EXPECT_TRUE(ZeroFrom(sent[0], 10));
 }
 
+// Every row of HID requests, one model each: the requests in order, each as
+// far as its head, word count and the words the row sends from B1 to B5.
+TEST_F(BasicWriter, EachRowSendsItsRequestsWithTheirWordCounts) {
+    const Bytes b1 = {0x1A, 0x1B}, b2 = {0x2A, 0x2B}, b3 = {0x3A, 0x3B}, b4 = {0x4A, 0x4B}, b5 = {0x5A, 0x5B};
+    auto join = [](std::initializer_list<Bytes> parts) {
+        Bytes all;
+        for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    const Bytes stateQuery = {0x01, 0x12};
+    const Bytes shortReport = {0x01, 0x3C, 0x04, 0x03, 0x1B, 0x1A, 0x2B, 0x2A, 0x3B, 0x3A};
+    struct Case {
+        const char* name;
+        int model;
+        sim::ReportForm form;
+        std::vector<Bytes> requests;  // each as far as given
+    } cases[] = {
+        {"1: 0x4D06", 0x4D06, sim::ReportForm::Long, {join({{0x01, 0x04, 0x36, 0x02}, b1, b2})}},
+        {"2: 0x3052", 0x3052, sim::ReportForm::Long, {{0x01, 0x04, 0x36, 0x02}, {0x01, 0x04, 0x17, 0x01}}},
+        {"3: 0x6461", 0x6461, sim::ReportForm::Long, {{0x01, 0x04, 0x36, 0x02}, {0x01, 0x04, 0x3F, 0x08}}},
+        {"4: 0x3150", 0x3150, sim::ReportForm::Long, {stateQuery, join({{0x01, 0x04, 0x36, 0x02}, b1, b2})}},
+        {"4: 0x6510", 0x6510, sim::ReportForm::Long, {stateQuery, join({{0x01, 0x04, 0x36, 0x02}, b1, b2})}},
+        {"5: 0x5600", 0x5600, sim::ReportForm::Long, {stateQuery, join({{0x01, 0x04, 0x36, 0x03}, b1, b2, b3})}},
+        {"6: 0x5632", 0x5632, sim::ReportForm::Long,
+         {stateQuery, join({{0x01, 0x04, 0x36, 0x05}, b1, b2, b3, b4, b5})}},
+        {"7: 0x321A", 0x321A, sim::ReportForm::Long, {{0x01, 0x01}, join({{0x01, 0x04, 0x04, 0x05}, b1, b2, b3, b4, b5})}},
+        {"8: 0x6A01", 0x6A01, sim::ReportForm::Short, {shortReport}},
+        {"9: 0x6830", 0x6830, sim::ReportForm::Short, {shortReport}},
+        {"10: 0x6841", 0x6841, sim::ReportForm::Short, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring unit = AddHidUnit(c.model, c.form).Name();
+        CSettingsPage& page = EnterPage(5, c.model);
+        main.m_hHidDevice = Open(c.model);
+        // The unit answers the version request with 1.0 type 0 number 0.
+        const int reported[4] = {1, 0, 0, 0};
+        std::copy(reported, reported + 4, main.m_deviceRecord.m_reportedVersion);
+        for (int w = 0; w < 5; ++w) page.m_editRecord.m_basicSetting[w] = static_cast<DWORD>(0x1A1B + 0x1010 * w);
+        ClearExchanges();
+        EXPECT_FALSE(SaveFails(page));
+        const std::vector<Bytes> sent = HidRequests(unit);
+        ASSERT_EQ(c.requests.size(), sent.size());
+        for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(c.requests[i], Head(sent[i], c.requests[i].size())) << i;
+        main.CloseDeviceHandles();
+        Remove(unit);
+    }
+}
+
 TEST_F(BasicWriter, VoxSensitivityRequestReusesTheFirstRequestsBuffer) {
     const std::wstring unit = AddHidUnit(0x3052).Name();
     CSettingsPage& page = EnterPage(5, 0x3052);

@@ -278,9 +278,10 @@ TEST(GridClicks31xx, DuoflowGreysHdIntercomAndLeavesItsBit) {
     }
 }
 
-// The speaker accessory's click as a fresh build shows it: Audio Boost
-// forced off when it is turned on, the greying of Audio Boost, the accessory
-// and the equalizer by the hardware variant.
+// The speaker accessory's click as the grid then shows it: Audio Boost
+// forced off when it is turned on and greyed while the accessory is on, on
+// every variant whose accessory takes the click; the equalizer greyed while
+// it is off.
 TEST(GridClicks31xx, SpeakerAccessoryTurnsAudioBoostOff) {
     struct Layout {
         const char* name;
@@ -300,10 +301,11 @@ TEST(GridClicks31xx, SpeakerAccessoryTurnsAudioBoostOff) {
         {h, 0, false, true, true, L"1", true, true, false},
         {h, 0, true, false, true, L"0", true, false, true},
         {h, 0, false, false, true, L"1", true, false, true},
-        {h, 1, true, true, true, L"1", false, false, false},
-        {h, 1, false, true, true, L"1", false, false, false},
-        {h, 1, true, false, true, L"0", false, false, true},
-        {h, 1, false, false, true, L"1", false, false, true},
+        // Variant 1: the build leaves Audio Boost as it is, the click greys it.
+        {h, 1, true, true, true, L"1", true, true, false},
+        {h, 1, false, true, true, L"1", true, true, false},
+        {h, 1, true, false, true, L"0", true, false, true},
+        {h, 1, false, false, true, L"1", true, false, true},
         // Variant 2: the accessory and Audio Boost are greyed and take no click.
         {h, 2, true, true, false, L"0", true, true, true},
         {h, 2, false, true, false, L"1", true, true, true},
@@ -329,7 +331,8 @@ TEST(GridClicks31xx, SpeakerAccessoryTurnsAudioBoostOff) {
         EXPECT_EQ(c.acts, !shown.disabled);
         if (c.acts) settings::WriteCheck(accessory, edit, c.enable);
 
-        const settings::ResolvedGridRows rows = settings::ResolveGridRows(list, ContextOf(d, device, edit));
+        const settings::GreyingBy greying = c.acts ? settings::GreyingBy::Click : settings::GreyingBy::Builder;
+        const settings::ResolvedGridRows rows = settings::ResolveGridRows(list, ContextOf(d, device, edit), greying);
         const DWORD accessoryBit = c.acts == c.enable ? 0x0400 : 0;
         const DWORD boostBit = c.boostOn && !(c.acts && c.enable) ? 0 : 0x0400;
         EXPECT_EQ((std::vector<DWORD>{boostBit, 0, 0, accessoryBit, 0}), StoredOf(edit).words);

@@ -336,6 +336,8 @@ TEST(GridClicks32xx, PartnerMicrophoneStoresNineOrEightInItsNibble) {
 }
 
 // 0x3215: rows 1 to 3 are Audio Boost, HD Speaker Accessory, Audio Equalizer.
+// After the click Audio Boost is greyed while the accessory shows Enable and
+// the equalizer while it shows Disable; a build greys them by B4 bit 10.
 TEST(GridClicks32xx, SpeakerAccessoryOf3215StoresEightOrTenAndSwitchesAudioBoostOff) {
     constexpr int kBoost = 1, kAccessoryRow = 2, kEqualizer = 3;
     const struct {
@@ -344,11 +346,12 @@ TEST(GridClicks32xx, SpeakerAccessoryOf3215StoresEightOrTenAndSwitchesAudioBoost
         const wchar_t* boost;  // the Audio Boost cell afterwards, '~' when greyed
         const wchar_t* equalizer;
     } cases[] = {
-        {true, true, false, 8, L"Disable", L"~Off"},
-        {false, true, false, 8, L"Disable", L"~Off"},
+        {true, true, false, 8, L"~Disable", L"Off"},
+        {false, true, false, 8, L"~Disable", L"Off"},
         {true, true, true, 8, L"~Disable", L"Off"},
         {true, false, false, 10, L"Enable", L"~Off"},
-        {false, false, true, 10, L"~Disable", L"Off"},
+        // With B4 bit 10 set Audio Boost can be switched on again.
+        {false, false, true, 10, L"Disable", L"~Off"},
     };
     const GridDevice d{0x3215};
     const CDeviceRecord device = DeviceRecordOf(d);
@@ -368,10 +371,13 @@ TEST(GridClicks32xx, SpeakerAccessoryOf3215StoresEightOrTenAndSwitchesAudioBoost
         EXPECT_EQ(0xFFF0 | c.speakerType, edit.m_basicSetting[4]);
         // Audio Boost is switched off by Enable; Disable leaves it as it was.
         EXPECT_EQ(c.boostOn && !c.enable ? 0xFBFFu : 0xFFFFu, edit.m_basicSetting[0]);
-        const settings::ResolvedGridRows rows = settings::ResolveGridRows(list, context);
+        const settings::ResolvedGridRows rows = settings::ResolveGridRows(list, context, settings::GreyingBy::Click);
         EXPECT_EQ(c.boost, CellOf(rows[kBoost]));
         EXPECT_EQ(c.equalizer, CellOf(rows[kEqualizer]));
         EXPECT_EQ(c.enable, ShowsEnable(list.rows[kAccessoryRow], context));
+        const settings::ResolvedGridRows rebuilt = settings::ResolveGridRows(list, context);
+        EXPECT_EQ(c.b4Bit10, rebuilt[kBoost].disabled);
+        EXPECT_EQ(!c.b4Bit10, rebuilt[kEqualizer].disabled);
     }
 }
 

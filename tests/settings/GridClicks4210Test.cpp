@@ -103,10 +103,12 @@ TEST(GridClicks4210, SpeakerAccessoryTurnsAudioBoostOffAndMovesTheGreying) {
         {0, false, false, true, L"1", Greying::Enabled, Greying::Disabled},
         {2, true, true, false, L"0", Greying::Disabled, Greying::Disabled},
         {2, false, false, false, L"1", Greying::Disabled, Greying::Enabled},
-        {3, true, true, true, L"1", Greying::Untouched, Greying::Enabled},
-        {3, false, true, true, L"1", Greying::Untouched, Greying::Enabled},
-        {3, true, false, true, L"0", Greying::Untouched, Greying::Disabled},
-        {3, false, false, true, L"1", Greying::Untouched, Greying::Disabled},
+        // Variant 3: the build leaves Audio Boost as it is, the click greys it
+        // while the accessory shows Enable.
+        {3, true, true, true, L"1", Greying::Disabled, Greying::Enabled},
+        {3, false, true, true, L"1", Greying::Disabled, Greying::Enabled},
+        {3, true, false, true, L"0", Greying::Enabled, Greying::Disabled},
+        {3, false, false, true, L"1", Greying::Enabled, Greying::Disabled},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "variant " << c.variant << (c.boostOn ? " boost on" : " boost off")
@@ -124,7 +126,9 @@ TEST(GridClicks4210, SpeakerAccessoryTurnsAudioBoostOffAndMovesTheGreying) {
 
         EXPECT_EQ(c.acts, !settings::ResolveRow(accessory, context).disabled);
         if (c.acts) settings::WriteCheck(accessory, edit, c.enable);
-        const settings::ResolvedGridRows rows = settings::ResolveGridRows(list, context);
+        // The page takes no click on a greyed cell: the build's greying stays.
+        const settings::GreyingBy greying = c.acts ? settings::GreyingBy::Click : settings::GreyingBy::Builder;
+        const settings::ResolvedGridRows rows = settings::ResolveGridRows(list, context, greying);
         EXPECT_EQ(c.acts ? c.enable : before.IsSpeakerAccessoryEnabledB5() != 0, edit.IsSpeakerAccessoryEnabledB5() != 0);
         EXPECT_EQ(c.boost, rows[kBoost].cellText);
         EXPECT_EQ(c.boostGreying != Greying::Untouched, rows[kBoost].hasGreying);

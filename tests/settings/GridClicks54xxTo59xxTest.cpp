@@ -181,7 +181,9 @@ TEST(GridClicks54xxTo59xx, TheMusicMixSwitchGreysItsRowsWhileOn) {
 
 // 0x5570 from 1.4 (rows 10 to 12) and 0x5580 from 2.6: Audio Boost, HD
 // Speaker Accessory, Audio Equalizer. Switching the accessory on switches
-// Audio Boost off; switching it off again leaves Audio Boost as it is.
+// Audio Boost off; switching it off again leaves Audio Boost as it is. After
+// the click Audio Boost is greyed while the accessory shows Enable, on every
+// variant whose accessory takes the click.
 TEST(GridClicks54xxTo59xx, SpeakerAccessoryTurnsAudioBoostOff) {
     constexpr int kBoost = 10, kAccessory = 11, kEqualizer = 12;
     struct Case {
@@ -195,8 +197,8 @@ TEST(GridClicks54xxTo59xx, SpeakerAccessoryTurnsAudioBoostOff) {
         {0x5580, 0, true, false, true, L"0", false, true},  {0x5580, 0, false, false, true, L"1", false, true},
         {0x5580, 2, true, true, true, L"1", true, false},   {0x5570, 0, true, true, true, L"1", true, false},
         {0x5570, 0, false, true, true, L"1", true, false},  {0x5570, 0, true, false, true, L"0", false, true},
-        {0x5570, 0, false, false, true, L"1", false, true}, {0x5570, 1, true, true, true, L"1", false, false},
-        {0x5570, 1, false, true, true, L"1", false, false}, {0x5570, 1, true, false, true, L"0", false, true},
+        {0x5570, 0, false, false, true, L"1", false, true}, {0x5570, 1, true, true, true, L"1", true, false},
+        {0x5570, 1, false, true, true, L"1", true, false}, {0x5570, 1, true, false, true, L"0", false, true},
         {0x5570, 1, false, false, true, L"1", false, true},  {0x5570, 2, true, true, false, L"0", true, true},
         {0x5570, 2, false, false, false, L"1", true, false},
     };
@@ -216,7 +218,8 @@ TEST(GridClicks54xxTo59xx, SpeakerAccessoryTurnsAudioBoostOff) {
         // The page takes no click on a greyed cell.
         EXPECT_EQ(c.clickable, !settings::ResolveRow(accessory, ContextOf(d, device, edit)).disabled);
         if (c.clickable) settings::WriteCheck(accessory, edit, c.enable);
-        const settings::ResolvedGridRows rows = settings::ResolveGridRows(list, ContextOf(d, device, edit));
+        const settings::GreyingBy greying = c.clickable ? settings::GreyingBy::Click : settings::GreyingBy::Builder;
+        const settings::ResolvedGridRows rows = settings::ResolveGridRows(list, ContextOf(d, device, edit), greying);
         EXPECT_EQ(c.clickable ? c.enable : !c.enable, edit.IsSpeakerAccessoryEnabledB2() != 0);
         EXPECT_EQ(c.boost, rows[kBoost].cellText);
         EXPECT_EQ(c.boostGreyed, rows[kBoost].disabled);

@@ -187,6 +187,63 @@ TEST_F(GridClicksPage, EachPlaceOfTheGridOnTheSettingsPageAndOnPage4) {
     }
 }
 
+// 0x3215 with B4 bit 10 set: the build greys Audio Boost and frees the
+// equalizer; the accessory's click greys them by what the accessory shows,
+// and that stands through a press on another row until the grid is built
+// again.
+TEST_F(GridClicksPage, AccessoryGreyingStandsUntilTheNextBuild) {
+    constexpr int kBoost = 1, kSpeakerAccessory = 2, kSpeakerEqualizer = 3, kVox = 4;
+    sim::UnitOptions unit;
+    unit.model = 0x3215;
+    unit.settingWords = {0x0400, 0x0000, 0x0000, 0x0400, 0x000A};  // Audio Boost off, accessory off
+    RecogniseAndOpenSettings(unit);
+    ASSERT_EQ(CString(L"HD Speaker Accessory"), grid.GetItemText(kSpeakerAccessory, kName));
+    auto expectGreyed = [&](bool boost, bool equalizer) {
+        EXPECT_EQ(boost, Greyed(kBoost));
+        EXPECT_EQ(equalizer, Greyed(kSpeakerEqualizer));
+    };
+    expectGreyed(true, false);
+    PressHalf(kSpeakerAccessory, true);
+    EXPECT_EQ(8, Edited(5) & 0x000F);
+    expectGreyed(true, false);
+    PressHalf(kSpeakerAccessory, true);
+    EXPECT_EQ(10, Edited(5) & 0x000F);
+    expectGreyed(false, true);
+    PressHalf(kVox, true);
+    expectGreyed(false, true);
+    // Audio Boost can be switched on again.
+    PressHalf(kBoost, true);
+    EXPECT_EQ(L"0", Cell(kBoost));
+    EXPECT_EQ(0, Edited(1) & 0x0400);
+    ui::Click(Page(), IDC_DS_CANCEL);
+    expectGreyed(true, false);
+}
+
+// The camera unit's record-source rows have no help: a press in their help
+// column opens no box and refreshes the page.
+TEST_F(GridClicksPage, HelpColumnOfARowWithoutHelpRefreshesThePage) {
+    sim::UnitOptions unit;
+    unit.model = 0x5510;
+    RecogniseAndOpenSettings(unit);
+    int source = -1;
+    for (int row = 0; row < grid.GetItemCount() && source < 0; ++row)
+        if (grid.GetItemText(row, kName) == g_strRecordSourceMusic[UI_LANG_ENGLISH]) source = row;
+    ASSERT_LE(0, source);
+    EXPECT_EQ(nullptr, grid.GetCellCtrl(static_cast<WORD>(source), kHelp));
+    const CDeviceRecord before = main.m_pageDeviceSetting.m_editRecord;
+    StaleText();
+    Press(source, kHelp);
+    EXPECT_TRUE(Refreshed());
+    EXPECT_FALSE(main.m_pageDeviceSetting.m_editRecord.IsChanged(before, TRUE));
+    // A row with help opens its box and leaves the page as it is.
+    StaleText();
+    CString box;
+    ui::AnswerNextMessageBox(IDOK, &box);
+    Press(source - 1, kHelp);
+    EXPECT_NE(-1, box.Find(L"["));
+    EXPECT_FALSE(Refreshed());
+}
+
 TEST_F(GridClicksPage, HelpBoxesAre520WideWithTheirTopicsHeight) {
     RecogniseAndOpenSettings(UnitWithListI());
     struct Case {
