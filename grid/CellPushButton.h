@@ -16,6 +16,7 @@ public:
 
     // The bitmap resource shown while the text is empty.
     void SetBitmapId(UINT id) { m_nBitmapId = id; }
+    UINT GetBitmapId() const { return m_nBitmapId; }
 
 private:
     void DrawBitmap(CDC* dc, int x, int y) const;
