@@ -39,11 +39,14 @@ CString ItemText(const CWnd& control, UINT lengthMessage, UINT textMessage, int 
 
 }  // namespace
 
+// A state showing the up picture keeps no copy of its own: drawing falls back
+// to the up bitmap, so the picture is decoded once.
 BOOL CBitmapButton::LoadBitmaps(UINT up, UINT down, UINT focus, UINT disabled) {
+    const auto own = [up](UINT id) { return id == up ? 0 : id; };
     BOOL loaded = Reload(m_bitmap, up) && up != 0;
-    loaded = Reload(m_bitmapSel, down) && loaded;
-    loaded = Reload(m_bitmapFocus, focus) && loaded;
-    return Reload(m_bitmapDisabled, disabled) && loaded;
+    loaded = Reload(m_bitmapSel, own(down)) && loaded;
+    loaded = Reload(m_bitmapFocus, own(focus)) && loaded;
+    return Reload(m_bitmapDisabled, own(disabled)) && loaded;
 }
 
 void CBitmapButton::SizeToContent() {

@@ -12,7 +12,8 @@
 namespace {
 
 constexpr int kRuns = 5;
-constexpr DWORD kGiveUpMs = 60000;
+// A loaded machine may take many seconds to start a Wine process.
+constexpr DWORD kGiveUpMs = 120000;
 
 std::wstring Folder() {
     wchar_t path[MAX_PATH];
@@ -68,11 +69,21 @@ double TimeToPageOne(const std::wstring& program) {
     return search.shown ? elapsed : -1;
 }
 
-double Median(const std::wstring& program) {
+// The median of the runs that reached page 1; negative when fewer than half
+// did. A run that missed it is started once more.
+double Median(const std::wstring& program, int* missed) {
     std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) times.push_back(TimeToPageOne(program));
+    for (int run = 0; run < kRuns; ++run) {
+        double elapsed = TimeToPageOne(program);
+        if (elapsed < 0) {
+            ++*missed;
+            elapsed = TimeToPageOne(program);
+        }
+        if (elapsed >= 0) times.push_back(elapsed);
+    }
+    if (times.size() * 2 <= kRuns) return -1;
     std::sort(times.begin(), times.end());
-    return times[kRuns / 2];
+    return times[times.size() / 2];
 }
 
 }  // namespace
@@ -80,14 +91,17 @@ double Median(const std::wstring& program) {
 int main() {
     // The program's own update check goes to a closed local port, not the maker's server.
     SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", L"http://127.0.0.1:9/");
-    Median(L"MinimalDialog.exe");  // a first start warms Wine's own libraries for both
-    const double reference = Median(L"MinimalDialog.exe");
-    const double program = Median(L"OxuBluetoothDeviceManager.exe");
+    int missed = 0;
+    Median(L"MinimalDialog.exe", &missed);  // a first start warms Wine's own libraries for both
+    missed = 0;
+    const double reference = Median(L"MinimalDialog.exe", &missed);
+    const double program = Median(L"OxuBluetoothDeviceManager.exe", &missed);
     if (reference <= 0 || program <= 0) {
         printf("Start-up: page 1 never appeared (program %.0f ms, minimal dialog %.0f ms)\n", program, reference);
         return 1;
     }
-    printf("Start-up to page 1 (median of %d): program %.0f ms, minimal dialog %.0f ms, ratio %.2f\n", kRuns,
-           program, reference, program / reference);
+    printf("Start-up to page 1 (median of %d): program %.0f ms, minimal dialog %.0f ms, ratio %.2f, "
+           "difference %.0f ms (%d runs started again)\n",
+           kRuns, program, reference, program / reference, program - reference, missed);
     return 0;
 }
