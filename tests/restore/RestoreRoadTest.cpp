@@ -277,6 +277,16 @@ TEST_F(RestoreRoad, ArchivedSettingsStayDueUntilARecognitionWritesThem) {
     device.Reconnect();
     RecogniseThroughNext(0x6120);
     EXPECT_TRUE(machine.PsWrites(L"headset").empty()) << "the settings left behind are not written later";
+
+    // A headset still in its loader is recognised by its product id alone,
+    // and nothing can be written into it.
+    device.SetFirmwareMode(true);
+    device.SetDfuConnectable(false);
+    machine.ClearLog();
+    main.ShowRecognitionPage(FALSE, &archived, PAGE_FIRMWARE_RESTORE);
+    ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == 4 && !main.m_bBusy; }, 8000));
+    EXPECT_EQ(L"Firmware restored, but the device settings were not restored", main.GetGuideText());
+    EXPECT_TRUE(machine.PsWrites(L"headset").empty());
 }
 
 // The demo's way in: once NEXT has recognised the device, FIRMWARE RESTORE
