@@ -5,6 +5,7 @@
 #include "app/MessageBox.h"
 #include "device/CodeList.h"
 #include "text/CommonTexts.h"
+#include "text/FirmwareMessages.h"
 #include "text/LocalizedText.h"
 #include "text/MakerIdentity.h"
 #include "text/StatusTexts.h"
@@ -151,6 +152,12 @@ CString CUpdaterDlg::BuildInProgressGuide() {
 }
 
 void CUpdaterDlg::ShowReadyGuide() { ShowGuideText(BuildReadyGuide(), FALSE); }
+
+void CUpdaterDlg::ShowSettingsNotRestored() {
+    for (int language = 0; language < UI_LANG_COUNT; ++language)
+        SetGuideText(GetSettingsNotRestoredText(language), language);
+    ShowGuideText(GetGuideText(), TRUE);
+}
 
 void CUpdaterDlg::ShowStoredGuideText() {
     m_staticGuideBox.SetWindowText(L"");

@@ -1,4 +1,5 @@
 #include "app/HttpDownload.h"
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -10,7 +11,7 @@ constexpr UINT kReadBlock = 1024;
 constexpr DWORD kDefaultTimeoutMs = 30000;
 std::atomic<DWORD> g_connectTimeoutMs{kDefaultTimeoutMs};
 std::atomic<DWORD> g_receiveTimeoutMs{kDefaultTimeoutMs};
-constexpr size_t kBufferStep = 10240;
+constexpr size_t kFirstBlockSize = 10240;
 // Progress moves after every 102nd block.
 constexpr int kBlocksPerProgressStep = 101;
 
@@ -44,7 +45,7 @@ int AnnouncedLength(CStdioFile* file) {
     if (!internet || !HttpQueryInfoW(RequestHandle::Of(*internet), HTTP_QUERY_CONTENT_LENGTH | HTTP_QUERY_FLAG_NUMBER,
                                      &length, &size, nullptr))
         return -1;
-    return static_cast<int>(length);
+    return length > static_cast<DWORD>(INT_MAX) ? INT_MAX : static_cast<int>(length);
 }
 
 // A connection that closes early looks like the end of the body; only the
@@ -53,25 +54,41 @@ void ThrowWhenShort(int received, int announced) {
     if (announced >= 0 && received < announced) throw new CInternetException(ERROR_INTERNET_CONNECTION_ABORTED);
 }
 
-// The body as a NUL-terminated block; a failure while reading throws.
-int ReadIntoMemory(CStdioFile& body, int announced, Block& block) {
-    size_t blockSize = kBufferStep;
+// A body larger than the caller takes, or one there is no memory for.
+struct BodyRefused {
+    int failure;
+};
+
+// `block` grown to hold at least `needed` bytes and a zero after them,
+// doubling so that a long body is not copied over and over.
+void MakeRoom(Block& block, size_t& blockSize, size_t needed) {
+    if (needed < blockSize) return;
+    size_t larger = blockSize;
+    while (larger <= needed) larger *= 2;
+    Block grown = ZeroedBlock(larger);
+    if (!grown) throw BodyRefused{HTTP_DOWNLOAD_INCOMPLETE};
+    std::memcpy(grown.get(), block.get(), blockSize);
+    block = std::move(grown);
+    blockSize = larger;
+}
+
+// The body as a NUL-terminated block of at most `maxBytes`; a failure while
+// reading throws.
+int ReadIntoMemory(CStdioFile& body, int announced, int maxBytes, Block& block) {
+    if (announced > maxBytes) throw BodyRefused{HTTP_DOWNLOAD_TOO_LARGE};
+    size_t blockSize = kFirstBlockSize;
     block = ZeroedBlock(blockSize);
-    int total = 0;
+    if (!block) throw BodyRefused{HTTP_DOWNLOAD_INCOMPLETE};
+    size_t total = 0;
     char chunk[kReadBlock];
     while (const UINT length = body.Read(chunk, kReadBlock)) {
-        const int previous = total;
-        total += static_cast<int>(length);
-        if (static_cast<size_t>(total) >= blockSize) {
-            Block larger = ZeroedBlock(blockSize + kBufferStep);
-            std::memcpy(larger.get(), block.get(), blockSize);
-            blockSize += kBufferStep;
-            block = std::move(larger);
-        }
-        std::memcpy(block.get() + previous, chunk, length);
+        if (length > static_cast<size_t>(maxBytes) - total) throw BodyRefused{HTTP_DOWNLOAD_TOO_LARGE};
+        MakeRoom(block, blockSize, total + length);
+        std::memcpy(block.get() + total, chunk, length);
+        total += length;
     }
-    ThrowWhenShort(total, announced);
-    return total;
+    ThrowWhenShort(static_cast<int>(total), announced);
+    return static_cast<int>(total);
 }
 
 // The body into an open file; a failure while reading or writing throws.
@@ -98,17 +115,19 @@ int ReadIntoFile(CStdioFile& body, int announced, CFile& file, DownloadProgress*
     return total;
 }
 
-int Transfer(CStdioFile& body, void** buffer, const CString& filePath, DownloadProgress* progress) {
+int Transfer(CStdioFile& body, void** buffer, const CString& filePath, DownloadProgress* progress, int maxBytes) {
     const int announced = AnnouncedLength(&body);
     if (buffer) {
         Block block;
         try {
-            const int total = ReadIntoMemory(body, announced, block);
+            const int total = ReadIntoMemory(body, announced, maxBytes, block);
             *buffer = block.release();
             return total;
         } catch (CInternetException* error) {
             error->Delete();
             return HTTP_DOWNLOAD_INCOMPLETE;
+        } catch (const BodyRefused& refused) {
+            return refused.failure;
         }
     }
     CFile file;
@@ -131,7 +150,8 @@ void SetHttpTimeouts(DWORD connectMs, DWORD receiveMs) {
     g_receiveTimeoutMs = receiveMs;
 }
 
-int HttpDownload(const CString& url, void** buffer, const CString& filePath, DownloadProgress* progress) {
+int HttpDownload(const CString& url, void** buffer, const CString& filePath, DownloadProgress* progress,
+                 int maxBytes) {
     if (buffer) *buffer = nullptr;
     try {
         CInternetSession session;
@@ -141,7 +161,7 @@ int HttpDownload(const CString& url, void** buffer, const CString& filePath, Dow
         std::unique_ptr<CStdioFile> body(
             session.OpenURL(url, 1, INTERNET_FLAG_TRANSFER_BINARY | INTERNET_FLAG_RELOAD));
         if (!body || !AnsweredWithSuccess(body.get())) return HTTP_DOWNLOAD_NOT_OPENED;
-        return Transfer(*body, buffer, filePath, progress);
+        return Transfer(*body, buffer, filePath, progress, maxBytes);
     } catch (CInternetException* error) {
         error->Delete();
         return HTTP_DOWNLOAD_NOT_OPENED;

@@ -115,7 +115,12 @@ void CUpdaterDlg::ShowWelcomePage() {
     ShowPageDialog();
     m_pageSelection.EnterPage();
     ShowReadyGuide();
+    LeavePendingRestore();
     RefreshPage();
+}
+
+void CUpdaterDlg::LeavePendingRestore() {
+    if (m_pageRecognition.DropPendingRestore()) ShowSettingsNotRestored();
 }
 
 void CUpdaterDlg::ShowRecognitionPage(BOOL bSetGuide, const CDeviceRecord* restore, int nextPage) {
@@ -130,6 +135,7 @@ void CUpdaterDlg::ShowRecognitionPage(BOOL bSetGuide, const CDeviceRecord* resto
     m_pageRecognition.m_nNextPage = nextPage;
     m_pageRecognition.SetStep(0);
     if (bSetGuide) ShowReadyGuide();
+    if (!restore) LeavePendingRestore();
     RefreshPage();
     if (nextPage == 0) return;
     // Results a second run with its messages may settle: retried through NEXT.

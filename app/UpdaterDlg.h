@@ -123,6 +123,9 @@ public:
     void ShowDeviceSettingSecondPage(BOOL bSetGuide);
     void ShowSpeedDialPage(BOOL bSetGuide);
     void ShowPageDialog();
+    // A page entered while a restore's archived settings are still due for
+    // the device: the user left them, and the guide says they were not restored.
+    void LeavePendingRestore();
     void RefreshPage();
     void CapturePageImage();
     void ApplyPageButtonTexts();
@@ -135,6 +138,9 @@ public:
     CString BuildInProgressGuide();
     void ShowReadyGuide();
     void ShowStoredGuideText();
+    // The archived settings of a restore never reached the device: the guide
+    // says so, as a warning, in place of the restore's success.
+    void ShowSettingsNotRestored();
 
     // Captions and texts in the UI language.
     CString GetNextCaption() const;

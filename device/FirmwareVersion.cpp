@@ -1,26 +1,28 @@
 #include "device/FirmwareVersion.h"
 #include <cstdlib>
 
+// A subtraction would overflow for numbers far apart (an archive may hold
+// any number): only the order of the two counts.
+static int Sign(int a, int b)
+{
+    return a > b ? 1 : (a < b ? -1 : 0);
+}
+
 int CompareVersionNumbers(int aMajor, int aMinor, int bMajor, int bMinor)
 {
-    return aMajor != bMajor ? aMajor - bMajor : aMinor - bMinor;
+    return aMajor != bMajor ? Sign(aMajor, bMajor) : Sign(aMinor, bMinor);
 }
 
 int CompareVersionTriple(int a0, int a1, int a2, int b0, int b1, int b2)
 {
     int result = CompareVersionNumbers(a0, a1, b0, b1);
-    return result != 0 ? result : a2 - b2;
+    return result != 0 ? result : Sign(a2, b2);
 }
 
 // The same rule as CompareVersionTriple.
 int CompareVersionTripleRaw(int a0, int a1, int a2, int b0, int b1, int b2)
 {
     return CompareVersionTriple(a0, a1, a2, b0, b1, b2);
-}
-
-static int Sign(int a, int b)
-{
-    return a > b ? 1 : (a < b ? -1 : 0);
 }
 
 // A release candidate ranks below the release of the same major.minor.

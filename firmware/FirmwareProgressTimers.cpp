@@ -147,9 +147,14 @@ void CDialogFirmwareUpdate::ReportJobEnd(CFirmwareJob& job) {
     // The success stays in the guide after the device is recognised again.
     CString texts[UI_LANG_COUNT];
     job.TakeTexts(texts);
-    // A restored device gets its archived settings back.
-    const CDeviceRecord* restore = page == PAGE_FIRMWARE_UPDATE ? nullptr : &main->m_pageFirmwareRestore.m_archivedRecord;
-    main->ShowRecognitionPage(FALSE, restore, page);
+    if (page != PAGE_FIRMWARE_UPDATE) {
+        // A restored device gets its archived settings back; the recognition
+        // that writes them reports the restore's success, and until then
+        // the guide tells what keeps them from the device.
+        main->ShowRecognitionPage(FALSE, &main->m_pageFirmwareRestore.m_archivedRecord, page);
+        return;
+    }
+    main->ShowRecognitionPage(FALSE, nullptr, page);
     for (int language = 0; language < UI_LANG_COUNT; ++language) main->SetGuideText(texts[language], language);
     main->ShowGuideText(main->GetGuideText(), FALSE);
     main->RefreshPage();

@@ -20,6 +20,8 @@ CString OneLine(CString value) {
     return value;
 }
 
+constexpr bool kExtraKey = true;
+
 CString ValueText(ArchiveValueForm form, const ArchiveField& field) {
     CString value;
     switch (form) {
@@ -58,7 +60,6 @@ const ArchiveKey kArchiveKeys[] = {
      [](CDeviceRecord& r, int i) { return Word(r.m_voxSensitivity[i]); }},
     {L"keyBasicSettingJW4SmartVolumeControl", ARCHIVE_NUMBER, 2,
      [](CDeviceRecord& r, int i) { return Word(r.m_smartVolume[i]); }},
-    // The last two camera words are not archived.
     {L"keyBasicSettingV7TCamera", ARCHIVE_NUMBER, 2, [](CDeviceRecord& r, int i) { return Word(r.m_cameraSetting[i]); }},
     {L"keyRadioTransmitGain", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_nRadioTransmitGain); }},
     {L"keyAudioChannelTimeout", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_nAudioChannelTimeout); }},
@@ -75,11 +76,19 @@ const ArchiveKey kArchiveKeys[] = {
     {L"keyFMRadioPreset", ARCHIVE_NUMBER, 10, [](CDeviceRecord& r, int i) { return Number(r.m_fmPreset[i]); }},
     {L"keyFMRadioRDS", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bFmRds); }},
     {L"keySpeedDial", ARCHIVE_TEXT, 3, [](CDeviceRecord& r, int i) { return Text(r.m_strSpeedDial[i]); }},
-    // Without these a restore would clear the four settings on the device.
-    {L"keyAudioSourcePriority", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_nAudioSourcePriority); }},
-    {L"keyVelmix", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bIntercomMusicMix); }},
-    {L"keySmartNaviSystem", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bSmartNavi); }},
-    {L"keyAutoOnOff", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bAutoOnOff); }},
+    // The extra keys. Without the first four a restore would clear those
+    // settings on the device; the camera words C3 and C4 (numbered on from
+    // C1 and C2) and the two flags are what the archived views show.
+    {L"keyAudioSourcePriority", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_nAudioSourcePriority); },
+     kExtraKey},
+    {L"keyVelmix", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bIntercomMusicMix); }, kExtraKey},
+    {L"keySmartNaviSystem", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bSmartNavi); }, kExtraKey},
+    {L"keyAutoOnOff", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bAutoOnOff); }, kExtraKey},
+    {L"keyBasicSettingV7TCamera", ARCHIVE_NUMBER, 2, [](CDeviceRecord& r, int i) { return Word(r.m_cameraSetting[i]); },
+     kExtraKey, 3},
+    {L"keyFMRadio", ARCHIVE_NUMBER, 0, [](CDeviceRecord& r, int) { return Number(r.m_bFmRadio); }, kExtraKey},
+    {L"keySmartphoneConnection", ARCHIVE_NUMBER, 0,
+     [](CDeviceRecord& r, int) { return Number(r.m_bSmartphoneConnection); }, kExtraKey},
 };
 
 const int kArchiveKeyCount = static_cast<int>(sizeof kArchiveKeys / sizeof kArchiveKeys[0]);
@@ -94,8 +103,9 @@ CString BuildSettingsArchiveText(const CDeviceRecord& record) {
             text.AppendFormat(L"%s=%s\n", key.name, ValueText(key.form, key.field(source, 0)).GetString());
             continue;
         }
-        for (int i = 0; i < key.count; ++i)
-            text.AppendFormat(L"%s%02d=%s\n", key.name, i + 1, ValueText(key.form, key.field(source, i)).GetString());
+        for (int number = key.first; number < key.first + key.count; ++number)
+            text.AppendFormat(L"%s%02d=%s\n", key.name, number,
+                              ValueText(key.form, key.field(source, number - 1)).GetString());
     }
     return text;
 }

@@ -24,16 +24,20 @@ struct ArchiveField {
 };
 
 // One key of the archive. A numbered key names `count` elements of an array
-// as the key followed by 01, 02 ...; a plain key has count 0.
+// as the key followed by a two-digit number from `first` on (element
+// number - 1); a plain key has count 0. The writer always writes the fixed
+// keys; the extra keys follow them, and older writers wrote none of them.
 struct ArchiveKey {
     const wchar_t* name;
     ArchiveValueForm form;
     int count;
     ArchiveField (*field)(CDeviceRecord& record, int index);
+    bool extra = false;
+    int first = 1;
 };
 
-// Every key, in the order the writer writes them; the reader reads the same
-// keys back into the same fields.
+// Every key, in the order the writer writes them, the extra keys last; the
+// reader reads the same keys back into the same fields.
 extern const ArchiveKey kArchiveKeys[];
 extern const int kArchiveKeyCount;
 

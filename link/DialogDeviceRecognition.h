@@ -1,11 +1,11 @@
 #pragma once
 #include "app/PageDialog.h"
+#include "device/DeviceRecord.h"
 #include "framework/Controls.h"
 #include "framework/Gdi.h"
 #include "link/RecognitionResult.h"
 #include "res/resource.h"
 
-class CDeviceRecord;
 class DFUTransportCOM;
 class PersistentStore;
 struct StoreReading;
@@ -21,8 +21,12 @@ public:
     // Finds and reads the connected device into the main window's device
     // state, writes `restore` into it when given, reports in the guide line
     // (and with showResult FALSE skips the boxes that a retry will show) and
-    // moves on to m_nNextPage. Returns a RECOG_* code.
+    // moves on to m_nNextPage. Returns a RECOG_* code. A restore record stays
+    // due until a recognition succeeds: a later run (the retry through NEXT)
+    // writes it without being given it again.
     int RecognizeDevice(const CDeviceRecord* restore, BOOL showResult);
+    // Forgets a restore record still due; TRUE when there was one.
+    BOOL DropPendingRestore();
 
     // Chooses the step of the connection instructions (0: the first wording).
     void SetStep(int step);
@@ -90,4 +94,6 @@ private:
     void ShowOtherDeviceBox();
 
     CFont m_fontBold;
+    CDeviceRecord m_pendingRestore;
+    BOOL m_bRestorePending = FALSE;
 };

@@ -20,6 +20,10 @@ inline bool IsFeatureMaskFamily(int model) {
                              0x6430, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490});
 }
 
+// Recognition writes the archived settings of a restore back into these
+// (feature mask and speed-dial numbers); other models take none.
+inline bool TakesRestoreRecord(int target) { return target == 0x6120 || target == 0x6121; }
+
 // The FM radio keeps its block in key 0x029F.
 inline bool HasFmBlockKey(int model) { return IsListed(model, {0x4D15, 0x4D45, 0x4D65, 0x4D85, 0x5040, 0x5050}); }
 

@@ -245,8 +245,10 @@ int CDialogDeviceRecognition::ReadPersistentStore(PersistentStore& store, const 
         }
     }
 
-    const int target = GetMainDlg()->m_nTargetModel;
-    if (restore && (target == 0x6120 || target == 0x6121)) WriteRestoreRecord(store, *restore);
+    if (restore && TakesRestoreRecord(GetMainDlg()->m_nTargetModel) && store.IsWritable()) {
+        WriteRestoreRecord(store, *restore);
+        reading.restoreWritten = true;
+    }
 
     ReadSettings(store, reading);
     return RECOG_OK;

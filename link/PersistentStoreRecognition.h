@@ -21,6 +21,7 @@ public:
     // examined (a failed write leaves the device as it was).
     void Write(WORD key, const void* value, int length);
     void AllowWrites() { m_writable = true; }
+    bool IsWritable() const { return m_writable; }
 
 private:
     DFUTransportCOM& m_transport;
@@ -37,6 +38,8 @@ struct StoreReading {
     CString address;
     CString name;
     int major = 0, minor = 0, type = 0, secondary = 0;
+    // The restore record given to recognition went into the device.
+    bool restoreWritten = false;
     // Settings, FM and speed-dial values; what is not read keeps the start
     // value of a fresh record (flags and numbers 0, texts empty).
     CDeviceRecord values;

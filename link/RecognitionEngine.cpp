@@ -42,9 +42,15 @@ struct CDialogDeviceRecognition::UsbTally {
     DWORD listedIds[kListedIdCapacity] = {};
     int accepted = 0, opened = 0, unopened = 0;
     bool pair = false;  // the second device of a 0x5310 was found beside the first
+    bool restoreWritten = false;
 };
 
 int CDialogDeviceRecognition::RecognizeDevice(const CDeviceRecord* restore, BOOL showResult) {
+    if (restore && restore != &m_pendingRestore) {
+        m_pendingRestore = *restore;
+        m_bRestorePending = TRUE;
+    }
+    const CDeviceRecord* due = m_bRestorePending ? &m_pendingRestore : nullptr;
     CUpdaterDlg* main = GetMainDlg();
     main->ShowGuideText(main->BuildInProgressGuide(), FALSE);
     main->m_bBusy = TRUE;
@@ -59,7 +65,7 @@ int CDialogDeviceRecognition::RecognizeDevice(const CDeviceRecord* restore, BOOL
     record.m_nLanguageVariant = record.m_nDeviceInfo3 = record.m_nDeviceInfo4 = 0;
 
     UsbTally tally;
-    int result = RecognizeOnUsb(restore, tally);
+    int result = RecognizeOnUsb(due, tally);
     const bool onUsb = tally.counted > 0;
     if (!onUsb) result = RecognizeHidDevice();
 
@@ -72,8 +78,19 @@ int CDialogDeviceRecognition::RecognizeDevice(const CDeviceRecord* restore, BOOL
         else if ((normalMode ? 1 : 0) != tally.opened || (normalMode ? 0 : 1) != tally.unopened)
             result = RECOG_MODE_MISMATCH;
     }
+    const bool succeeded = result == RECOG_OK || result == RECOG_OK_STORED;
+    // A device recognised without being opened could take no settings.
+    const bool restoreLost = succeeded && due && TakesRestoreRecord(main->m_nTargetModel) && !tally.restoreWritten;
+    if (succeeded) m_bRestorePending = FALSE;
     Report(result, showResult);
+    if (restoreLost) main->ShowSettingsNotRestored();
     return result;
+}
+
+BOOL CDialogDeviceRecognition::DropPendingRestore() {
+    const BOOL pending = m_bRestorePending;
+    m_bRestorePending = FALSE;
+    return pending;
 }
 
 int CDialogDeviceRecognition::RecognizeOnUsb(const CDeviceRecord* restore, UsbTally& tally) {
@@ -132,6 +149,7 @@ int CDialogDeviceRecognition::RecognizeUsbDevice(const wchar_t* path, DFUTranspo
     if (!AcceptProductCode(reading.productCode)) return RECOG_OTHER_DEVICE;
     if (onlyDevice) store.AllowWrites();
     const int outcome = ReadPersistentStore(store, restore, reading);
+    tally.restoreWritten = tally.restoreWritten || reading.restoreWritten;
     if (outcome != RECOG_OK) return outcome;
     StoreReadingInRecord(reading, listedId);
     return RECOG_OK;

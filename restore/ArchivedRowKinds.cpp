@@ -104,17 +104,36 @@ CString LanguageWithCzechAndBrazilian(int v, int language) {
 template <auto Getter, CString (*Names)(int, int)>
 CString LanguageRule(const CDeviceRecord& r, int language) { return Names((r.*Getter)(), language); }
 
-// Camera word C3 and the FM radio and smartphone connection flags are not
-// part of the settings archive: their rows keep their place without a value
-// rather than show a value that was never archived.
-CString NotArchived(const CDeviceRecord&, int) { return CString(); }
-
 CString VideoMode(const CDeviceRecord& r, int language, bool threeModes) {
-    if (r.CompareVersion(2, 0) >= 0) return CString();  // read from C3
     const int mode = r.GetVideoMode();
     if (mode == 0) return g_strVideoMode[language];
     if (mode == 1 || !threeModes) return g_strTimelapseMode[language];
     return g_strLoopRecordingMode[language];
+}
+
+// 0 "1 min", 1 "3 mins", any other "5 mins".
+CString Minutes(int v, int language) {
+    if (v == 0) return g_str1Min[language];
+    return v == 1 ? g_str3Mins[language] : g_str5Mins[language];
+}
+
+// 0 "Low", 1 "Medium", any other "High".
+CString LowMediumHigh(int v, int language) { return g_strLowMediumHigh[language][v == 0 || v == 1 ? v : 2]; }
+
+// Camera word C3 (the video mode's word from firmware 2.0 on) and the FM
+// radio and smartphone flags are kept under extra keys: an archive without
+// them never held these settings, and their rows show no value.
+bool ReadsExtraKey(ArchivedRowKind kind, const CDeviceRecord& r) {
+    switch (kind) {
+    case K::FmRadio2_Rec:
+    case K::SmartphoneConnection_Rec:
+    case K::VideoTaggingInterval_C3b0to1:
+    case K::LoopRecordingInterval_C3b2to3:
+    case K::VideoMicrophoneGain_C3b4to5: return true;
+    case K::VideoMode_C1C3:
+    case K::VideoMode_C1C3TwoModes: return r.CompareVersion(2, 0) >= 0;
+    default: return false;
+    }
 }
 
 using R = CDeviceRecord;
@@ -122,7 +141,7 @@ using R = CDeviceRecord;
 constexpr KindEntry kCatalogue[] = {
     {K::AudioBoost_Rec, &g_strAudioBoost, FieldOnOff<&R::m_bAudioBoost, 1>},
     {K::AutoStartRecording_Rec, &g_strAutoStartRecording, FieldOnOff<&R::m_bAutoStartRecording, 1>},
-    {K::FmRadio2_Rec, &g_strFmRadio2, NotArchived},
+    {K::FmRadio2_Rec, &g_strFmRadio2, FieldOnOff<&R::m_bFmRadio, 0>},
     {K::FmStationGuide_Rec, &g_strFmStationGuide, FieldOnOff<&R::m_bFmStationGuide, 0>},
     {K::HdIntercom_Rec, &g_strHdIntercom, FieldOnOff<&R::m_bHdIntercom, 0>},
     {K::HdVoice_Rec, &g_strHdVoice, FieldOnOff<&R::m_bHdVoice, 0>},
@@ -132,7 +151,7 @@ constexpr KindEntry kCatalogue[] = {
     {K::Overlay_Rec, &g_strOverlay, FieldOnOff<&R::m_bIntercomMusicMix, 0>},
     {K::Sidetone_Rec, &g_strSidetone, FieldOnOff<&R::m_bSidetone, 0>},
     {K::SmartNaviSystem_Rec, &g_strSmartNaviSystem, FieldOnOff<&R::m_bSmartNavi, 0>},
-    {K::SmartphoneConnection_Rec, &g_strSmartphoneConnection, NotArchived},
+    {K::SmartphoneConnection_Rec, &g_strSmartphoneConnection, FieldOnOff<&R::m_bSmartphoneConnection, 0>},
     {K::VoicePrompt_Rec, &g_strVoicePrompt, FieldOnOff<&R::m_bVoicePrompt, 1>},
     {K::VoxIntercom_Rec, &g_strVoxIntercom, FieldOnOff<&R::m_bVoxIntercom, 0>},
     {K::VoxPhone_Rec, &g_strVoxPhone, FieldOnOff<&R::m_bVoxPhone, 0>},
@@ -281,9 +300,12 @@ constexpr KindEntry kCatalogue[] = {
     {K::VideoMode_C1C3, &g_strVideoMode, [](const R& r, int language) { return VideoMode(r, language, true); }},
     {K::VideoMode_C1C3TwoModes, &g_strVideoMode,
      [](const R& r, int language) { return VideoMode(r, language, false); }},
-    {K::VideoTaggingInterval_C3b0to1, &g_strVideoTaggingInterval, NotArchived},
-    {K::LoopRecordingInterval_C3b2to3, &g_strLoopRecordingInterval, NotArchived},
-    {K::VideoMicrophoneGain_C3b4to5, &g_strVideoMicrophoneGain, NotArchived},
+    {K::VideoTaggingInterval_C3b0to1, &g_strVideoTaggingInterval,
+     [](const R& r, int language) { return Minutes(r.GetVideoTaggingIntervalC3(), language); }},
+    {K::LoopRecordingInterval_C3b2to3, &g_strLoopRecordingInterval,
+     [](const R& r, int language) { return Minutes(r.GetLoopRecordingIntervalC3(), language); }},
+    {K::VideoMicrophoneGain_C3b4to5, &g_strVideoMicrophoneGain,
+     [](const R& r, int language) { return LowMediumHigh(r.GetVideoMicGainC3(), language); }},
 };
 
 // Each kind's line sits at the kind's own number.
@@ -296,8 +318,10 @@ static_assert(CatalogueFollowsKindOrder(), "one catalogue line per row kind, in 
 
 }  // namespace
 
-ArchivedRowText ApplyRowKind(ArchivedRowKind kind, const CDeviceRecord& archived, int uiLanguage) {
+ArchivedRowText ApplyRowKind(ArchivedRowKind kind, const CDeviceRecord& archived, bool extraKeysArchived,
+                             int uiLanguage) {
     const int language = ClampUiLanguage(uiLanguage);
     const KindEntry& entry = kCatalogue[static_cast<int>(kind)];
+    if (!extraKeysArchived && ReadsExtraKey(kind, archived)) return {(*entry.label)[language], CString()};
     return {(*entry.label)[language], entry.value(archived, language)};
 }

@@ -134,5 +134,8 @@ struct ArchivedRowText {
 };
 
 // The row as the user reads it in the given UI language (outside 0..12:
-// English). A stored number that names no item shows an empty value.
-ArchivedRowText ApplyRowKind(ArchivedRowKind kind, const CDeviceRecord& archived, int uiLanguage);
+// English). A stored number that names no item shows an empty value, and so
+// does a setting kept under an extra key of an archive without them
+// (`extraKeysArchived` false).
+ArchivedRowText ApplyRowKind(ArchivedRowKind kind, const CDeviceRecord& archived, bool extraKeysArchived,
+                             int uiLanguage);

@@ -180,8 +180,8 @@ void CDialogFirmwareRestore::ReadRevisions() {
     CString url;
     GetServerBaseUrl(url);
     void* buffer = nullptr;
-    const int received = HttpDownload(url + L"Revisions", &buffer, CString(), nullptr);
-    if (received <= 0 || received > kMaxRevisionListBytes) {
+    const int received = HttpDownload(url + L"Revisions", &buffer, CString(), nullptr, kMaxRevisionListBytes);
+    if (received <= 0) {
         std::free(buffer);
         SetFailedGuide(GetCannotConnectServerText);
         return;
@@ -310,10 +310,12 @@ int CDialogFirmwareRestore::ReadSettingsArchive() {
     if (folder.IsEmpty()) return 0;
     m_bArchiveLoaded = TRUE;
     m_archivedRecord = CDeviceRecord();
+    m_archiveContents = ArchiveContents::NoBackup;
     CUpdaterDlg* main = GetMainDlg();
     // Every unnamed model would share one file name.
     if (GetModelName(main->m_nTargetModel, TRUE).IsEmpty()) return 0;
-    if (!LoadSettingsArchive(GetSettingsArchivePath(folder, main->m_nTargetModel), m_archivedRecord)) return 0;
+    m_archiveContents = LoadSettingsArchive(GetSettingsArchivePath(folder, main->m_nTargetModel), m_archivedRecord);
+    if (m_archiveContents == ArchiveContents::NoBackup) return 0;
     if (!main->IsCompatibleModel(m_archivedRecord.m_nModelCode)) return 0;
     return CanRestoreArchivedFirmware(m_archivedRecord) ? 1 : 0;
 }
@@ -507,7 +509,8 @@ void CDialogFirmwareRestore::WriteArchivedRowSet(const std::vector<ArchivedRowKi
         m_listBackup.SetItem(row, 1, LVIF_TEXT, L":");
     }
     for (int row = 0; row < count; ++row) {
-        const ArchivedRowText text = ApplyRowKind(rows[row], m_archivedRecord, language);
+        const ArchivedRowText text =
+            ApplyRowKind(rows[row], m_archivedRecord, m_archiveContents == ArchiveContents::AllKeys, language);
         m_listBackup.SetItem(row, 0, LVIF_TEXT, text.label);
         m_listBackup.SetItem(row, 2, LVIF_TEXT, text.value);
     }

@@ -11,6 +11,7 @@
 #include "grid/ConfigListCtrl.h"
 #include "res/resource.h"
 #include "restore/ArchivedRowKinds.h"
+#include "restore/SettingsArchiveReader.h"
 
 // The restore download's result, posted by its thread to the page.
 constexpr UINT WM_USER_DOWNLOAD_DONE = WM_USER + 1000;
@@ -73,6 +74,9 @@ public:
     // can-restore flag.
     CFirmwareJob m_job;
     CDeviceRecord m_archivedRecord;
+    // Which of the writer's keys the archive held; rows of extra keys an
+    // older archive lacks show no value.
+    ArchiveContents m_archiveContents = ArchiveContents::NoBackup;
 
     CStatic m_staticTitle;
     CStatic m_staticVersionLabel;

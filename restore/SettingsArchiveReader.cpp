@@ -1,6 +1,7 @@
 #include "restore/SettingsArchiveReader.h"
 #include <cwchar>
 #include <string>
+#include <vector>
 #include "device/CodeList.h"
 #include "device/DeviceRecord.h"
 #include "device/FirmwareVersion.h"
@@ -55,10 +56,15 @@ int ElementOf(const ArchiveKey& key, const CString& name) {
     if (key.count == 0) return name == key.name ? 0 : -1;
     if (name.GetLength() != length + 2 || name.Left(length) != key.name) return -1;
     const int number = Digits(name, length, 2);
-    return number >= 1 && number <= key.count ? number - 1 : -1;
+    return number >= key.first && number < key.first + key.count ? number - 1 : -1;
 }
 
-void ApplyLine(const CString& line, CDeviceRecord& record) {
+// Per key of the table, a bit for each of its elements that a line named.
+using SeenElements = std::vector<unsigned>;
+
+unsigned AllElements(const ArchiveKey& key) { return key.count == 0 ? 1u : (1u << key.count) - 1; }
+
+void ApplyLine(const CString& line, CDeviceRecord& record, SeenElements& seen) {
     const int equals = line.Find(L'=');
     if (equals <= 0) return;
     CString name = line.Left(equals), value = line.Mid(equals + 1);
@@ -69,40 +75,59 @@ void ApplyLine(const CString& line, CDeviceRecord& record) {
         const int element = ElementOf(key, name);
         if (element < 0) continue;
         Store(key.form, key.field(record, element), value, record);
+        seen[k] |= 1u << (element - (key.first - 1));
         return;
     }
 }
 
+// The extra keys come last, so a file cut among them holds only some.
+ArchiveContents ContentsOf(const SeenElements& seen) {
+    bool everyExtra = true, anyExtra = false;
+    for (int k = 0; k < kArchiveKeyCount; ++k) {
+        const ArchiveKey& key = kArchiveKeys[k];
+        const bool whole = seen[k] == AllElements(key);
+        if (!key.extra && !whole) return ArchiveContents::NoBackup;
+        if (!key.extra) continue;
+        everyExtra = everyExtra && whole;
+        anyExtra = anyExtra || seen[k] != 0;
+    }
+    if (everyExtra) return ArchiveContents::AllKeys;
+    return anyExtra ? ArchiveContents::NoBackup : ArchiveContents::FixedKeys;
+}
+
 }  // namespace
 
-void ApplySettingsArchiveText(const CString& text, CDeviceRecord& record) {
+ArchiveContents ApplySettingsArchiveText(const CString& text, CDeviceRecord& record) {
+    SeenElements seen(kArchiveKeyCount, 0u);
     int start = 0;
     const int length = text.GetLength();
     while (start < length) {
         int end = text.Find(L'\n', start);
         if (end < 0) end = length;
-        if (end > start) ApplyLine(text.Mid(start, end - start), record);
+        if (end > start) ApplyLine(text.Mid(start, end - start), record, seen);
         start = end + 1;
     }
     if (record.m_nFmRegion < 0 || record.m_nFmRegion > 5) record.m_nFmRegion = 0;
+    // The writer ends every line: a last line without its end was cut.
+    if (length == 0 || text[length - 1] != L'\n') return ArchiveContents::NoBackup;
+    return ContentsOf(seen);
 }
 
-BOOL ReadSettingsArchiveBytes(const std::string& bytes, CDeviceRecord& record) {
+ArchiveContents ReadSettingsArchiveBytes(const std::string& bytes, CDeviceRecord& record) {
     record = CDeviceRecord();
-    if (bytes.size() > static_cast<size_t>(kMaxSettingsArchiveBytes)) return FALSE;
+    if (bytes.size() > static_cast<size_t>(kMaxSettingsArchiveBytes)) return ArchiveContents::NoBackup;
     // The whole file at once: a multibyte character may not be split.
     const int count = static_cast<int>(bytes.size());
     std::wstring text(count, L'\0');
     const int converted = count ? ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), count, text.data(), count) : 0;
     text.resize(converted);
-    ApplySettingsArchiveText(CString(text), record);
-    return TRUE;
+    return ApplySettingsArchiveText(CString(text), record);
 }
 
-BOOL LoadSettingsArchive(const CString& path, CDeviceRecord& record) {
+ArchiveContents LoadSettingsArchive(const CString& path, CDeviceRecord& record) {
     record = CDeviceRecord();
     CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) return FALSE;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) return ArchiveContents::NoBackup;
     // One byte more than an archive may hold tells a larger file.
     std::string bytes(kMaxSettingsArchiveBytes + 1, '\0');
     size_t total = 0;
@@ -113,7 +138,7 @@ BOOL LoadSettingsArchive(const CString& path, CDeviceRecord& record) {
         }
     } catch (CFileException* error) {
         error->Delete();
-        return FALSE;
+        return ArchiveContents::NoBackup;
     }
     file.Close();
     bytes.resize(total);

@@ -9,18 +9,27 @@ class CDeviceRecord;
 // A larger file is not an archive.
 constexpr int kMaxSettingsArchiveBytes = 64 * 1024;
 
+// What an archive holds. A writer always writes every fixed key and ends
+// every line; a newer one adds the extra keys after them. Anything else is a
+// file cut short or damaged, and nothing from it may reach a device.
+enum class ArchiveContents {
+    NoBackup,   // missing, too large, a fixed key or a line end missing, or only some extra keys
+    FixedKeys,  // every fixed key and none of the extra ones: an older writer's archive
+    AllKeys,    // every key
+};
+
 // The archive's lines applied to `record`: a field the text does not name
 // keeps its value; unknown keys, indexes outside a key's range and malformed
 // dates are ignored; an FM region outside 0..5 becomes 0.
-void ApplySettingsArchiveText(const CString& text, CDeviceRecord& record);
+ArchiveContents ApplySettingsArchiveText(const CString& text, CDeviceRecord& record);
 
 // An archive's bytes (8-bit text in the ANSI code page) into a fresh record;
-// FALSE (and a fresh record) when there are more than an archive can hold.
-BOOL ReadSettingsArchiveBytes(const std::string& bytes, CDeviceRecord& record);
+// NoBackup (and a fresh record) when there are more than an archive can hold.
+ArchiveContents ReadSettingsArchiveBytes(const std::string& bytes, CDeviceRecord& record);
 
-// The archive at `path` into a fresh record; FALSE (and a fresh record) when
-// the file cannot be opened or is larger than an archive can be.
-BOOL LoadSettingsArchive(const CString& path, CDeviceRecord& record);
+// The archive at `path` into a fresh record; NoBackup (and a fresh record)
+// when the file cannot be opened or is larger than an archive can be.
+ArchiveContents LoadSettingsArchive(const CString& path, CDeviceRecord& record);
 
 // Whether the firmware of an archive of the right model can be restored:
 // never for version 0.0 (no version read), nor for the models whose older

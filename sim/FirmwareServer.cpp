@@ -1,6 +1,7 @@
 #include "sim/FirmwareServer.h"
 #include <winsock2.h>
 #include <ws2tcpip.h>
+#include <cstdint>
 #include <cstdio>
 #include "platform/dfu/DFUFile.h"
 
@@ -26,12 +27,17 @@ void SendAll(SOCKET s, const char* data, size_t length) {
     }
 }
 
+// A length of this value announces none: the body ends with the connection.
+constexpr size_t kUnannounced = SIZE_MAX;
+
 void SendResponse(SOCKET s, int status, const char* reason, const std::string& body, size_t announcedLength) {
+    char length[64] = "";
+    if (announcedLength != kUnannounced)
+        snprintf(length, sizeof length, "Content-Length: %u\r\n", static_cast<unsigned>(announcedLength));
     char header[256];
     snprintf(header, sizeof header,
-             "HTTP/1.1 %d %s\r\nContent-Type: application/octet-stream\r\nContent-Length: %u\r\n"
-             "Connection: close\r\n\r\n",
-             status, reason, static_cast<unsigned>(announcedLength));
+             "HTTP/1.1 %d %s\r\nContent-Type: application/octet-stream\r\n%sConnection: close\r\n\r\n", status,
+             reason, length);
     SendAll(s, header, strlen(header));
     SendAll(s, body.data(), body.size());
 }
@@ -170,6 +176,7 @@ void FirmwareServer::Respond(uintptr_t connection) {
     std::string contents(bytes.begin(), bytes.end());
     if (method == "HEAD") return SendResponse(connection, 200, "OK", "", contents.size());
     if (answer == Answer::Truncated) return SendResponse(connection, 200, "OK", contents.substr(0, contents.size() / 2), contents.size());
+    if (answer == Answer::Unannounced) return SendResponse(connection, 200, "OK", contents, kUnannounced);
     SendResponse(connection, 200, "OK", contents, contents.size());
 }
 

@@ -19,6 +19,7 @@ public:
         ServerError,  // 500 with a text body
         Truncated,    // 200 whose body stops halfway, below its Content-Length
         Silent,       // the request is read and never answered
+        Unannounced,  // 200 without a Content-Length: the body ends with the connection
     };
 
     // Serves `folder`; port 0 picks a free one.

@@ -14,6 +14,19 @@ constexpr LocalizedText NO_BACKUP_FIRMWARE(
     L"NO hay firmware de respaldo", L"GEEN back-upfirmware", L"НЕТ резервной прошивки",
     L"无备份固件", L"EI varmuuskopiolaiteohjelmaa", L"ŽÁDNÝ záložní firmware",
     L"BRAK kopii zapasowej oprogramowania");
+constexpr LocalizedText SETTINGS_NOT_RESTORED(
+    L"Firmware restored, but the device settings were not restored",
+    L"Micrologiciel restauré, mais les paramètres de l'appareil n'ont pas été restaurés",
+    L"Firmware wiederhergestellt, aber die Geräteeinstellungen wurden nicht wiederhergestellt",
+    L"Firmware ripristinato, ma le impostazioni del dispositivo non sono state ripristinate",
+    L"ファームウェアは復元されましたが、デバイス設定は復元されませんでした",
+    L"펌웨어는 복원되었지만 장치 설정은 복원되지 않았습니다",
+    L"Firmware restaurado, pero la configuración del dispositivo no se restauró",
+    L"Firmware hersteld, maar de apparaatinstellingen zijn niet hersteld",
+    L"Прошивка восстановлена, но настройки устройства не восстановлены", L"固件已恢复，但设备设置未恢复",
+    L"Laiteohjelma palautettu, mutta laitteen asetuksia ei palautettu",
+    L"Firmware byl obnoven, ale nastavení zařízení nebylo obnoveno",
+    L"Oprogramowanie przywrócone, ale ustawienia urządzenia nie zostały przywrócone");
 constexpr LocalizedText NO_BACKUP_ON_SERVER(
     L"No backup firmware on the server", L"Aucun micrologiciel de sauvegarde sur le serveur",
     L"Keine Sicherungs-Firmware auf dem Server", L"Nessun firmware di backup sul server",
@@ -175,6 +188,7 @@ CString GetAboutToDownloadLatestText(int uiLanguage) { return ABOUT_TO_DOWNLOAD_
 CString GetAboutToDownloadBackupText(int uiLanguage) { return ABOUT_TO_DOWNLOAD_BACKUP.In(uiLanguage); }
 CString GetUsbNotMatchText(int uiLanguage) { return USB_NOT_MATCH.In(uiLanguage); }
 CString GetCannotUpdateFirmwareText(int uiLanguage) { return CANNOT_UPDATE_FIRMWARE.In(uiLanguage); }
+CString GetSettingsNotRestoredText(int uiLanguage) { return SETTINGS_NOT_RESTORED.In(uiLanguage); }
 
 CString GetPressButtonFormat(int uiLanguage) { return PRESS_BUTTON_FORMAT.In(uiLanguage); }
 

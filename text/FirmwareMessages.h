@@ -20,6 +20,8 @@ CString GetAboutToDownloadLatestText(int uiLanguage);
 CString GetAboutToDownloadBackupText(int uiLanguage);
 CString GetUsbNotMatchText(int uiLanguage);
 CString GetCannotUpdateFirmwareText(int uiLanguage);
+// A restore whose archived settings never reached the device.
+CString GetSettingsNotRestoredText(int uiLanguage);
 
 // Filled with the model's full display name; a model the catalogue does not
 // hold leaves the name empty.

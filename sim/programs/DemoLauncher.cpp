@@ -5,7 +5,7 @@
 //                     [--hw-variant 0] [--caps 3,5,0] [--language-variant 0]
 //                     [--address-lot 1] [--setting-words 0x0005,0x0000,0x8800] [--hid]
 //                     [--server-folder <folder>] [--speed 1]
-//                     [--archive-version 1.0 | --archive-file <file>]
+//                     [--archive-version 1.0 | --archive-file <file>] [--open-restore]
 // Any model code of the catalogue may be given; the unit is built as that
 // model is (see sim/ModelUnits.h), with its update loader where it has one
 // (the HID-served families, see sim/UpdateLoaders.h): every model
@@ -18,7 +18,9 @@
 // settings archive at that firmware version (the model's factory settings),
 // --archive-file copies an archive into "IMG" as the model's; either way the
 // server's "Revisions" offers the archived version in two voice-prompt
-// languages, so FIRMWARE RESTORE can be tried.
+// languages, so FIRMWARE RESTORE can be tried. --open-restore enters that
+// page (which no control of the main window leads to) once the device is
+// recognised.
 #include <windows.h>
 #include <shellapi.h>
 #include <array>
@@ -34,6 +36,7 @@
 #include "restore/SettingsArchiveReader.h"
 #include "sim/Binding.h"
 #include "sim/CardCamera.h"
+#include "sim/DemoRestoreEntry.h"
 #include "sim/DfuFile.h"
 #include "sim/FileBytes.h"
 #include "sim/FirmwareServer.h"
@@ -42,6 +45,7 @@
 #include "link/ModelFamilies.h"
 #include "sim/UpdateLoaders.h"
 #include "app/TextFileWriter.h"
+#include "app/UpdaterDlg.h"
 
 // The program's own entry, under another name.
 #define wWinMain DeviceManagerMain
@@ -56,6 +60,7 @@ struct DemoOptions {
     unsigned speed = 1;
     std::array<uint8_t, 4> archiveVersion = {0, 0, 0, 0};  // major 0 and minor 0: none
     std::wstring archiveFile;
+    bool openRestore = false;
 };
 
 std::wstring ProgramFolder() {
@@ -94,6 +99,10 @@ DemoOptions ParseOptions() {
     for (int i = 1; i < count; ++i) {
         const std::wstring name = args[i];
         if (name == L"--hid") continue;
+        if (name == L"--open-restore") {
+            options.openRestore = true;
+            continue;
+        }
         if (i + 1 >= count) break;
         const std::wstring value = args[++i];
         sim::UnitOptions& unit = options.unit;
@@ -173,7 +182,7 @@ bool PutSettingsArchive(const DemoOptions& options, CDeviceRecord* archived) {
     const CString path = GetSettingsArchivePath(folder, model);
     if (!options.archiveFile.empty()) {
         if (!CopyFileW(options.archiveFile.c_str(), path, FALSE)) return false;
-        return LoadSettingsArchive(path, *archived) != FALSE;
+        return LoadSettingsArchive(path, *archived) != ArchiveContents::NoBackup;
     }
     const int major = options.archiveVersion[0], minor = options.archiveVersion[1];
     if (major == 0 && minor == 0) return false;
@@ -240,5 +249,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, 
     if (sim::HasUpdateLoader(options.unit.model) && IsTwoChannelModel(options.unit.model))
         sim::InstallSecondDeviceLoader(simulator.Get(L"demo-2"));
     sim::ScopedBinding binding(simulator);
+    if (options.openRestore) sim::OpenRestoreOnceRecognised([] { return static_cast<CUpdaterDlg*>(theApp.m_pMainWnd); });
     return DeviceManagerMain(instance, previous, commandLine, show);
 }

@@ -26,6 +26,29 @@ TEST_F(HttpDownloadTest, MemoryBodyIsAlwaysFollowedByAZero) {
     }
 }
 
+// A caller's limit holds whether the server announces the length or not;
+// memory grows by doubling, so a long body arrives whole.
+TEST_F(HttpDownloadTest, MemoryBodyOverTheLimitIsRefused) {
+    std::string body(300000, 'x');
+    for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>('a' + i % 26);
+    served.Put(L"Revisions", body);
+    const int size = static_cast<int>(body.size());
+    for (bool announced : {true, false}) {
+        SCOPED_TRACE(announced ? "announced" : "unannounced");
+        served.Server().ClearAnswers();
+        if (!announced) served.Server().SetAnswer("Revisions", sim::FirmwareServer::Answer::Unannounced);
+        for (int limit : {size, kNoDownloadLimit}) {
+            void* buffer = nullptr;
+            ASSERT_EQ(size, HttpDownload(Url("Revisions"), &buffer, L"", nullptr, limit)) << limit;
+            EXPECT_EQ(body, static_cast<const char*>(buffer));
+            std::free(buffer);
+        }
+        void* buffer = reinterpret_cast<void*>(1);
+        EXPECT_EQ(HTTP_DOWNLOAD_TOO_LARGE, HttpDownload(Url("Revisions"), &buffer, L"", nullptr, size - 1));
+        EXPECT_EQ(nullptr, buffer);
+    }
+}
+
 TEST_F(HttpDownloadTest, FileBodyArrivesWithFinalProgress) {
     std::string body(300 * 1024 + 17, '\0');
     for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 7);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <climits>
 #include "device/DeviceRecord.h"
 #include "device/FirmwareVersion.h"
 
@@ -8,8 +9,8 @@ int Sign(int value) { return (value > 0) - (value < 0); }
 
 TEST(CompareVersionNumbers, MajorDecidesThenMinor)
 {
-    EXPECT_EQ(2, CompareVersionNumbers(3, 0, 1, 1));
-    EXPECT_EQ(4, CompareVersionNumbers(1, 5, 1, 1));
+    EXPECT_GT(CompareVersionNumbers(3, 0, 1, 1), 0);
+    EXPECT_GT(CompareVersionNumbers(1, 5, 1, 1), 0);
     EXPECT_EQ(0, CompareVersionNumbers(2, 1, 2, 1));
     EXPECT_LT(CompareVersionNumbers(1, 10, 2, 0), 0);
     EXPECT_GT(CompareVersionNumbers(1, 10, 1, 2), 0);
@@ -17,11 +18,38 @@ TEST(CompareVersionNumbers, MajorDecidesThenMinor)
 
 TEST(CompareVersionTriple, ThirdNumberOnlyWhenMajorMinorEqual)
 {
-    EXPECT_EQ(-2, CompareVersionTriple(1, 0, 3, 1, 0, 5));
-    EXPECT_EQ(1, CompareVersionTriple(1, 1, 0, 1, 0, 9));
+    EXPECT_LT(CompareVersionTriple(1, 0, 3, 1, 0, 5), 0);
+    EXPECT_GT(CompareVersionTriple(1, 1, 0, 1, 0, 9), 0);
     EXPECT_EQ(0, CompareVersionTriple(2, 1, 2, 2, 1, 2));
-    EXPECT_EQ(-2, CompareVersionTripleRaw(1, 0, 3, 1, 0, 5));
-    EXPECT_EQ(-1, CompareVersionTripleRaw(1, 0, 9, 2, 0, 0));
+    EXPECT_LT(CompareVersionTripleRaw(1, 0, 3, 1, 0, 5), 0);
+    EXPECT_LT(CompareVersionTripleRaw(1, 0, 9, 2, 0, 0), 0);
+}
+
+// Numbers an archive may hold at the ends of the int range keep their order.
+TEST(CompareVersionNumbers, NumbersFarApartKeepTheirOrder)
+{
+    struct Case {
+        int a[3], b[3];
+        int expectedSign;
+    };
+    const Case cases[] = {
+        {{INT_MIN, 0, 0}, {4, 2, 0}, -1},
+        {{INT_MAX, 0, 0}, {-1, 0, 0}, 1},
+        {{1, INT_MIN, 0}, {1, 2, 0}, -1},
+        {{1, INT_MAX, 0}, {1, INT_MIN, 0}, 1},
+        {{1, 2, INT_MIN}, {1, 2, 1}, -1},
+        {{1, 2, INT_MAX}, {1, 2, -2}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a[0] << "." << c.a[1] << "." << c.a[2]);
+        EXPECT_EQ(c.expectedSign, Sign(CompareVersionTriple(c.a[0], c.a[1], c.a[2], c.b[0], c.b[1], c.b[2])));
+        EXPECT_EQ(-c.expectedSign, Sign(CompareVersionTriple(c.b[0], c.b[1], c.b[2], c.a[0], c.a[1], c.a[2])));
+    }
+    CDeviceRecord archived;
+    archived.m_nVersionMajor = INT_MIN;
+    EXPECT_LT(archived.CompareVersion(4, 2), 0);
+    archived.m_nVersionMajor = INT_MAX;
+    EXPECT_GT(archived.CompareVersion(-1, 0), 0);
 }
 
 struct FirmwareCase {
@@ -57,10 +85,10 @@ TEST(RecordVersion, MembersCompareTheRecordsOwnVersion)
     CDeviceRecord record;
     record.m_nVersionMajor = 1;
     record.m_nVersionMinor = 5;
-    EXPECT_EQ(4, record.CompareVersion(1, 1));
+    EXPECT_GT(record.CompareVersion(1, 1), 0);
     record.m_nVersionMajor = 3;
     record.m_nVersionMinor = 0;
-    EXPECT_EQ(2, record.CompareVersion(1, 1));
+    EXPECT_GT(record.CompareVersion(1, 1), 0);
 
     record.m_nVersionMajor = 1;
     record.m_nVersionMinor = 0;

@@ -70,7 +70,11 @@ const char kGolden[] =
     "keyAudioSourcePriority=0\r\n"
     "keyVelmix=0\r\n"
     "keySmartNaviSystem=1\r\n"
-    "keyAutoOnOff=0\r\n";
+    "keyAutoOnOff=0\r\n"
+    "keyBasicSettingV7TCamera03=5\r\n"
+    "keyBasicSettingV7TCamera04=6\r\n"
+    "keyFMRadio=1\r\n"
+    "keySmartphoneConnection=0\r\n";
 
 std::string ReadFile(const CString& path) {
     std::string bytes;
@@ -99,6 +103,9 @@ TEST_F(SettingsArchive, WrittenInEnglishDateFormUnderAFrenchInterface) {
     record.m_strSpeedDial[0] = L"0123\r\n456";
     record.m_strSpeedDial[2] = L"+49";
     record.m_bSmartNavi = TRUE;
+    record.m_cameraSetting[2] = 5;
+    record.m_cameraSetting[3] = 6;
+    record.m_bFmRadio = TRUE;
     const CString path = GetSettingsArchivePath(GetProgramFolder(), 0x6120);
     ::DeleteFileW(path);
 

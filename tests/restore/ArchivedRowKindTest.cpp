@@ -115,7 +115,7 @@ TEST(ArchivedRowKind, ShowsTheLabelAndValueOfTheArchivedSetting) {
         {"Ext 12", K::HeadsetLanguage_B4b0to3Ext, B(4, 12), 0, L"Headset Language", L"Brazilian Portuguese"},
         {"Skip6 stored 7", K::UnitLanguage_B4b0to3Skip6, SkippingRussian(7), 0, L"Unit Language", L"Chinese"},
         {"Skip6 stored 6", K::UnitLanguage_B4b0to3Skip6, SkippingRussian(6), 0, L"Unit Language", L"Dutch"},
-        // Camera: C3 is not archived, so its rows show no value.
+        // Camera words C1 and, from firmware 2.0, C3.
         {"burst shot", K::PhotoMode_C1b0, [](CDeviceRecord& r) { r.m_cameraSetting[0] = 1; }, 0, L"Photo Mode",
          L"Burst Shot"},
         {"two modes, timelapse", K::VideoMode_C1C3TwoModes,
@@ -129,10 +129,26 @@ TEST(ArchivedRowKind, ShowsTheLabelAndValueOfTheArchivedSetting) {
              r.m_nVersionMajor = 2;
              r.m_cameraSetting[2] = 0xFF;
          },
-         0, L"Video Mode", L""},
-        {"tagging interval", K::VideoTaggingInterval_C3b0to1, [](CDeviceRecord& r) { r.m_cameraSetting[2] = 1; }, 0,
-         L"Video Tagging Interval", L""},
-        // The music-mix, auto on-off and mesh units; the FM radio flag is not archived either.
+         0, L"Video Mode", L"Video Mode"},
+        {"loop recording mode from 2.0", K::VideoMode_C1C3,
+         [](CDeviceRecord& r) {
+             r.m_nVersionMajor = 2;
+             r.m_cameraSetting[2] = 2 << 6;
+         },
+         0, L"Video Mode", L"Loop Recording Mode"},
+        {"tagging interval 1", K::VideoTaggingInterval_C3b0to1, [](CDeviceRecord& r) { r.m_cameraSetting[2] = 1; }, 0,
+         L"Video Tagging Interval", L"3 mins"},
+        {"tagging interval 2", K::VideoTaggingInterval_C3b0to1, [](CDeviceRecord& r) { r.m_cameraSetting[2] = 2; }, 0,
+         L"Video Tagging Interval", L"5 mins"},
+        {"loop interval 0", K::LoopRecordingInterval_C3b2to3, [](CDeviceRecord& r) { r.m_cameraSetting[2] = 0xF3; },
+         0, L"Loop Recording Interval", L"1 min"},
+        {"microphone gain 1", K::VideoMicrophoneGain_C3b4to5, [](CDeviceRecord& r) { r.m_cameraSetting[2] = 1 << 4; },
+         0, L"Video Microphone Gain", L"Medium"},
+        {"microphone gain 2", K::VideoMicrophoneGain_C3b4to5, [](CDeviceRecord& r) { r.m_cameraSetting[2] = 2 << 4; },
+         0, L"Video Microphone Gain", L"High"},
+        {"microphone gain bits both set", K::VideoMicrophoneGain_C3b4to5,
+         [](CDeviceRecord& r) { r.m_cameraSetting[2] = 3 << 4; }, 0, L"Video Microphone Gain", L"Low"},
+        // The music-mix, auto on-off and mesh units; the FM radio and smartphone flags.
         {"auto on-off 2", K::AutoOnOff_Rec, [](CDeviceRecord& r) { r.m_bAutoOnOff = 2; }, 0, L"Auto On-Off", L"Enabled"},
         {"auto on-off 0 Korean", K::AutoOnOff_Rec, [](CDeviceRecord&) {}, 5, L"Auto On-Off", L"비활성화"},
         {"Duoflow French", K::IntercomMusicMix2_Rec, [](CDeviceRecord& r) { r.m_bIntercomMusicMix = 1; }, 1,
@@ -144,15 +160,49 @@ TEST(ArchivedRowKind, ShowsTheLabelAndValueOfTheArchivedSetting) {
          L"Level 5"},
         {"mesh VOX level 0", K::MeshIntercomVoxSensitivity_B2b7to9, B(2, 0x7F), 0, L"Davi Intercom Vox Sensitivity",
          L""},
-        {"FM radio flag not archived", K::FmRadio2_Rec, [](CDeviceRecord& r) { r.m_bFmRadio = 1; }, 0, L"FM Radio",
-         L""},
+        {"FM radio flag 2", K::FmRadio2_Rec, [](CDeviceRecord& r) { r.m_bFmRadio = 2; }, 0, L"FM Radio", L"Enabled"},
+        {"smartphone flag 0", K::SmartphoneConnection_Rec, [](CDeviceRecord&) {}, 0, L"Smartphone Connection",
+         L"Disabled"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CDeviceRecord record;
         c.setup(record);
-        const ArchivedRowText text = ApplyRowKind(c.kind, record, c.language);
+        const ArchivedRowText text = ApplyRowKind(c.kind, record, true, c.language);
         EXPECT_STREQ(c.label, text.label.GetString());
+        EXPECT_STREQ(c.value, text.value.GetString());
+    }
+}
+
+// An archive of a writer without the extra keys never held camera word C3
+// or the two flags: those rows keep their label and show no value, while C1
+// (the video mode below firmware 2.0) is shown.
+TEST(ArchivedRowKind, SettingsOfTheExtraKeysStayBlankInAnOlderArchive) {
+    struct Case {
+        ArchivedRowKind kind;
+        int major;
+        const wchar_t* value;
+    };
+    const Case cases[] = {
+        {K::FmRadio2_Rec, 1, L""},
+        {K::SmartphoneConnection_Rec, 1, L""},
+        {K::VideoTaggingInterval_C3b0to1, 2, L""},
+        {K::LoopRecordingInterval_C3b2to3, 2, L""},
+        {K::VideoMicrophoneGain_C3b4to5, 2, L""},
+        {K::VideoMode_C1C3, 2, L""},
+        {K::VideoMode_C1C3, 1, L"Timelapse Mode"},
+        {K::VideoMode_C1C3TwoModes, 1, L"Timelapse Mode"},
+        {K::PhotoMode_C1b0, 2, L"Burst Shot"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " at " << c.major << ".0");
+        CDeviceRecord record;
+        record.m_nVersionMajor = c.major;
+        record.m_cameraSetting[0] = 0x3;
+        record.m_cameraSetting[2] = 0xFF;
+        record.m_bFmRadio = record.m_bSmartphoneConnection = 1;
+        const ArchivedRowText text = ApplyRowKind(c.kind, record, false, UI_LANG_ENGLISH);
+        EXPECT_FALSE(text.label.IsEmpty());
         EXPECT_STREQ(c.value, text.value.GetString());
     }
 }
@@ -181,13 +231,13 @@ TEST(ArchivedRowKind, EssRowsInTheLanguagesThatWordThemTheirOwnWay) {
         for (DWORD b3 = 0; b3 < 4; ++b3) {
             CDeviceRecord record;
             record.m_basicSetting[2] = b3 | 0xFFF0;
-            const ArchivedRowText configuration = ApplyRowKind(K::EssConfiguration_B3b0to1, record, c.language);
+            const ArchivedRowText configuration = ApplyRowKind(K::EssConfiguration_B3b0to1, record, true, c.language);
             EXPECT_STREQ(c.name, configuration.label.GetString());
             EXPECT_STREQ(c.configurations[b3], configuration.value.GetString()) << "B3 bits 0-1 = " << b3;
         }
         CDeviceRecord record;
         record.m_basicSetting[2] = 0x000C;
-        const ArchivedRowText sensitivity = ApplyRowKind(K::EssSensitivity_B3b2to3, record, c.language);
+        const ArchivedRowText sensitivity = ApplyRowKind(K::EssSensitivity_B3b2to3, record, true, c.language);
         EXPECT_STREQ(c.sensitivityName, sensitivity.label.GetString());
         EXPECT_STREQ(g_strLowMediumHigh[c.language][2], sensitivity.value.GetString());
     }

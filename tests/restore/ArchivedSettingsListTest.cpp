@@ -99,13 +99,12 @@ protected:
     bool ListShown() { return (Page().m_listBackup.GetStyle() & WS_VISIBLE) != 0; }
 
     // Every model whose archive the page shows as a list, on a recent
-    // archive whose levels all name an item: the Basic page lists rows with
-    // a label, ":" and a value, except the models whose list stays empty
-    // and the rows of settings the archive does not keep.
+    // archive (every key) whose levels all name an item: the Basic page
+    // lists rows with a label, ":" and a value, except the models whose list
+    // stays empty.
     void ExpectEveryListFamilyCodeListsItsBasicSettings() {
         const std::set<int> emptyList = {0x3130, 0x6461, 0x6481, 0x6491, 0x6600, 0x6610, 0x6620, 0x6700, 0x6A01, 0x6A04};
-        const std::set<std::wstring> notArchived = {L"Video Mode", L"Video Tagging Interval", L"Loop Recording Interval",
-                                                    L"Video Microphone Gain", L"FM Radio", L"Smartphone Connection"};
+        Page().m_archiveContents = ArchiveContents::AllKeys;
         int codes = 0;
         for (int model = 0; model <= 0xFFFF; ++model) {
             if (!GetBackupLayout(model, SETTINGS_KIND_BASIC, CDeviceRecord()).list) continue;
@@ -122,8 +121,7 @@ protected:
                 for (const Row& row : rows) {
                     EXPECT_FALSE(row.label.IsEmpty());
                     EXPECT_EQ(L":", row.colon);
-                    EXPECT_TRUE(!row.value.IsEmpty() || notArchived.count(row.label.GetString()))
-                        << "no value: " << CStringA(row.label).str();
+                    EXPECT_FALSE(row.value.IsEmpty()) << "no value: " << CStringA(row.label).str();
                 }
             }
         }
@@ -765,9 +763,10 @@ TEST_F(ArchivedList, The3116To3900RowsReadTheModelsOwnSettings) {
     const ValueCase cases[] = {
         {"0x3142 bit 6 clear is on", 0x3142, [](CDeviceRecord&) {}, 3, VM, L"Enabled"},
         {"0x3136 bit 6 clear is off", 0x3136, [](CDeviceRecord&) {}, 4, VM, L"Disabled"},
-        {"0x3142 FM radio is not archived", 0x3142, [](CDeviceRecord& r) { r.m_bFmRadio = 1; }, 5, FR, L""},
-        {"0x3142 smartphone connection is not archived", 0x3142,
-         [](CDeviceRecord& r) { r.m_bSmartphoneConnection = 1; }, 6, SC, L""},
+        {"0x3142 FM radio on", 0x3142, [](CDeviceRecord& r) { r.m_bFmRadio = 1; }, 5, FR, L"Enabled"},
+        {"0x3142 smartphone connection off", 0x3142, [](CDeviceRecord& r) { r.m_bFmRadio = 1; }, 6, SC, L"Disabled"},
+        {"0x3142 smartphone connection on", 0x3142, [](CDeviceRecord& r) { r.m_bSmartphoneConnection = 1; }, 6, SC,
+         L"Enabled"},
         {"0x3142 microphone level", 0x3142, [](CDeviceRecord& r) { r.m_basicSetting[1] = 4 << 7; }, 4, MI, L"4"},
         {"0x3320 stored 7 without Russian", 0x3320, [](CDeviceRecord& r) { r.m_basicSetting[3] = 7; }, 0, UL,
          L"Chinese"},
@@ -803,6 +802,7 @@ TEST_F(ArchivedList, The3116To3900RowsReadTheModelsOwnSettings) {
         {"0x3340 equalizer from bits 5-8", 0x3340, [](CDeviceRecord& r) { r.m_basicSetting[1] = 1 << 6; }, 1, EQ,
          L"Bass Boost"},
     };
+    Page().m_archiveContents = ArchiveContents::AllKeys;
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.name);
         Page().m_archivedRecord = CDeviceRecord();
@@ -812,6 +812,15 @@ TEST_F(ArchivedList, The3116To3900RowsReadTheModelsOwnSettings) {
         EXPECT_STREQ(c.label, rows[c.row].label.GetString());
         EXPECT_STREQ(c.value, rows[c.row].value.GetString());
     }
+    // An archive of an older writer never held the two flags.
+    Page().m_archiveContents = ArchiveContents::FixedKeys;
+    Page().m_archivedRecord = CDeviceRecord();
+    const std::vector<Row> rows = Fill(0x3142, 1, 0, 3);
+    ASSERT_EQ(7u, rows.size());
+    EXPECT_EQ(FR, rows[5].label);
+    EXPECT_EQ(L"", rows[5].value);
+    EXPECT_EQ(SC, rows[6].label);
+    EXPECT_EQ(L"", rows[6].value);
 }
 
 // The Speed Dial page of these archives shows the three numbers in the

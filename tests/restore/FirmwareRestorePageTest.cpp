@@ -11,6 +11,7 @@
 #include "firmware/SettingsArchive.h"
 #include "sim/Binding.h"
 #include "sim/FirmwareServer.h"
+#include "tests/restore/WholeArchive.h"
 #include "tests/support/MainWindowFixture.h"
 #include "text/FirmwareMessages.h"
 #include "text/StatusTexts.h"
@@ -136,23 +137,27 @@ TEST_F(RestorePage, OnlyAnArchiveOfTheTargetOrItsPartnerWithAVersionServes) {
         const char* name;
         int target;
         int fileModel;  // whose archive file is written
-        const char* contents;
+        CString contents;
         int result;
         int readModel;  // the archived record's model afterwards
     };
+    const CString own = WholeArchiveText(0x6120, 1, 0);
     const Case cases[] = {
-        {"own archive", 0x6120, 0x6120, "keyDeviceRecognized=24864\nkeyDeviceVersion=1.0\n", 1, 0x6120},
-        {"partner code", 0x4D05, 0x4D05, "keyDeviceRecognized=19765\nkeyDeviceVersion=1.2\n", 1, 0x4D35},
-        {"partner too old", 0x4D05, 0x4D05, "keyDeviceRecognized=19765\nkeyDeviceVersion=1.1\n", 0, 0x4D35},
-        {"foreign model", 0x6120, 0x6120, "keyDeviceRecognized=24865\nkeyDeviceVersion=1.0\n", 0, 0x6121},
-        {"no version", 0x6120, 0x6120, "keyDeviceRecognized=24864\nkeyDeviceVersion=1\n", 0, 0x6120},
-        {"no file", 0x6110, 0x6120, "keyDeviceRecognized=24848\nkeyDeviceVersion=1.0\n", 0, 0},
-        {"unnamed model", 0x0001, 0x0002, "keyDeviceRecognized=1\nkeyDeviceVersion=1.0\n", 0, 0},
+        {"own archive", 0x6120, 0x6120, own, 1, 0x6120},
+        {"partner code", 0x4D05, 0x4D05, WholeArchiveText(0x4D35, 1, 2), 1, 0x4D35},
+        {"partner too old", 0x4D05, 0x4D05, WholeArchiveText(0x4D35, 1, 1), 0, 0x4D35},
+        {"foreign model", 0x6120, 0x6120, WholeArchiveText(0x6121, 1, 0), 0, 0x6121},
+        {"no version", 0x6120, 0x6120, WholeArchiveText(0x6120, 0, 0), 0, 0x6120},
+        {"no file", 0x6110, 0x6120, WholeArchiveText(0x6110, 1, 0), 0, 0},
+        {"unnamed model", 0x0001, 0x0002, WholeArchiveText(0x0001, 1, 0), 0, 0},
+        {"the last line cut", 0x6120, 0x6120, own.Left(own.GetLength() - 1), 0, 0x6120},
+        {"a writer without the extra keys", 0x6120, 0x6120, own.Left(own.Find(L"keyAudioSourcePriority")), 1, 0x6120},
+        {"cut among the extra keys", 0x6120, 0x6120, own.Left(own.Find(L"keyFMRadio=")), 0, 0x6120},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ::DeleteFileW(ArchivePath(c.target));
-        WriteBytes(ArchivePath(c.fileModel), c.contents);
+        WriteBytes(ArchivePath(c.fileModel), CStringA(c.contents).str());
         main.m_nTargetModel = c.target;
         main.m_pageFirmwareRestore.m_archivedRecord.m_nModelCode = 0x7777;
         EXPECT_EQ(c.result, main.m_pageFirmwareRestore.ReadSettingsArchive());

@@ -8,6 +8,7 @@
 #include "app/TextFileWriter.h"
 #include "firmware/SettingsArchive.h"
 #include "sim/FirmwareServer.h"
+#include "tests/restore/WholeArchive.h"
 #include "tests/support/MainWindowFixture.h"
 #include "text/FirmwareMessages.h"
 #include "text/StatusTexts.h"
@@ -33,8 +34,7 @@ protected:
         server = std::make_unique<sim::FirmwareServer>(std::wstring(folder.GetString()));
         ::SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", server->BaseUrl().c_str());
         Recognise(0x6120, 1, 3);
-        WriteFile(GetSettingsArchivePath(GetProgramFolder(), 0x6120),
-                  "keyDeviceRecognized=24864\nkeyDeviceVersion=1.2\n");
+        ASSERT_TRUE(WriteAnsiTextFile(GetSettingsArchivePath(GetProgramFolder(), 0x6120), WholeArchiveText(0x6120, 1, 2)));
     }
     void TearDown() override {
         server.reset();
@@ -123,6 +123,34 @@ TEST_F(RestoreFromServer, TheCheckReportsWhatTheListOffers) {
     ASSERT_TRUE(EnterRestorePage());
     EXPECT_EQ(L"Failed to restore firmware. NO backup firmware", Text(Main(), IDC_STATIC_GUIDE_TEXT));
     EXPECT_EQ(asked, server->Requests().size());
+}
+
+// A list of more than 1 MiB is refused as it arrives, whether the server
+// announces its length or not; a list of 1 MiB is read.
+TEST_F(RestoreFromServer, AListOfMoreThanOneMebibyteIsRefused) {
+    struct Case {
+        size_t size;
+        bool announced;
+        const wchar_t* guide;
+    };
+    const Case cases[] = {
+        {1024 * 1024, true, L"Press the [RESTORE] button"},
+        {1024 * 1024, false, L"Press the [RESTORE] button"},
+        {1024 * 1024 + 1, true, L"Failed to restore firmware. Cannot connect to the server"},
+        {1024 * 1024 + 1, false, L"Failed to restore firmware. Cannot connect to the server"},
+        {5 * 1024 * 1024, false, L"Failed to restore firmware. Cannot connect to the server"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << (c.announced ? " bytes announced" : " bytes unannounced"));
+        std::string list = "Pavelo120:v1.2:p12.img\n";
+        list.resize(c.size, '\n');
+        Serve(L"Revisions", list);
+        server->ClearAnswers();
+        if (!c.announced) server->SetAnswer("Revisions", Answer::Unannounced);
+        ASSERT_TRUE(EnterRestorePage());
+        EXPECT_EQ(c.guide, Text(Main(), IDC_STATIC_GUIDE_TEXT));
+        EXPECT_EQ(c.size <= 1024 * 1024, IsEnabled(Main(), IDC_BTN_ACTION));
+    }
 }
 
 // The voice prompts follow the UI language: its variant is preselected, and

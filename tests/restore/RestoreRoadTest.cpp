@@ -13,6 +13,7 @@
 #include "device/ModelCatalogue.h"
 #include "firmware/SettingsArchive.h"
 #include "sim/Binding.h"
+#include "sim/DemoRestoreEntry.h"
 #include "sim/DfuFile.h"
 #include "sim/FileBytes.h"
 #include "sim/FirmwareServer.h"
@@ -20,6 +21,7 @@
 #include "sim/UpdateLoaders.h"
 #include "tests/support/MainWindowFixture.h"
 #include "text/FirmwareMessages.h"
+#include "text/UiLanguage.h"
 
 namespace {
 
@@ -228,6 +230,102 @@ TEST_F(RestoreRoad, ADfuHeadsetGetsItsArchivedFirmwareAndSettingsBack) {
     ProgramSettings saved;
     ReadSettingsFrom(GetSettingsFilePath(), saved);
     EXPECT_EQ(L"French", saved.firmwareLanguage);
+}
+
+// After a restore the device is not found at once: its archived settings
+// stay due, and NEXT writes them once it is back. A user who leaves the
+// recognition page before that is told that they were not restored, and
+// nothing is written later.
+TEST_F(RestoreRoad, ArchivedSettingsStayDueUntilARecognitionWritesThem) {
+    machine.Add(sim::DfuHeadset(L"headset", 0x6120, 0x6120, 10));
+    sim::Device& device = machine.Get(L"headset");
+    CDeviceRecord archived;
+    archived.m_nModelCode = 0x6120;
+    archived.m_nVersionMajor = 1;
+    archived.m_bVoxPhone = 1;
+    archived.m_strSpeedDial[0] = L"0301555";
+    // Page 4, entered again after the write-back, finds its archive and list.
+    ASSERT_TRUE(WriteAnsiTextFile(GetSettingsArchivePath(GetProgramFolder(), 0x6120), BuildSettingsArchiveText(archived)));
+    Serve(L"Revisions", sim::FirmwareIndexLine(CStringA(GetModelName(0x6120, TRUE)).str(), 1, 0, "archived.img"));
+    const auto recognisedAfterRestore = [&] {
+        device.Disconnect();
+        machine.ClearLog();
+        main.m_nTargetModel = 0x6120;
+        main.ShowRecognitionPage(FALSE, &archived, PAGE_FIRMWARE_RESTORE);
+        // The retry through NEXT finds no device either.
+        return ui::PumpUntil([&] { return !main.m_bBusy && main.GetGuideText().Find(L"Failed to recognize") == 0; },
+                             5000);
+    };
+
+    ASSERT_TRUE(recognisedAfterRestore());
+    EXPECT_EQ(2, main.m_nPage);
+    device.Reconnect();
+    ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
+    ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == 4 && !main.m_bBusy; }, 8000))
+        << main.m_nPage << " " << CStringA(main.GetGuideText()).str();
+    EXPECT_EQ(L"Firmware restored successfully", main.GetGuideText()) << CStringA(main.GetGuideText()).str();
+    EXPECT_EQ((std::vector<uint16_t>{0x028E, 0x2280, 0x2281, 0x2282}), KeysWritten(L"headset"));
+    EXPECT_EQ(SpeedDialWords("0301555"), device.Ps(0x2280).value());
+    EXPECT_EQ(1, device.Ps(0x028E).value()[0] & 1) << "VOX phone in the feature mask";
+
+    ASSERT_TRUE(recognisedAfterRestore());
+    ASSERT_TRUE(ui::Click(Main(), IDC_BTN_BACK));
+    ASSERT_TRUE(OnPage(1));
+    EXPECT_EQ(L"Firmware restored, but the device settings were not restored", main.GetGuideText());
+    EXPECT_FALSE(main.m_bGuideNormal);
+    EXPECT_EQ(GetSettingsNotRestoredText(UI_LANG_GERMAN), main.m_strGuideText[UI_LANG_GERMAN]);
+    device.Reconnect();
+    RecogniseThroughNext(0x6120);
+    EXPECT_TRUE(machine.PsWrites(L"headset").empty()) << "the settings left behind are not written later";
+
+    // A headset still in its loader is recognised by its product id alone,
+    // and nothing can be written into it.
+    device.SetFirmwareMode(true);
+    device.SetDfuConnectable(false);
+    machine.ClearLog();
+    main.ShowRecognitionPage(FALSE, &archived, PAGE_FIRMWARE_RESTORE);
+    ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == 4 && !main.m_bBusy; }, 8000));
+    EXPECT_EQ(L"Firmware restored, but the device settings were not restored", main.GetGuideText());
+    EXPECT_TRUE(machine.PsWrites(L"headset").empty());
+}
+
+// The demo's way in: once NEXT has recognised the device, FIRMWARE RESTORE
+// opens by itself, and RESTORE puts the archived firmware and settings back.
+TEST_F(RestoreRoad, TheDemoOpensFirmwareRestoreOnceTheDeviceIsRecognised) {
+    machine.Add(sim::DfuHeadset(L"headset", 0x6120, 0x6120, 11));
+    sim::Device& device = machine.Get(L"headset");
+    CDeviceRecord archived;
+    archived.LoadDefaults(0x6120, 1, 0);
+    archived.m_nModelCode = 0x6120;
+    archived.m_nVersionMajor = 1;
+    archived.m_bVoxIntercom = 1;
+    archived.m_strSpeedDial[2] = L"112";
+    archived.m_timeArchived = CTime::GetCurrentTime();
+    ASSERT_TRUE(WriteAnsiTextFile(GetSettingsArchivePath(GetProgramFolder(), 0x6120), BuildSettingsArchiveText(archived)));
+    const std::string name(CStringA(GetModelName(0x6120, TRUE)).str());
+    Serve(L"Revisions", sim::FirmwareIndexLine(name, 1, 0, "archived.img"));
+    Serve(L"archived.img", Bytes(sim::ChipFirmwareFile(name, 0x6120, 10)));
+
+    // The watch outlives no test: it asks for the window through this.
+    static CUpdaterDlg* watched = nullptr;
+    watched = &main;
+    struct Unwatch {
+        ~Unwatch() { watched = nullptr; }
+    } unwatch;
+    sim::OpenRestoreOnceRecognised([] { return watched; });
+    main.m_nTargetModel = 0x6120;
+    main.ShowRecognitionPage(TRUE, nullptr, 0);
+    ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
+    ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == 4 && !main.m_bBusy; }, 10000));
+    EXPECT_EQ(L"Press the [RESTORE] button", main.GetGuideText());
+    ASSERT_TRUE(ui::IsEnabled(Main(), IDC_BTN_ACTION));
+    machine.ClearLog();
+    ASSERT_TRUE(PressRestoreUntilEnded());
+    EXPECT_EQ(L"Firmware restored successfully", main.GetGuideText());
+    EXPECT_EQ(10, device.Ps(sim::kChipVersionKey).value()[0]);
+    const WORD mask = archived.GetFeatureMask();
+    EXPECT_EQ((std::vector<uint16_t>{mask, 0}), device.Ps(0x028E).value());
+    EXPECT_EQ(SpeedDialWords("112"), device.Ps(0x2282).value());
 }
 
 // A HID unit takes the archived image through its loader and comes back at

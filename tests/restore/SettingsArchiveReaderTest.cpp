@@ -1,9 +1,13 @@
 // The settings archive read back: files the writer wrote, hand-made fixtures,
 // damaged and odd lines, and bytes the reader must survive.
 #include <gtest/gtest.h>
+#include <climits>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
+#include "app/TextFileWriter.h"
 #include "device/DeviceRecord.h"
 #include "firmware/SettingsArchive.h"
 #include "restore/SettingsArchiveReader.h"
@@ -53,6 +57,8 @@ CDeviceRecord DistinctRecord() {
     r.m_smartVolume[1] = 24;
     r.m_cameraSetting[0] = 25;
     r.m_cameraSetting[1] = 26;
+    r.m_cameraSetting[2] = 39;
+    r.m_cameraSetting[3] = 40;
     r.m_nRadioTransmitGain = 17;
     r.m_nAudioChannelTimeout = 27;
     r.m_bAudioBoost = 28;
@@ -73,13 +79,15 @@ CDeviceRecord DistinctRecord() {
     r.m_bIntercomMusicMix = 36;
     r.m_bSmartNavi = 37;
     r.m_bAutoOnOff = 38;
+    r.m_bFmRadio = 41;
+    r.m_bSmartphoneConnection = 42;
     return r;
 }
 
 TEST_F(ArchiveReader, WhatTheWriterWroteComesBackFieldByField) {
     const CDeviceRecord written = DistinctRecord();
     CDeviceRecord r;
-    ASSERT_TRUE(ReadSettingsArchiveBytes(Ansi(BuildSettingsArchiveText(written)), r));
+    ASSERT_EQ(ArchiveContents::AllKeys, ReadSettingsArchiveBytes(Ansi(BuildSettingsArchiveText(written)), r));
     EXPECT_EQ(3, r.m_nManagerVersionMajor);
     EXPECT_EQ(14, r.m_nManagerVersionMinor);
     EXPECT_EQ(0x6120, r.m_nModelCode);
@@ -100,6 +108,8 @@ TEST_F(ArchiveReader, WhatTheWriterWroteComesBackFieldByField) {
     EXPECT_EQ(24u, r.m_smartVolume[1]);
     EXPECT_EQ(25u, r.m_cameraSetting[0]);
     EXPECT_EQ(26u, r.m_cameraSetting[1]);
+    EXPECT_EQ(39u, r.m_cameraSetting[2]);
+    EXPECT_EQ(40u, r.m_cameraSetting[3]);
     EXPECT_EQ(17, r.m_nRadioTransmitGain);
     EXPECT_EQ(27, r.m_nAudioChannelTimeout);
     EXPECT_EQ(28, r.m_bAudioBoost);
@@ -120,11 +130,47 @@ TEST_F(ArchiveReader, WhatTheWriterWroteComesBackFieldByField) {
     EXPECT_EQ(36, r.m_bIntercomMusicMix);
     EXPECT_EQ(37, r.m_bSmartNavi);
     EXPECT_EQ(38, r.m_bAutoOnOff);
+    EXPECT_EQ(41, r.m_bFmRadio);
+    EXPECT_EQ(42, r.m_bSmartphoneConnection);
+}
+
+// The file as the writer leaves it on disk, cut at every line end, just
+// before a line's LF and inside every line: nothing of a cut file may reach
+// a device. The one cut that leaves an archive is right after the last fixed
+// key, where a writer without the extra keys stopped.
+TEST_F(ArchiveReader, AnArchiveCutAnywhereIsNoBackupButRightAfterTheFixedKeys) {
+    const CString path = GetProgramFolder() + L"cut.plixoarch";
+    ASSERT_TRUE(WriteAnsiTextFile(path, BuildSettingsArchiveText(DistinctRecord())));
+    std::string whole;
+    {
+        std::ifstream file(path.GetString(), std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    ::DeleteFileW(path);
+    const std::string lastFixedLine = "keySpeedDial03=911\r\n";
+    const size_t afterFixedKeys = whole.find(lastFixedLine) + lastFixedLine.size();
+    ASSERT_NE(std::string::npos, whole.find(lastFixedLine));
+    CDeviceRecord r;
+    ASSERT_EQ(ArchiveContents::AllKeys, ReadSettingsArchiveBytes(whole, r));
+    ASSERT_EQ(ArchiveContents::FixedKeys, ReadSettingsArchiveBytes(whole.substr(0, afterFixedKeys), r));
+    EXPECT_EQ(L"911", r.m_strSpeedDial[2]);
+    int cuts = 0;
+    for (size_t start = 0; start < whole.size();) {
+        const size_t next = whole.find('\n', start) + 1;
+        for (size_t cut : {start, (start + next) / 2, next - 1}) {
+            if (cut == afterFixedKeys) continue;
+            ++cuts;
+            ASSERT_EQ(ArchiveContents::NoBackup, ReadSettingsArchiveBytes(whole.substr(0, cut), r))
+                << "cut after " << cut << " of " << whole.size() << " bytes";
+        }
+        start = next;
+    }
+    EXPECT_EQ(3 * (58 + 8) - 1, cuts);
 }
 
 TEST_F(ArchiveReader, EveryKeyOfAHandWrittenArchive) {
     CDeviceRecord r;
-    ASSERT_TRUE(LoadSettingsArchive(kData + L"every-key.plixoarch", r));
+    ASSERT_EQ(ArchiveContents::AllKeys, LoadSettingsArchive(kData + L"every-key.plixoarch", r));
     EXPECT_EQ(2, r.m_nManagerVersionMajor);
     EXPECT_EQ(7, r.m_nManagerVersionMinor);
     EXPECT_EQ(0x6120, r.m_nModelCode);
@@ -138,6 +184,10 @@ TEST_F(ArchiveReader, EveryKeyOfAHandWrittenArchive) {
     EXPECT_EQ(2u, r.m_smartVolume[0]);
     EXPECT_EQ(3u, r.m_smartVolume[1]);
     EXPECT_EQ(0xFFFFFFFFu, r.m_cameraSetting[1]);
+    EXPECT_EQ(201u, r.m_cameraSetting[2]);
+    EXPECT_EQ(202u, r.m_cameraSetting[3]);
+    EXPECT_EQ(1, r.m_bFmRadio);
+    EXPECT_EQ(0, r.m_bSmartphoneConnection);
     EXPECT_EQ(4, r.m_nFmRegion);
     EXPECT_EQ(8850, r.m_fmPreset[9]);
     EXPECT_EQ(L"+44 20 7946 0000", r.m_strSpeedDial[0]);
@@ -148,8 +198,9 @@ TEST_F(ArchiveReader, EveryKeyOfAHandWrittenArchive) {
 
 TEST_F(ArchiveReader, ASecondArchiveLeavesNothingOfTheFirst) {
     CDeviceRecord r;
-    ASSERT_TRUE(LoadSettingsArchive(kData + L"every-key.plixoarch", r));
-    ASSERT_TRUE(LoadSettingsArchive(kData + L"few-keys.plixoarch", r));
+    ASSERT_EQ(ArchiveContents::AllKeys, LoadSettingsArchive(kData + L"every-key.plixoarch", r));
+    EXPECT_EQ(ArchiveContents::NoBackup, LoadSettingsArchive(kData + L"few-keys.plixoarch", r))
+        << "a few keys are no archive, though the reader takes what they say";
     EXPECT_EQ(0x6120, r.m_nModelCode);
     EXPECT_EQ(1, r.m_nVersionMajor);
     EXPECT_EQ(1, r.m_nVersionMinor);
@@ -169,15 +220,15 @@ TEST_F(ArchiveReader, ASecondArchiveLeavesNothingOfTheFirst) {
 TEST_F(ArchiveReader, AMissingOrOversizedFileIsNoArchive) {
     CDeviceRecord r;
     r.m_nModelCode = 0x6120;
-    EXPECT_FALSE(LoadSettingsArchive(kData + L"missing.plixoarch", r));
+    EXPECT_EQ(ArchiveContents::NoBackup, LoadSettingsArchive(kData + L"missing.plixoarch", r));
     EXPECT_EQ(0, r.m_nModelCode);
 
-    std::string big = "keyDeviceRecognized=24864\nkeyDeviceVersion=1.0\n";
+    std::string big = Ansi(BuildSettingsArchiveText(DistinctRecord()));
     big.resize(kMaxSettingsArchiveBytes, '\n');
-    EXPECT_TRUE(ReadSettingsArchiveBytes(big, r));
+    EXPECT_EQ(ArchiveContents::AllKeys, ReadSettingsArchiveBytes(big, r));
     EXPECT_EQ(0x6120, r.m_nModelCode);
     big += "\n";
-    EXPECT_FALSE(ReadSettingsArchiveBytes(big, r));
+    EXPECT_EQ(ArchiveContents::NoBackup, ReadSettingsArchiveBytes(big, r));
     EXPECT_EQ(0, r.m_nModelCode);
 }
 
@@ -207,6 +258,7 @@ TEST_F(ArchiveReader, LinesTheWriterNeverWritesAreReadOrIgnoredSafely) {
     };
     auto date = [](const CDeviceRecord& r) { return static_cast<int>(r.m_timeArchived.GetTime()); };
     auto priority = [](const CDeviceRecord& r) { return r.m_nAudioSourcePriority; };
+    auto flags = [](const CDeviceRecord& r) { return r.m_bFmRadio + r.m_bSmartphoneConnection; };
     const Case cases[] = {
         {"keyEDR = 1", edr, 1},
         {"\r\n\r\nkeyEDR=1\r\n", edr, 1},
@@ -228,7 +280,9 @@ TEST_F(ArchiveReader, LinesTheWriterNeverWritesAreReadOrIgnoredSafely) {
         {"keyBasicSettingH8Y001=7", firstWord, 0},
         {"keyBasicSettingH8Y00=7\nkeyBasicSettingH8Y11=7\nkeyBasicSettingH8Y99=7", firstWord, 0},
         {"keyBasicSettingH8Y0x=7\nkeyBasicSettingH8Y-1=7\nkeyBasicSettingH8Y 1=7", firstWord, 0},
-        {"keyBasicSettingV7TCamera03=5\nkeyBasicSettingV7TCamera04=5", cameraWords, 0},
+        {"keyBasicSettingV7TCamera03=5\nkeyBasicSettingV7TCamera04=5", cameraWords, 10},
+        {"keyBasicSettingV7TCamera00=5\nkeyBasicSettingV7TCamera05=5", cameraWords, 0},
+        {"keyFMRadio=1\nkeySmartphoneConnection=1", flags, 2},
         {"keyFMRadioPreset00=9000\nkeyFMRadioPreset11=9000", presets, 0},
         {"keySpeedDial00=1\nkeySpeedDial04=1\nkeySpeedDial=1", speedDials, 0},
         {"keyAudioSourcePriority=1", priority, 1},
@@ -249,7 +303,7 @@ TEST_F(ArchiveReader, LinesTheWriterNeverWritesAreReadOrIgnoredSafely) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         CDeviceRecord r;
-        ASSERT_TRUE(ReadSettingsArchiveBytes(c.text, r));
+        EXPECT_EQ(ArchiveContents::NoBackup, ReadSettingsArchiveBytes(c.text, r)) << "a line or two are no archive";
         EXPECT_EQ(c.expected, c.field(r));
     }
 }
@@ -294,8 +348,7 @@ TEST_F(ArchiveReader, DamagedArchivesAreReadWithoutHarm) {
     inputs.push_back(std::string(kMaxSettingsArchiveBytes, '='));
     for (const std::string& bytes : inputs) {
         CDeviceRecord first, second;
-        ASSERT_TRUE(ReadSettingsArchiveBytes(bytes, first));
-        ASSERT_TRUE(ReadSettingsArchiveBytes(bytes, second));
+        ASSERT_EQ(ReadSettingsArchiveBytes(bytes, first), ReadSettingsArchiveBytes(bytes, second));
         ASSERT_GE(first.m_nFmRegion, 0);
         ASSERT_LE(first.m_nFmRegion, 5);
         const BOOL restorable = CanRestoreArchivedFirmware(first);
@@ -313,6 +366,8 @@ TEST_F(ArchiveReader, ArchivedFirmwareTooOldOrUnknownCannotBeRestored) {
         {0x6120, 0, 0, FALSE}, {0x6120, 0, 1, TRUE},  {0x4D35, 1, 1, FALSE}, {0x4D35, 1, 2, TRUE},
         {0x5060, 4, 1, FALSE}, {0x5060, 4, 2, TRUE},  {0x4D30, 3, 9, FALSE}, {0x5080, 4, 10, TRUE},
         {0x4D10, 4, 1, TRUE},  {0x5070, 4, 1, FALSE}, {0x4D40, 5, 0, TRUE},  {0x5061, 4, 1, FALSE},
+        // Versions far below the bound stay below it.
+        {0x4D30, INT_MIN, 0, FALSE}, {0x4D35, 1, INT_MIN, FALSE}, {0x5060, INT_MAX, 0, TRUE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.model << " " << c.major << "." << c.minor);
