@@ -1,7 +1,8 @@
 // Prints how long the program takes from its process start to page 1's guide
 // text, beside the same measure for the least dialog program built with the
 // same toolchain (the reference, measured in the same run), and their ratio.
-// Both run under the Wine this benchmark runs under, from its own folder.
+// Both run under the Wine this benchmark runs under: the reference from this
+// benchmark's folder, the program from its own build folder beside it.
 #include <windows.h>
 #include <algorithm>
 #include <cstdio>
@@ -82,7 +83,7 @@ int main() {
     SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", L"http://127.0.0.1:9/");
     Median(L"MinimalDialog.exe");  // a first start warms Wine's own libraries for both
     const double reference = Median(L"MinimalDialog.exe");
-    const double program = Median(L"OxuBluetoothDeviceManager.exe");
+    const double program = Median(L"..\\bin\\OxuBluetoothDeviceManager.exe");
     if (reference <= 0 || program <= 0) {
         printf("Start-up: page 1 never appeared (program %.0f ms, minimal dialog %.0f ms)\n", program, reference);
         return 1;
