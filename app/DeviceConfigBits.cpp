@@ -8,6 +8,10 @@ namespace {
 
 const int kRequestLength = 1023;
 const int kReplyLength = 67;
+// The write sends back reply bytes 3 to 66: item number, word count and the
+// words, so at most this many words are carried.
+const int kReplyDataBytes = 64;
+const int kMostItemWords = (kReplyDataBytes - 2) / 2;
 
 // Reads item 4 into `reply`; FALSE when the device did not answer it.
 BOOL ReadConfigItem(HANDLE* hid, BYTE* reply) {
@@ -40,13 +44,13 @@ BOOL CUpdaterDlg::SetDeviceConfigBits(HANDLE* hid, BYTE value) {
     BYTE reply[kReplyLength] = {};
     if (!ReadConfigItem(hid, reply)) return FALSE;
     const BYTE words = reply[4];
-    if (words != 2 && words < 4) return FALSE;
+    if ((words != 2 && words < 4) || words > kMostItemWords) return FALSE;
     return WriteConfigItem(hid, reply, value, true);
 }
 
 BOOL CUpdaterDlg::SetDeviceConfigBitsV5(HANDLE* hid, BYTE value) {
     BYTE reply[kReplyLength] = {};
     if (!ReadConfigItem(hid, reply)) return FALSE;
-    if (reply[4] < 5) return FALSE;
+    if (reply[4] < 5 || reply[4] > kMostItemWords) return FALSE;
     return WriteConfigItem(hid, reply, value, false);
 }

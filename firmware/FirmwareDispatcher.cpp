@@ -113,9 +113,17 @@ void CDialogFirmwareUpdate::StartFirmwareJob() {
         return;
     }
 
-    if (IsHidSwitchedChipModel(main->m_nTargetModel) && !SwitchHidDeviceToChip(job)) {
-        m_bNewerFirmware = FALSE;
-        return;
+    if (IsHidSwitchedChipModel(main->m_nTargetModel)) {
+        // Switched into chip mode, the headset could only be brought back by
+        // an update: with no engine to run it, it is left as it is.
+        if (!DFUEngine::IsAvailable()) {
+            m_bNewerFirmware = FALSE;
+            return FailJob(job, FW_WARNING_FAILED, L"%s. %s[8][0]", GetCannotGetDeviceText);
+        }
+        if (!SwitchHidDeviceToChip(job)) {
+            m_bNewerFirmware = FALSE;
+            return;
+        }
     }
     if (!CountsRecognisedDevice()) {
         m_bNewerFirmware = FALSE;

@@ -128,6 +128,7 @@ void PackWordsLowFirst(const WORD* words, int count, BYTE* bytes) {
 }
 
 BOOL WritePsKey(DFUTransportCOM& transport, WORD key, const BYTE* bytes, int length) {
+    if (length < 0 || length > kPsWriteBufferSize) return FALSE;
     BYTE buffer[kPsWriteBufferSize] = {};
     std::memcpy(buffer, bytes, static_cast<size_t>(length));
     return transport.BCCMDSetPS(key, buffer, static_cast<uint16_t>(length)) ? TRUE : FALSE;

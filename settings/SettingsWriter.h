@@ -58,7 +58,8 @@ BOOL WriteThroughChipPath(CUpdaterDlg& main, const std::function<BOOL(DFUTranspo
 void PackWordsLowFirst(const WORD* words, int count, BYTE* bytes);
 
 // Writes `length` bytes of `bytes` into a key from a zeroed buffer; FALSE
-// when the device refused it.
+// when the device refused it, or when the value does not fit the buffer
+// (nothing is written then).
 BOOL WritePsKey(DFUTransportCOM& transport, WORD key, const BYTE* bytes, int length);
 
 // ---- HID models ----

@@ -12,6 +12,7 @@ dfu::Backend& SimulatedDfuBackend();  // SimDfu.cpp
 namespace {
 
 Simulator* g_sim = nullptr;
+const wchar_t kSimulatedRunVariable[] = L"DEVMGR_SIMULATED";
 
 const GUID kHidClass = {0x4d1e55b2, 0xf16f, 0x11cf, {0x88, 0xcb, 0x00, 0x11, 0x11, 0x00, 0x00, 0x30}};
 
@@ -426,11 +427,14 @@ void Bind(Simulator& sim) {
     g_sim = &sim;
     platform::BindWin32(kSimulatedTable);
     dfu::SetBackend(&SimulatedDfuBackend());
+    // The stand-in programs started from now on run as part of a simulated run.
+    ::SetEnvironmentVariableW(kSimulatedRunVariable, L"1");
 }
 
 void Unbind() {
     platform::BindWin32(platform::RealWin32());
     dfu::SetBackend(nullptr);
+    ::SetEnvironmentVariableW(kSimulatedRunVariable, nullptr);
     g_sim = nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "sim/LoaderCommon.h"
 #include "sim/DfuFile.h"
+#include <algorithm>
 
 namespace sim {
 namespace {
@@ -24,6 +25,13 @@ void ReportVersion(Device& device, const std::array<uint8_t, 4>& version) {
         (*packed)[0] = static_cast<uint16_t>(10 * version[0] + version[1]);
         device.SetPs(kChipVersionKey, *packed);
     }
+}
+
+std::array<uint8_t, 4> AnsweredVersion(Device& device) {
+    const HidReply reply = device.HandlerOf(0x01)(device, HidRequest{0, ReportForm::Long, {0x01, 0x01}});
+    std::array<uint8_t, 4> version = {0, 0, 0, 0};
+    std::copy_n(reply.data.begin(), std::min<size_t>(reply.data.size(), version.size()), version.begin());
+    return version;
 }
 
 }  // namespace sim

@@ -20,4 +20,8 @@ bool AppendLoaderBlock(const std::vector<uint8_t>& request, std::vector<uint8_t>
 // version key, when it has one.
 void ReportVersion(Device& device, const std::array<uint8_t, 4>& version);
 
+// The version (major, minor, type, number) the device answers its version
+// query 0x01 with now.
+std::array<uint8_t, 4> AnsweredVersion(Device& device);
+
 }  // namespace sim

@@ -72,7 +72,13 @@ DeviceSetup HidUnit(const std::wstring& name, uint16_t productId, const UnitOpti
     DeviceSetup setup;
     setup.name = name;
     setup.hidInterfaces = {{productId, UsesShortReports(options.model) ? ReportForm::Short : ReportForm::Long}};
-    setup.versionReply = {options.version[0], options.version[1], options.version[2], options.version[3], 0};
+    const std::array<uint8_t, 4>& v = options.version;
+    // The units of a pair and a radio unit tell major, minor and secondary
+    // number; the others major, minor, type and secondary number.
+    if (productId == kRadioUnit || IsUnitPairModel(productId))
+        setup.versionReply = {v[0], v[1], v[3], 0, 0};
+    else
+        setup.versionReply = {v[0], v[1], v[2], v[3], 0};
     return setup;
 }
 

@@ -27,7 +27,7 @@ uint16_t CrcArgument(const std::vector<uint8_t>& b) { return static_cast<uint16_
 class SideLoader {
 public:
     SideLoader(const SideLoaderSetup& setup, std::shared_ptr<SideLoaderRecord> record)
-        : m_setup(setup), m_record(std::move(record)), m_version(setup.versionBefore) {}
+        : m_setup(setup), m_record(std::move(record)), m_version(*setup.versionBefore) {}
 
     HidReply Answer(Device& device, const HidRequest& request) {
         std::lock_guard<std::mutex> lock(m_record->m_lock);
@@ -170,8 +170,10 @@ std::vector<uint8_t> SideLoaderRecord::VoiceLanguages() const {
 }
 
 std::shared_ptr<const SideLoaderRecord> InstallSideLoader(Device& device, const SideLoaderSetup& setup) {
+    SideLoaderSetup own = setup;
+    if (!own.versionBefore) own.versionBefore = AnsweredVersion(device);
     auto record = std::make_shared<SideLoaderRecord>();
-    auto loader = std::make_shared<SideLoader>(setup, record);
+    auto loader = std::make_shared<SideLoader>(own, record);
     RouteCommands(device, loader, {kVersion, kBegin, kData, kEnd, kUpdateEnd, kSwitch, kAfterPart, kAfterClose, kVoice, kBlockCrc, kPartCrc,
                                  kSectionsDone, kReadyCheck});
     return record;

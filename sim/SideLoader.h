@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 #include "sim/Simulator.h"
 
@@ -27,7 +28,9 @@ struct SideLoaderSetup {
     int refusedPartCrcs = 0;     // the first whole-part CRCs refused, whatever they say
     int notReadyChecks = 0;      // the first ready checks answered "not ready", with a reason
     DWORD restartMs = 20000;     // away after the application's update end; INFINITE: never back
-    std::array<uint8_t, 4> versionBefore = {1, 0, 0, 0};
+    // The application's answer to the version query; unset: the version the
+    // unit answered before the loader was installed.
+    std::optional<std::array<uint8_t, 4>> versionBefore;
     std::array<uint8_t, 4> versionAfterRestart = {1, 1, 0, 0};
 };
 

@@ -4,6 +4,7 @@
 #include "sim/FirmwareImageFile.h"
 #include "sim/HidBootloader.h"
 #include "sim/HoldButtons.h"
+#include "sim/LoaderCommon.h"
 #include "sim/PartReceiver.h"
 #include "sim/SideLoader.h"
 #include "sim/MediumLoader.h"
@@ -83,16 +84,10 @@ bool IsBootloaderFamilyModel(uint16_t model) {
 constexpr uint8_t kItemMainVersion = 0x3E;
 constexpr size_t kMainVersionWord = 5;  // its low byte is reply byte 16
 
-// The running firmware's version, as its own version query reports it.
-std::array<uint8_t, 2> RunningVersion(Device& device) {
-    const HidReply reply = device.HandlerOf(0x01)(device, HidRequest{0, ReportForm::Long, {0x01, 0x01}});
-    return {reply.data.size() > 1 ? reply.data[0] : uint8_t{0}, reply.data.size() > 1 ? reply.data[1] : uint8_t{0}};
-}
-
 // As the loader-then-bootloader units, and the bootloader tells the version
 // of the second main section it runs, packed as major x 10 + minor.
 void InstallTwoProcessorLoader(Device& device, uint16_t model, const std::array<uint8_t, 4>& newVersion) {
-    const std::array<uint8_t, 2> running = RunningVersion(device);
+    const std::array<uint8_t, 4> running = AnsweredVersion(device);
     std::vector<uint16_t> words(kMainVersionWord + 1, 0);
     words[kMainVersionWord] = static_cast<uint16_t>(running[0] * 10 + running[1]);
     device.SetItem(kItemMainVersion, words);
@@ -147,8 +142,8 @@ void InstallUpdateLoader(Device& device, uint16_t model, const std::array<uint8_
     }
 }
 
-void InstallSecondDeviceLoader(Device& device) {
-    InstallPartReceiver(device, {0, PartReceiverSetup{}.restartMs / 2, {1, 1, 0, 0}});
+void InstallSecondDeviceLoader(Device& device, const std::array<uint8_t, 4>& newVersion) {
+    InstallPartReceiver(device, {0, PartReceiverSetup{}.restartMs / 2, newVersion});
 }
 
 // Sections as each family's worker reads them: two main sections for the

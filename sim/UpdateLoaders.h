@@ -20,9 +20,9 @@ bool HasUpdateLoader(uint16_t model);
 // `newVersion` (major, minor, type, number).
 void InstallUpdateLoader(Device& device, uint16_t model, const std::array<uint8_t, 4>& newVersion);
 // Gives the second device of a two-device unit its part receiver; it is back
-// from its restart before the first device, so the unit is whole again when
-// the first one shows.
-void InstallSecondDeviceLoader(Device& device);
+// from its restart at `newVersion` before the first device, so the unit is
+// whole again when the first one shows.
+void InstallSecondDeviceLoader(Device& device, const std::array<uint8_t, 4>& newVersion);
 // An image of a few sections for the model's loader.
 std::vector<uint8_t> UpdateLoaderImage(uint16_t model);
 // A voice-prompt package for the model: an image whose section 0 is sent.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the machine lacks, then configures and builds everything.
+# Installs what the machine lacks, then configures and builds everything, or
+# only the targets named as arguments.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/tools/setup.sh"
@@ -11,5 +12,5 @@ if [ -f "$build/CMakeCache.txt" ] && ! grep -q "CMAKE_TOOLCHAIN_FILE:[A-Z]*=$too
   rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
 fi
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-      -DCMAKE_BUILD_TYPE=${DEVMGR_BUILD_TYPE:-Release} >/dev/null
-cmake --build "$build" -j"$(nproc)"
+      -DCMAKE_BUILD_TYPE=${DEVMGR_BUILD_TYPE:-Release} ${DEVMGR_CMAKE_OPTIONS:-} >/dev/null
+cmake --build "$build" -j"$(nproc)" ${1:+--target "$@"}

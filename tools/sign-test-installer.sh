@@ -7,8 +7,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-${DEVMGR_BUILD:-$root/build}}
 prefix=${DEVMGR_WINEPREFIX:-$build/wineprefix}
 keys=$build/test-signing
-stub=$build/bin/InstallerStub.exe
-signed=$build/bin/InstallerStubSigned.exe
+stub=$build/sim-bin/InstallerStub.exe
+signed=$build/sim-bin/InstallerStubSigned.exe
 
 mkdir -p "$keys"
 if [ ! -f "$keys/cert.der" ]; then

@@ -3,8 +3,9 @@
 # side by side: test-apart.sh <room folder> <test executable> [arguments].
 # The room holds
 # - a program folder (bin/): the executable and the stand-in programs beside
-#   it, linked from the build's bin/; the settings file, the IMG folder, logs
-#   and screenshots land there;
+#   it, linked from the build's sim-bin/ (the program's own build folder holds
+#   no stand-in); the settings file, the IMG folder, logs and screenshots land
+#   there;
 # - a Wine prefix of its own, linked from the build's prefix: its own
 #   registry, temporary folder and wineserver, which also keeps the
 #   foreground window, the pointer and the keyboard focus;

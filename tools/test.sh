@@ -6,6 +6,17 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${DEVMGR_BUILD:-$root/build}
 DEVMGR_BUILD=$build bash "$root/tools/build.sh"
+source "$root/tools/wine-arch.sh"
+# Where the tests run a 64-bit build, the shipped 32-bit program and the demo
+# are built too (their targets only, warnings as errors), so a change that
+# breaks the shipped architecture fails here.
+if [ "$DEVMGR_ARCH" = win64 ]; then
+  started=$SECONDS
+  DEVMGR_ARCH=win32 DEVMGR_BUILD=$build/win32 DEVMGR_CMAKE_OPTIONS=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    bash "$root/tools/build.sh" OxuBluetoothDeviceManager DeviceManagerDemo >"$build/win32.log" 2>&1 ||
+    { tail -n 30 "$build/win32.log"; echo "The 32-bit build failed: $build/win32.log" >&2; exit 1; }
+  echo "32-bit program and demo built in $((SECONDS - started)) s ($build/win32/)"
+fi
 export DEVMGR_WINEPREFIX=${DEVMGR_WINEPREFIX:-$build/wineprefix}
 export TZ=UTC LANG=C.UTF-8
 # Tests never reach the maker's server: a closed local port unless a test

@@ -112,6 +112,8 @@ DFUEngine::Result DFUTransportCOM::BCCMDSetPS(uint16_t key, const void* value, u
     return DFUEngine::Result();
 }
 
+bool DFUEngine::IsAvailable() { return g_backend != nullptr; }
+
 int DFUEngine::GetUSBDeviceNames(CStringListX& names) {
     FillList(names);
     return names.GetCount();

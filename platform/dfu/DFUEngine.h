@@ -86,6 +86,10 @@ public:
     DFUEngine(const DFUEngine&) = delete;
     DFUEngine& operator=(const DFUEngine&) = delete;
 
+    // Whether an engine stands behind this layer. The chip maker's engine is
+    // not part of the program: only a backend put in place (the simulator's)
+    // is one, so without it no DFU can be run.
+    static bool IsAvailable();
     // Fills the list with the names of the devices on USB; returns their number.
     static int GetUSBDeviceNames(CStringListX& names);
     static bool IsDFUFileValid(const wchar_t* path);

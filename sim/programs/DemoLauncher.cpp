@@ -37,6 +37,7 @@
 #include "sim/Binding.h"
 #include "sim/CardCamera.h"
 #include "sim/DemoRestoreEntry.h"
+#include "sim/DemoUnit.h"
 #include "sim/DfuFile.h"
 #include "sim/FileBytes.h"
 #include "sim/FirmwareServer.h"
@@ -239,15 +240,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, 
     SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", server.BaseUrl().c_str());
 
     sim::Simulator simulator(options.speed);
-    sim::AddModelUnit(simulator, L"demo", options.unit, ProgramFolder() + L"demo-card");
-    if (sim::HasUpdateLoader(options.unit.model))
-        sim::InstallUpdateLoader(simulator.Get(L"demo"), options.unit.model, OfferedVersion(options));
-    if (sim::HasCardCamera(options.unit.model))
-        sim::InstallCardCamera(simulator, simulator.Get(L"demo"),
-                               sim::CardCameraOf(options.unit.model, ProgramFolder() + L"demo-card",
-                                                 sim::CardCameraFirmware(options.unit.model)));
-    if (sim::HasUpdateLoader(options.unit.model) && IsTwoChannelModel(options.unit.model))
-        sim::InstallSecondDeviceLoader(simulator.Get(L"demo-2"));
+    sim::AddDemoUnit(simulator, L"demo", options.unit, ProgramFolder() + L"demo-card", OfferedVersion(options));
     sim::ScopedBinding binding(simulator);
     if (options.openRestore) sim::OpenRestoreOnceRecognised([] { return static_cast<CUpdaterDlg*>(theApp.m_pMainWnd); });
     return DeviceManagerMain(instance, previous, commandLine, show);

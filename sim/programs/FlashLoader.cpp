@@ -2,7 +2,9 @@
 // passes, records it beside itself, and prints what a successful flash prints.
 // DEVMGR_FLASH_LOADER_MODE=fail makes it fail, =hang makes it never finish,
 // =noisy makes it interleave many progress lines on standard output and error,
-// =flood makes it write without pause and never finish.
+// =flood makes it write without pause and never finish. It refuses to run
+// unless the simulator marks the run as simulated (DEVMGR_SIMULATED), so a
+// copy beside the real program cannot report a flash that never happened.
 #include <windows.h>
 #include <shellapi.h>
 #include <cstdio>
@@ -60,6 +62,10 @@ const std::vector<std::wstring> kExpected = {
 }  // namespace
 
 int main() {
+    if (!GetEnvironmentVariableW(L"DEVMGR_SIMULATED", nullptr, 0)) {
+        printf("Error: this stand-in flash loader runs only under the simulator\n");
+        return 6;
+    }
     const wchar_t* commandLine = GetCommandLineW();
     Record(commandLine);
     int count = 0;

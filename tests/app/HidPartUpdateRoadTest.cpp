@@ -10,6 +10,7 @@
 #include "link/ModelFamilies.h"
 #include "sim/Binding.h"
 #include "sim/CardCamera.h"
+#include "sim/DemoUnit.h"
 #include "sim/DfuFile.h"
 #include "sim/FileBytes.h"
 #include "sim/ModelUnits.h"
@@ -91,7 +92,7 @@ protected:
         if (camera)
             sim::InstallCardCamera(machine, machine.Get(unit),
                                    sim::CardCameraOf(model, card, sim::CardCameraFirmware(model)));
-        if (IsTwoChannelModel(model)) sim::InstallSecondDeviceLoader(machine.Get(unit + L"-2"));
+        if (IsTwoChannelModel(model)) sim::InstallSecondDeviceLoader(machine.Get(unit + L"-2"), {1, 1, 0, 0});
         // The state-poll unit gets ready a simulated minute after the user took hold of its button.
         if (model == 0x3030) sim::InstallPartReceiver(machine.Get(unit), {120, 20000, {1, 1, 0, 0}});
 
@@ -140,6 +141,25 @@ TEST_F(HidPartRoad, EachWorkerBringsItsUnitToTheNewVersion) {
         SCOPED_TRACE(model);
         UpdateThroughPage(model, L"unit" + std::to_wstring(++row));
     }
+}
+
+// The demo's two-device unit, updated from 2.2 to the 2.3 offered to it, comes
+// back with both units at 2.3: the first block of the caption is the main
+// unit's version, the second the radio unit's, shown beside it because the
+// radio's version is of another type.
+TEST_F(HidPartRoad, TheDemoTwoDeviceUnitShowsTheOfferedVersionInBothBlocks) {
+    sim::UnitOptions options;
+    options.model = 0x4210;
+    options.version = {2, 2, 0, 0};
+    sim::AddDemoUnit(machine, L"unit", options, L"", {2, 3, 0, 0});
+    DialogAnswers answers(IDCANCEL, L"");
+    ASSERT_NO_FATAL_FAILURE(Update(0x4210, L"v2.2 / v2.2"));
+    const CFirmwareJob& job = main.m_pageFirmwareUpdate.m_job;
+    EXPECT_TRUE(ui::PumpUntil(
+        [&] { return !main.m_bBusy && job.m_nState == 0 && main.m_deviceRecord.m_nVersionMinor == 3; }, 30000))
+        << CStringA(main.GetGuideText()).str();
+    EXPECT_EQ(L"Firmware updated successfully", main.GetGuideText());
+    EXPECT_EQ(L"v2.3 / v2.3", Text(Main(), IDC_STATIC_DEVICE_VERSION));
 }
 
 // A camera that keeps its old firmware ends the update at its card, before

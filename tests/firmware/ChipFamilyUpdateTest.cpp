@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "device/ModelCatalogue.h"
+#include "platform/dfu/DFUBackend.h"
 #include "sim/Binding.h"
 #include "sim/DfuFile.h"
 #include "sim/FirmwareServer.h"
@@ -288,6 +289,7 @@ TEST_F(ChipFamilyUpdate, SwitchedHeadsetLeavesHidForChipMode) {
         const wchar_t* guide;
         bool switchAsked;
         size_t images;
+        bool engine = true;  // false: no DFU engine stands behind the layer
     };
     const Case cases[] = {
         {"switched and updated", {}, {}, kSucceeded, true, 1},
@@ -297,6 +299,8 @@ TEST_F(ChipFamilyUpdate, SwitchedHeadsetLeavesHidForChipMode) {
          L"Failed to update firmware. Not the recognized device", false, 0},
         {"the chip never listed by the engine", {5000, false, false}, {},
          L"Failed to update firmware. Cannot get device[8][0]", true, 0},
+        {"no DFU engine: the headset stays on HID", {}, {}, L"Failed to update firmware. Cannot get device[8][0]",
+         false, 0, false},
     };
     int row = 0;
     for (const Case& c : cases) {
@@ -310,9 +314,17 @@ TEST_F(ChipFamilyUpdate, SwitchedHeadsetLeavesHidForChipMode) {
                 return sim::HidReply{0, c.versionReply};
             });
         machine.ClearLog();
+        if (!c.engine) dfu::SetBackend(nullptr);
+        const uint16_t usbBefore = headset.UsbProductId();
         const DWORD started = machine.Now();
         Update(ImageFor(0x6020, 11));
+        sim::Bind(machine);
         EXPECT_EQ(std::wstring(c.guide), Wide(guide));
+        if (!c.engine) {
+            EXPECT_EQ(usbBefore, headset.UsbProductId());
+            ASSERT_EQ(1u, headset.HidInterfaces().size());
+            EXPECT_EQ(0x6020, headset.HidInterfaces().front().productId);
+        }
         bool asked = false;
         for (const std::vector<uint8_t>& request : machine.HidRequests(name)) asked = asked || request[1] == 0x0E;
         EXPECT_EQ(c.switchAsked, asked);

@@ -34,6 +34,9 @@ protected:
     }
 
     std::wstring hexFile = Folder() + L"__process_runner_test__.hex";
+    // The simulator's binding marks the run as simulated for the stand-ins.
+    sim::Simulator machine{1000};
+    sim::ScopedBinding binding{machine};
 };
 
 TEST_F(ProcessRunner, FirstLineSaysWhetherTheProgramStarted) {

@@ -9,11 +9,13 @@
 #include <utility>
 #include <vector>
 #include "link/DialogDeviceRecognition.h"
+#include "link/ModelFamilies.h"
 #include "link/PersistentStoreKeys.h"
 #include "link/TextFill.h"
 #include "platform/Win32.h"
 #include "device/ModelCatalogue.h"
 #include "sim/Binding.h"
+#include "sim/DemoUnit.h"
 #include "sim/ModelUnits.h"
 #include "tests/support/MainWindowFixture.h"
 
@@ -529,33 +531,55 @@ TEST_F(Recognition, TwoChannelUnitThroughNextOpensItsRadio) {
     EXPECT_EQ(5, main.m_nHidCapB);
 }
 
-// Every model of the catalogue, as the demo's device factory builds it, is
-// recognised through NEXT with its code, version and name in the device
-// record.
-TEST_F(Recognition, EveryCatalogueModelFromTheDemoFactoryIsRecognised) {
+// Every model of the catalogue, as the demo launcher sets it up (with the
+// loader its update goes through), is recognised through NEXT with its code,
+// version and name in the device record, and the caption shows the version
+// it was given, with a type and secondary number or without.
+TEST_F(Recognition, EveryCatalogueModelOfTheDemoIsRecognisedAtItsVersion) {
+    struct Given {
+        std::array<uint8_t, 4> version;  // major, minor, type, secondary
+        const wchar_t* caption;
+        const wchar_t* twoDeviceCaption;     // main unit, then the radio unit, whose type is always 2
+        const wchar_t* unitPairCaption;      // type taken as 2
+        const wchar_t* cameraHeadsetCaption;  // type, secondary, major, minor
+    };
+    const Given versions[] = {
+        {{2, 1, 0, 0}, L"v2.1", L"v2.1 / v2.1", L"v2.1.0", L"v0.0.2.1"},
+        {{2, 3, 2, 5}, L"v2.3.5", L"v2.3.5", L"v2.3.5", L"v2.5.2.3"},
+    };
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     const std::wstring card = std::wstring(temp) + L"devmgr-catalogue-card";
-    for (int i = 0; i < g_modelNameCount; ++i) {
-        for (int code : g_modelNames[i].codes) {
-            if (!code) continue;
-            SCOPED_TRACE(testing::Message() << std::hex << code);
-            sim::Simulator unit(1000);
-            sim::Bind(unit);
-            sim::UnitOptions options;
-            options.model = static_cast<uint16_t>(code);
-            options.version = {2, 1, 0, 0};
-            sim::AddModelUnit(unit, L"unit", options, card);
-            PressNextOnPage2();
-            const CDeviceRecord& r = main.m_deviceRecord;
-            EXPECT_TRUE(main.m_bRecognized);
-            EXPECT_EQ(code, main.m_nTargetModel);
-            EXPECT_EQ(code, r.m_nModelCode);
-            EXPECT_EQ(2, r.m_nVersionMajor);
-            EXPECT_EQ(1, r.m_nVersionMinor);
-            EXPECT_EQ(GetModelName(code, FALSE), r.m_strDeviceName);
-            main.ShowWelcomePage();
-            sim::Bind(machine);
+    for (const Given& given : versions) {
+        const std::array<uint8_t, 4>& v = given.version;
+        for (int i = 0; i < g_modelNameCount; ++i) {
+            for (int code : g_modelNames[i].codes) {
+                if (!code) continue;
+                SCOPED_TRACE(testing::Message() << std::hex << code << std::dec << " at " << int{v[0]} << "."
+                                                << int{v[1]} << "." << int{v[2]} << "." << int{v[3]});
+                sim::Simulator unit(1000);
+                sim::Bind(unit);
+                sim::UnitOptions options;
+                options.model = static_cast<uint16_t>(code);
+                options.version = v;
+                sim::AddDemoUnit(unit, L"unit", options, card, {v[0], static_cast<uint8_t>(v[1] + 1), 0, 0});
+                PressNextOnPage2();
+                const CDeviceRecord& r = main.m_deviceRecord;
+                EXPECT_TRUE(main.m_bRecognized);
+                EXPECT_EQ(code, main.m_nTargetModel);
+                EXPECT_EQ(code, r.m_nModelCode);
+                EXPECT_EQ(v[0], r.m_nVersionMajor);
+                EXPECT_EQ(v[1], r.m_nVersionMinor);
+                EXPECT_EQ(GetModelName(code, FALSE), r.m_strDeviceName);
+                const wchar_t* caption = IsTwoChannelModel(code) ? given.twoDeviceCaption
+                                         : IsUnitPairModel(code) ? given.unitPairCaption
+                                         : code == 0x3020        ? given.cameraHeadsetCaption
+                                                                 : given.caption;
+                EXPECT_EQ(CString(caption), ui::Text(Main(), IDC_STATIC_DEVICE_VERSION));
+                main.ShowWelcomePage();
+                main.CloseDeviceHandles();
+                sim::Bind(machine);
+            }
         }
     }
     DeleteFileW((card + L"\\vexil.bin").c_str());

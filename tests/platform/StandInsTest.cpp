@@ -1,7 +1,10 @@
-// The stand-in programs beside the test executable, run as the update runs them.
+// The stand-in programs beside the test executable, run as the update runs
+// them, and the program's own build folder, which holds none of them.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
+#include <vector>
+#include "sim/Binding.h"
 
 namespace {
 
@@ -13,7 +16,8 @@ std::wstring Folder() {
 }
 
 // Runs a command line and returns what it wrote to standard output and error.
-std::string RunCaptured(std::wstring commandLine, DWORD timeoutMs = 20000, bool* finished = nullptr) {
+std::string RunCaptured(std::wstring commandLine, DWORD timeoutMs = 20000, bool* finished = nullptr,
+                        DWORD* exitCode = nullptr) {
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
     HANDLE readEnd, writeEnd;
     CreatePipe(&readEnd, &writeEnd, &inherit, 0);
@@ -36,6 +40,7 @@ std::string RunCaptured(std::wstring commandLine, DWORD timeoutMs = 20000, bool*
     DWORD read = 0;
     while (ReadFile(readEnd, buffer, sizeof buffer, &read, nullptr) && read > 0) output.append(buffer, read);
     CloseHandle(readEnd);
+    if (exitCode) GetExitCodeProcess(process.hProcess, exitCode);
     CloseHandle(process.hProcess);
     CloseHandle(process.hThread);
     if (finished) *finished = done;
@@ -58,6 +63,9 @@ protected:
         SetEnvironmentVariableW(L"DEVMGR_FLASH_LOADER_MODE", nullptr);
     }
     std::wstring hexFile = Folder() + L"__stand_in_test__.hex";
+    // The simulator's binding marks the run as simulated for the programs it starts.
+    sim::Simulator machine{1000};
+    sim::ScopedBinding binding{machine};
 };
 
 TEST_F(FlashLoader, ReportsDownloadingOnlyForTheExpectedCommandLine) {
@@ -83,12 +91,38 @@ TEST_F(FlashLoader, CanBeToldToFailOrToHang) {
     EXPECT_FALSE(finished);
 }
 
+// A copy of the stand-in outside a simulated run cannot fake a flash.
+TEST_F(FlashLoader, RefusesARunTheSimulatorDidNotMark) {
+    sim::Unbind();
+    DWORD exitCode = 0;
+    const std::string output = RunCaptured(LoaderCommand(L"5", hexFile), 20000, nullptr, &exitCode);
+    sim::Bind(machine);
+    EXPECT_EQ(0u, output.find("Error:")) << output;
+    EXPECT_EQ(std::string::npos, output.find("DOWNLOADING")) << output;
+    EXPECT_NE(0u, exitCode);
+}
+
 TEST(InstallerStub, RecordsThatItWasStarted) {
     std::wstring record = Folder() + L"InstallerStub.exe.started";
     DeleteFileW(record.c_str());
     RunCaptured(L"\"" + Folder() + L"InstallerStub.exe\" /quiet");
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(record.c_str()));
     DeleteFileW(record.c_str());
+}
+
+// After a build the program's folder holds the program alone: no stand-in
+// lies beside it for it to run on a real device.
+TEST(ProgramFolder, HoldsTheProgramAndNoStandIn) {
+    std::vector<std::wstring> programs;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((std::wstring(L"" DEVMGR_PROGRAM_FOLDER) + L"*.exe").c_str(), &found);
+    ASSERT_NE(INVALID_HANDLE_VALUE, search);
+    do programs.push_back(found.cFileName);
+    while (FindNextFileW(search, &found));
+    FindClose(search);
+    EXPECT_EQ(std::vector<std::wstring>{L"OxuBluetoothDeviceManager.exe"}, programs);
+    for (const wchar_t* standIn : {L"STMFlashLoader.exe", L"InstallerStub.exe"})
+        EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((Folder() + standIn).c_str())) << standIn;
 }
 
 }  // namespace

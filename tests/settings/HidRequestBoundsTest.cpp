@@ -1,6 +1,7 @@
 // The settings writers' request builders with as much data as a report holds,
 // one byte or word more, and far more: the device gets what fits, and no byte
-// beyond the request changes.
+// beyond the request changes; a persistent-store value beyond the write
+// buffer is refused.
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <new>
@@ -8,6 +9,7 @@
 #include "link/HidDiscovery.h"
 #include "link/HidExchange.h"
 #include "platform/Win32.h"
+#include "platform/dfu/DFUEngine.h"
 #include "settings/SettingsWriter.h"
 #include "sim/Binding.h"
 
@@ -101,6 +103,35 @@ TEST(HidRequestBounds, ItemWriteCarriesAsManyWordsAsItsCountByteCanSay) {
         }
         EXPECT_EQ(expected, unit.LastRequest());
     }
+}
+
+// A persistent-store value as long as the write buffer goes to the device
+// whole; a longer one is refused and nothing is written, whatever lies
+// behind it in the caller's memory.
+TEST(PsKeyBounds, AValueLongerThanTheWriteBufferIsRefused) {
+    sim::Simulator machine(1000);
+    sim::ScopedBinding binding(machine);
+    machine.Add(sim::DfuHeadset(L"headset", 0x6120, 0x6120, 0x2B));
+    DFUTransportUSB::init();
+    CStringListX names;
+    ASSERT_EQ(1, DFURequestsUSB::EnumerateDevices(names));
+    DFUTransportCOM transport;
+    ASSERT_TRUE(DFURequestsUSB::ConnectDevice(names.GetHead(), transport));
+    const std::vector<BYTE> value = Pattern(4 * kPsWriteBufferSize);
+    for (int length : {kPsWriteBufferSize, kPsWriteBufferSize + 1, 4 * kPsWriteBufferSize}) {
+        SCOPED_TRACE(length);
+        machine.ClearLog();
+        const bool fits = length <= kPsWriteBufferSize;
+        EXPECT_EQ(fits ? TRUE : FALSE, WritePsKey(transport, 0x0300, value.data(), length));
+        const auto writes = machine.PsWrites(L"headset");
+        if (fits) {
+            ASSERT_EQ(1u, writes.size());
+            EXPECT_EQ(std::vector<BYTE>(value.begin(), value.begin() + length), writes.front().second);
+        } else {
+            EXPECT_TRUE(writes.empty());
+        }
+    }
+    DFUTransportUSB::deinit();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Prints how long the program takes from its process start to page 1's guide
 // text, beside the same measure for the least dialog program built with the
 // same toolchain (the reference, measured in the same run), and their ratio.
-// Both run under the Wine this benchmark runs under, from its own folder.
+// Both run under the Wine this benchmark runs under: the reference from this
+// benchmark's folder, the program from its own build folder beside it.
 #include <windows.h>
 #include <algorithm>
 #include <cstdio>
@@ -95,7 +96,7 @@ int main() {
     Median(L"MinimalDialog.exe", &missed);  // a first start warms Wine's own libraries for both
     missed = 0;
     const double reference = Median(L"MinimalDialog.exe", &missed);
-    const double program = Median(L"OxuBluetoothDeviceManager.exe", &missed);
+    const double program = Median(L"..\\bin\\OxuBluetoothDeviceManager.exe", &missed);
     if (reference <= 0 || program <= 0) {
         printf("Start-up: page 1 never appeared (program %.0f ms, minimal dialog %.0f ms)\n", program, reference);
         return 1;
