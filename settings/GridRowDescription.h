@@ -131,7 +131,7 @@ struct RowDescription {
     // Where a click on the row that controls this one greys it otherwise
     // than the builder does: the greying that click gives.
     GreyRule clickGrey = nullptr;
-    bool greysOthersOnClick = false;                     // a click here hands the rows with a clickGrey to it
+    bool greysOthersOnClick = false;                     // after a click here every clickGrey stands until the next build
 
     ItemList ItemsFor(const GridContext& context) const { return pickItems ? pickItems(context) : items; }
     HelpTopic HelpFor(const GridContext& context) const { return pickHelp ? pickHelp(context) : help; }
