@@ -92,6 +92,21 @@ bool IsPlainInstallerName(const CString& name) {
     return true;
 }
 
+namespace {
+
+// The trust library is loaded when an installer is checked: loading it with
+// the program would lengthen every start for a check seldom made.
+LONG VerifyTrust(GUID* action, WINTRUST_DATA* trust) {
+    using VerifyCall = LONG(WINAPI*)(HWND, GUID*, LPVOID);
+    static const HMODULE library = ::LoadLibraryW(L"wintrust.dll");
+    const auto verify = library ? reinterpret_cast<VerifyCall>(
+                                      reinterpret_cast<void*>(::GetProcAddress(library, "WinVerifyTrust")))
+                                : nullptr;
+    return verify ? verify(static_cast<HWND>(INVALID_HANDLE_VALUE), action, trust) : TRUST_E_PROVIDER_UNKNOWN;
+}
+
+}  // namespace
+
 BOOL IsInstallerTrusted(const CString& path) {
     WINTRUST_FILE_INFO file{};
     file.cbStruct = sizeof(file);
@@ -104,9 +119,9 @@ BOOL IsInstallerTrusted(const CString& path) {
     trust.pFile = &file;
     trust.dwStateAction = WTD_STATEACTION_VERIFY;
     GUID action = WINTRUST_ACTION_GENERIC_VERIFY_V2;
-    const LONG result = ::WinVerifyTrust(static_cast<HWND>(INVALID_HANDLE_VALUE), &action, &trust);
+    const LONG result = VerifyTrust(&action, &trust);
     trust.dwStateAction = WTD_STATEACTION_CLOSE;
-    ::WinVerifyTrust(static_cast<HWND>(INVALID_HANDLE_VALUE), &action, &trust);
+    VerifyTrust(&action, &trust);
     return result == ERROR_SUCCESS;
 }
 

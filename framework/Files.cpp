@@ -280,12 +280,26 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const wchar_t* defaultExtension,
     }
 }
 
+namespace {
+
+using FileDialogCall = BOOL(WINAPI*)(OPENFILENAMEW*);
+
+// The common dialog library is loaded when a file dialog first opens: loading
+// it with the program would lengthen every start for a dialog seldom used.
+FileDialogCall CommonDialogCall(const char* name) {
+    static const HMODULE library = ::LoadLibraryW(L"comdlg32.dll");
+    if (!library) return nullptr;
+    return reinterpret_cast<FileDialogCall>(reinterpret_cast<void*>(::GetProcAddress(library, name)));
+}
+
+}  // namespace
+
 INT_PTR CFileDialog::DoModal() {
     // Without a parent the dialog is owned by the window the user works in, so
     // that window stays disabled while the dialog is open.
     m_ofn.hwndOwner = m_pParentWnd ? AfxGetSafeHwnd(m_pParentWnd) : GetActiveWindow();
-    const BOOL chosen = m_bOpenFileDialog ? GetOpenFileNameW(&m_ofn) : GetSaveFileNameW(&m_ofn);
-    return chosen ? IDOK : IDCANCEL;
+    const FileDialogCall show = CommonDialogCall(m_bOpenFileDialog ? "GetOpenFileNameW" : "GetSaveFileNameW");
+    return show && show(&m_ofn) ? IDOK : IDCANCEL;
 }
 
 CString CFileDialog::GetPathName() const { return m_ofn.lpstrFile; }

@@ -1,7 +1,9 @@
 #include "framework/Window.h"
 #include "framework/Exceptions.h"
 #include "framework/StandIns.h"
+#include <cwchar>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 #include <exception>
 
@@ -317,7 +319,17 @@ LRESULT CWnd::Default() {
     return DefWindowProc(current->message, current->wParam, current->lParam);
 }
 
-void CWnd::SetWindowText(const wchar_t* text) { ::SetWindowTextW(m_hWnd, text ? text : L""); }
+// An equal text is not set again: setting it redraws the window for nothing.
+void CWnd::SetWindowText(const wchar_t* text) {
+    if (!text) text = L"";
+    const int length = ::GetWindowTextLengthW(m_hWnd);
+    if (length == static_cast<int>(wcslen(text))) {
+        std::wstring shown(static_cast<size_t>(length) + 1, L'\0');
+        ::GetWindowTextW(m_hWnd, shown.data(), length + 1);
+        if (wcscmp(shown.c_str(), text) == 0) return;
+    }
+    ::SetWindowTextW(m_hWnd, text);
+}
 
 void CWnd::GetWindowText(CString& text) const { text = GetWindowText(); }
 

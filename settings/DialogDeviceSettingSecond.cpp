@@ -96,7 +96,8 @@ BOOL CDialogDeviceSettingSecond::OnInitDialog() {
                                    &m_staticNote,    &m_staticRds, &m_radioRdsEnable, &m_radioRdsDisable};
         for (int i = 0; i < kFmPresetCount; ++i)
             bold.insert(bold.end(), {&m_checkPreset[i], &m_editFrequency[i], &m_editBuddy[i], &m_staticUnit[i]});
-        for (CWnd* control : bold) control->SetFont(&m_fontBold, TRUE);
+        // The page is hidden while it is created: nothing to redraw yet.
+        for (CWnd* control : bold) control->SetFont(&m_fontBold, FALSE);
     }
     m_btnRdsHelp.LoadBitmaps(IDB_HELP_QUESTION, IDB_HELP_QUESTION, IDB_HELP_QUESTION, IDB_HELP_QUESTION);
     m_btnRdsHelp.SizeToContent();

@@ -90,9 +90,11 @@ void CDialogDeviceSetting::CreateLabelFonts() {
             for (int id : *list)
                 if (!IsListed(id, HelpButtonIds()) && id != IDC_DS_TIMEOUT_SPIN) ids.push_back(id);
     }
+    // No redraw per control: the page is hidden when created, and redrawn
+    // whole after the texts otherwise.
     for (int id : ids) {
         const HFONT font = static_cast<HFONT>(japanese && id == IDC_DS_EDR_NOTE ? boldNote.GetSafeHandle() : bold.GetSafeHandle());
-        ::SendDlgItemMessageW(m_hWnd, id, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        ::SendDlgItemMessageW(m_hWnd, id, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
     // The controls now use the new fonts: the old ones can go.
     m_fontBold.DeleteObject();
