@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test executable under Wine, two at a time
-# (DEVMGR_TEST_JOBS), each apart from the others (tools/test-apart.sh) with a
+# Builds everything and runs every test executable under Wine, as many at a
+# time as the machine has cores (DEVMGR_TEST_JOBS), each apart from the others (tools/test-apart.sh) with a
 # copy of the prefix made here.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,7 +27,12 @@ run_tests() {
   bash "$root/tools/sign-test-installer.sh" "$build"
   # The copies are taken from the registry on disk: let the server write it and end.
   WINEPREFIX=$DEVMGR_WINEPREFIX wineserver -w
-  ctest --test-dir "$build" --output-on-failure -j"${DEVMGR_TEST_JOBS:-2}" "$@"
+  # Each executable mostly waits on its own Wine server and display, so one a
+  # core keeps a small machine busy without starving the windows; never fewer
+  # than two, so the longest runs beside the rest.
+  local cores
+  cores=$(nproc)
+  ctest --test-dir "$build" --output-on-failure -j"${DEVMGR_TEST_JOBS:-$((cores > 2 ? cores : 2))}" "$@"
 }
 export -f run_tests
 export root build

@@ -10,7 +10,7 @@
 #include "grid/CellCheckBox.h"
 #include "grid/CellComboBox.h"
 #include "grid/ListCtrlCellWnd.h"
-#include "tests/settings/GridListChoiceFixture.h"
+#include "tests/settingslists/GridListChoiceFixture.h"
 
 namespace {
 

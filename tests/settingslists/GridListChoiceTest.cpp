@@ -3,7 +3,7 @@
 // nothing.
 #include <functional>
 #include "text/CommonTexts.h"
-#include "tests/settings/GridListChoiceFixture.h"
+#include "tests/settingslists/GridListChoiceFixture.h"
 
 namespace {
 

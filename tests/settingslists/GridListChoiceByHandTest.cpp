@@ -9,7 +9,7 @@
 #include "grid/PopUpScrollList.h"
 #include "sim/ModelUnits.h"
 #include "text/GlobalTextTables.h"
-#include "tests/settings/GridListChoiceFixture.h"
+#include "tests/settingslists/GridListChoiceFixture.h"
 
 namespace {
 
