@@ -80,7 +80,7 @@ private:
             m_installed = false;
             m_reclaimDue = m_machine.Now() + m_setup.reclaimMs;
         }
-        if (!m_setup.showsCard) return;
+        if (!m_setup.showsCard || (m_installedOnce && !m_setup.showsCardAfterInstall)) return;
         if (!m_letter) m_letter = FreeDriveLetter();
         m_machine.ShowDrive(m_letter, m_setup.folder);
     }
@@ -98,6 +98,7 @@ private:
         WriteVersion(m_setup.newVersion);
         ::DeleteFileW(finalPath.c_str());
         m_installed = true;
+        m_installedOnce = true;
     }
 
     Simulator& m_machine;
@@ -106,6 +107,7 @@ private:
     wchar_t m_letter = 0;
     bool m_presented = false;
     bool m_installed = false;
+    bool m_installedOnce = false;
     std::optional<DWORD> m_reclaimDue;
 };
 
