@@ -249,6 +249,45 @@ TEST_F(CameraCardStage, ACardThatFailsTheCopyEndsWithItsTagAndHandsTheCardBack) 
     }
 }
 
+// Each poll of the card state that ends the stage, with its tag: the camera
+// stops answering its state or refuses the card command that follows, or
+// its card stays hidden once it installed the file.
+TEST_F(CameraCardStage, EachPollingStepThatFailsEndsWithItsTag) {
+    const auto refused = [](uint8_t command, unsigned occurrence, unsigned count = 1) {
+        return sim::Fault{L"", sim::Channel::HidCommand, command, FaultKind::Failure, occurrence, count};
+    };
+    constexpr unsigned kSixQueries = 6;  // attempt indexes 0 to 5
+    struct Case {
+        const char* name;
+        uint16_t model;
+        std::vector<sim::Fault> faults;
+        bool hiddenAfterInstall;
+        const wchar_t* failure;
+    } cases[] = {
+        {"hand-back after six failed queries refused", 0x5570, {refused(0x22, 2, kSixQueries), refused(0x21, 1)},
+         false, L"Cannot get status [3][2]. Try again."},
+        {"showing again after six failed queries refused", 0x5570, {refused(0x22, 3, kSixQueries), refused(0x20, 2)},
+         false, L"Cannot get status [1][1]. Try again."},
+        {"showing again refused", 0x5570, {refused(0x20, 2)}, false, L"Cannot get status [3][3]. Try again."},
+        {"hand-back after the check refused", 0x5570, {refused(0x21, 2)}, false,
+         L"Cannot get status [3][4]. Try again."},
+        {"card hidden after the install: no verdict", 0x5570, {}, true,
+         L"Camera firmware update failed [2][3]. Try again."},
+        {"extra cycle's hand-back refused", 0x5580, {refused(0x21, 2)}, false, L"Cannot get status [5][0]. Try again."},
+        {"extra cycle's showing refused", 0x5580, {refused(0x20, 3)}, false, L"Cannot get status [5][2]. Try again."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        machine.ClearFaults();
+        AddCamera(c.model, [&](sim::CardCameraSetup& s) { s.showsCardAfterInstall = !c.hiddenAfterInstall; });
+        for (const sim::Fault& fault : c.faults) machine.Inject(fault);
+        FaultyCard files(CardFault::None);
+        EXPECT_EQ(CString(kFailed) + c.failure,
+                  RunStage(c.model, CameraImage(c.model, part0, part1, cameraPart), files));
+        EXPECT_EQ(FW_WARNING_FAILED, main.m_pageFirmwareUpdate.m_job.m_nWarning);
+    }
+}
+
 // A camera image must carry the camera part: one without is refused before
 // the camera is asked for anything.
 TEST_F(CameraCardStage, CameraImageWithoutItsCameraPartIsCorrupted) {
