@@ -53,7 +53,10 @@ public:
 
     HidReply Answer(const HidRequest& request) {
         std::lock_guard<std::recursive_mutex> lock(m_lock);
-        switch (request.Command()) {
+        const uint8_t command = request.Command();
+        if ((command == kCardOn || command == kCardOff) && ++m_cardCommands == m_setup.ignoredCardCommand)
+            return HidReply{};
+        switch (command) {
         case kCardOn: Show(); return HidReply{};
         case kCardOff: TakeBack(); return HidReply{};
         case kCardState:
@@ -108,6 +111,7 @@ private:
     bool m_presented = false;
     bool m_installed = false;
     bool m_installedOnce = false;
+    unsigned m_cardCommands = 0;
     std::optional<DWORD> m_reclaimDue;
 };
 

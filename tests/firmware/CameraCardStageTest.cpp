@@ -250,8 +250,9 @@ TEST_F(CameraCardStage, ACardThatFailsTheCopyEndsWithItsTagAndHandsTheCardBack) 
 }
 
 // Each poll of the card state that ends the stage, with its tag: the camera
-// stops answering its state or refuses the card command that follows, or
-// its card stays hidden once it installed the file.
+// stops answering its state, refuses the card command that follows, answers
+// a card command without carrying it out, or keeps its card hidden once it
+// installed the file.
 TEST_F(CameraCardStage, EachPollingStepThatFailsEndsWithItsTag) {
     const auto refused = [](uint8_t command, unsigned occurrence, unsigned count = 1) {
         return sim::Fault{L"", sim::Channel::HidCommand, command, FaultKind::Failure, occurrence, count};
@@ -263,7 +264,12 @@ TEST_F(CameraCardStage, EachPollingStepThatFailsEndsWithItsTag) {
         std::vector<sim::Fault> faults;
         bool hiddenAfterInstall;
         const wchar_t* failure;
+        unsigned ignoredCardCommand = 0;
     } cases[] = {
+        {"card mode answered but the card never shown", 0x5570, {}, false, L"Cannot get status [4][1]. Try again.", 1},
+        {"hand-back answered but the card kept shown", 0x5570, {}, false, L"Cannot get status [4][3]. Try again.", 2},
+        {"last hand-back answered but the card kept shown", 0x5570, {}, false,
+         L"Cannot get status [4][5]. Try again.", 4},
         {"hand-back after six failed queries refused", 0x5570, {refused(0x22, 2, kSixQueries), refused(0x21, 1)},
          false, L"Cannot get status [3][2]. Try again."},
         {"showing again after six failed queries refused", 0x5570, {refused(0x22, 3, kSixQueries), refused(0x20, 2)},
@@ -279,7 +285,10 @@ TEST_F(CameraCardStage, EachPollingStepThatFailsEndsWithItsTag) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         machine.ClearFaults();
-        AddCamera(c.model, [&](sim::CardCameraSetup& s) { s.showsCardAfterInstall = !c.hiddenAfterInstall; });
+        AddCamera(c.model, [&](sim::CardCameraSetup& s) {
+            s.showsCardAfterInstall = !c.hiddenAfterInstall;
+            s.ignoredCardCommand = c.ignoredCardCommand;
+        });
         for (const sim::Fault& fault : c.faults) machine.Inject(fault);
         FaultyCard files(CardFault::None);
         EXPECT_EQ(CString(kFailed) + c.failure,
