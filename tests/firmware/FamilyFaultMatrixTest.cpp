@@ -11,6 +11,7 @@
 #include <vector>
 #include "ImageFixtures.h"
 #include "firmware/FirmwareRoutes.h"
+#include "firmware/ProcessRunner.h"
 #include "link/HidDiscovery.h"
 #include "link/HidExchange.h"
 #include "link/ModelFamilies.h"
@@ -66,7 +67,8 @@ protected:
         options.model = model;
         sim::AddModelUnit(machine, unit, options, L"");
         sim::InstallUpdateLoader(machine.Get(unit), model, kNewVersion);
-        if (twoDevices) sim::InstallSecondDeviceLoader(machine.Get(unit + L"-2"));
+        // The 0x5345's second device got its loader with the first.
+        if (IsTwoChannelModel(model)) sim::InstallSecondDeviceLoader(machine.Get(unit + L"-2"));
         return machine.Get(unit);
     }
 
@@ -179,6 +181,7 @@ struct Family {
     const char* worker;
     int model;
     std::vector<Phase> phases;
+    DWORD stageBeforeMs = 0;  // the bound of a stage the phases follow
 };
 
 // The status text of a failure, its tag and warning mark as the table writes them.
@@ -202,7 +205,8 @@ const Family kFamilies[] = {
      {{"first write", 0x05, 1, L"![29]"},
       {"mid-transfer", 0x06, 3, L"[31]", L"[30]"},
       {"end", 0x07, 1, L"[32]"},
-      {"restart", 0x08, 1, L"[33]"}}},
+      {"restart", 0x08, 1, L"[33]"}},
+     kProcessTimeoutMs},
     {"HidLoaderUpdateWorker", 0x3110,
      {{"first write", 0x50, 1, L"![6]"},
       {"mid-transfer", 0x06, 9, L"[10][2]", L"[9][2]"},
@@ -292,8 +296,8 @@ sim::Fault FaultAt(MatrixFault fault, const Phase& phase) {
 
 // The bound of a failed job: the longest wait of any worker step, and the
 // busy bound again for each time the command is sent once more.
-DWORD BoundOf(const Phase& phase) {
-    return kJobBoundMs + static_cast<DWORD>(phase.resends) * kHidBusyTimeoutMs + kClockSlackMs;
+DWORD BoundOf(const Family& family, const Phase& phase) {
+    return family.stageBeforeMs + kJobBoundMs + static_cast<DWORD>(phase.resends) * kHidBusyTimeoutMs + kClockSlackMs;
 }
 
 TEST_F(FamilyFaults, EveryFamilyEndsEachFaultAsAFailureAndTakesTheUpdateAfterwards) {
@@ -314,7 +318,7 @@ TEST_F(FamilyFaults, EveryFamilyEndsEachFaultAsAFailureAndTakesTheUpdateAfterwar
                 const Expected expected =
                     Expect(fault == kDisconnect && phase.afterDisconnect ? phase.afterDisconnect : phase.failure);
                 EXPECT_FALSE(end.finished);
-                EXPECT_LE(end.simulatedMs, BoundOf(phase));
+                EXPECT_LE(end.simulatedMs, BoundOf(family, phase));
                 EXPECT_EQ(expected.text, end.english);
                 EXPECT_EQ(expected.warning, end.warning);
                 EXPECT_EQ(GetFailedText(3, family.model, UI_LANG_GERMAN) + L". ", end.guide.Left(end.guide.Find(L". ") + 2))
