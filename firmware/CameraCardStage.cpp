@@ -61,8 +61,8 @@ struct PollStep {
 
 class CCameraCardStage {
 public:
-    CCameraCardStage(CFirmwareWorkerFrame& frame, const CameraCardNames& names)
-        : m_frame(frame), m_run(frame, names, kCameraPartIndex), m_handle(m_run.Handle()) {}
+    CCameraCardStage(CFirmwareWorkerFrame& frame, const CameraCardNames& names, CCardFiles& files)
+        : m_frame(frame), m_run(frame, names, kCameraPartIndex, files), m_handle(m_run.Handle()) {}
 
     bool Run() {
         if (!m_run.ShowCard()) return m_run.Fail(L" [1][0]", GetCannotGetStatusText);
@@ -130,6 +130,6 @@ private:
 
 bool IsCardCameraModel(int model) { return FindCameraCardNames(kCameraNames, model) != nullptr; }
 
-bool RunCameraCardStage(CFirmwareWorkerFrame& frame) {
-    return CCameraCardStage(frame, *FindCameraCardNames(kCameraNames, frame.Main().m_nTargetModel)).Run();
+bool RunCameraCardStage(CFirmwareWorkerFrame& frame, CCardFiles& files) {
+    return CCameraCardStage(frame, *FindCameraCardNames(kCameraNames, frame.Main().m_nTargetModel), files).Run();
 }

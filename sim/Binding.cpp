@@ -258,6 +258,7 @@ BOOLEAN WINAPI GetInputReport(HANDLE handle, PVOID report, ULONG length) {
         return FALSE;
     }
     memset(bytes + 1, 0, length - 1);
+    if (open->pending.empty()) open->pending = open->busyForGood;
     if (!open->pending.empty()) {
         const std::vector<uint8_t>& chunk = open->pending.front();
         bytes[1] = static_cast<uint8_t>(chunk.size());
@@ -309,6 +310,7 @@ BOOL WINAPI ReadFile_(HANDLE handle, LPVOID buffer, DWORD size, LPDWORD read, LP
             ::SetLastError(ERROR_INVALID_FUNCTION);
             return FALSE;
         }
+        if (open->pending.empty()) open->pending = open->busyForGood;
         if (!open->pending.empty()) {
             const std::vector<uint8_t>& reply = open->pending.front();
             if (size < reply.size()) {

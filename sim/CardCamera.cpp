@@ -53,7 +53,10 @@ public:
 
     HidReply Answer(const HidRequest& request) {
         std::lock_guard<std::recursive_mutex> lock(m_lock);
-        switch (request.Command()) {
+        const uint8_t command = request.Command();
+        if ((command == kCardOn || command == kCardOff) && ++m_cardCommands == m_setup.ignoredCardCommand)
+            return HidReply{};
+        switch (command) {
         case kCardOn: Show(); return HidReply{};
         case kCardOff: TakeBack(); return HidReply{};
         case kCardState:
@@ -80,7 +83,7 @@ private:
             m_installed = false;
             m_reclaimDue = m_machine.Now() + m_setup.reclaimMs;
         }
-        if (!m_setup.showsCard) return;
+        if (!m_setup.showsCard || (m_installedOnce && !m_setup.showsCardAfterInstall)) return;
         if (!m_letter) m_letter = FreeDriveLetter();
         m_machine.ShowDrive(m_letter, m_setup.folder);
     }
@@ -98,6 +101,7 @@ private:
         WriteVersion(m_setup.newVersion);
         ::DeleteFileW(finalPath.c_str());
         m_installed = true;
+        m_installedOnce = true;
     }
 
     Simulator& m_machine;
@@ -106,6 +110,8 @@ private:
     wchar_t m_letter = 0;
     bool m_presented = false;
     bool m_installed = false;
+    bool m_installedOnce = false;
+    unsigned m_cardCommands = 0;
     std::optional<DWORD> m_reclaimDue;
 };
 

@@ -22,6 +22,10 @@ struct CardCameraSetup {
     std::vector<uint8_t> firmware;  // what the camera installs
     std::string newVersion = "1.1";
     bool showsCard = true;  // false: 0x20 is answered, but no drive ever appears
+    bool showsCardAfterInstall = true;  // false: as showsCard, from the install on
+    // From 1: that card command (0x20 and 0x21 counted together) is answered
+    // but not carried out; 0: none.
+    unsigned ignoredCardCommand = 0;
     bool applies = true;    // false: the camera keeps its old version and the file
     // After showing its card again following an install, the camera takes it
     // back by itself after this long (the 0x5580 restarts); 0: never.

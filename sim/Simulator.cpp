@@ -439,6 +439,7 @@ bool SimulatorAccess::Exchange(OpenHid& open, const uint8_t* bytes, size_t lengt
     unsigned count = 0;
     std::optional<FaultKind> fault = TakeFault(device, Channel::HidCommand, command, &count);
     open.pending.clear();
+    open.busyForGood.clear();
     if (fault == FaultKind::Disconnect) {
         device.Disconnect();
         entry.ok = false;
@@ -457,6 +458,9 @@ bool SimulatorAccess::Exchange(OpenHid& open, const uint8_t* bytes, size_t lengt
     if (fault == FaultKind::WrongData && open.setup.form != ReportForm::Short)
         for (uint8_t& b : reply.data) b ^= 0xFF;
     std::vector<std::vector<uint8_t>> frames;
+    // A refused request, or one whose answer never comes, announces no restart.
+    if (fault == FaultKind::Failure || fault == FaultKind::BusyOn) device.m_restartAfterReply.reset();
+    if (fault == FaultKind::BusyOn) reply = HidReply{1, std::vector<uint8_t>(reply.data.size(), 0)};
     if (fault == FaultKind::Busy)
         for (unsigned i = 0; i < count; ++i)
             frames.push_back(Frame(open.setup.form, command, HidReply{1, std::vector<uint8_t>(reply.data.size(), 0)},
@@ -477,6 +481,7 @@ bool SimulatorAccess::Exchange(OpenHid& open, const uint8_t* bytes, size_t lengt
     }
     // A chunk longer than a report can carry: its length byte claims it all.
     if (fault == FaultKind::Overlong && open.setup.form == ReportForm::Short) open.pending.front().resize(0xFF);
+    if (fault == FaultKind::BusyOn) open.busyForGood = open.pending;
     return true;
 }
 

@@ -93,6 +93,8 @@ enum class Channel {
 
 enum class FaultKind {
     Busy,        // HID: `count` busy replies, then the answer
+    BusyOn,      // HID: busy to every read however long the host waits, the
+                 // request never carried out (`count` exchanges affected)
     Failure,     // HID: status 2; persistent store and DFU: the call fails
     Silence,     // no answer: reads time out, polls stay empty
     Disconnect,  // the device leaves the bus in the middle of the exchange

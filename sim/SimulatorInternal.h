@@ -25,6 +25,9 @@ struct OpenHid {
     // Long and medium forms: whole replies; short form: input-report chunks.
     std::deque<std::vector<uint8_t>> pending;
     size_t interfaceIndex = 0;
+    // A device busy on its request for good: what each read finds again once
+    // `pending` is spent.
+    std::deque<std::vector<uint8_t>> busyForGood;
 };
 
 struct DevInfoSet {

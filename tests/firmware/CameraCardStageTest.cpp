@@ -8,8 +8,13 @@
 #include <functional>
 #include <iterator>
 #include <optional>
-#include "FirmwarePageRoad.h"
 #include "CameraUnits.h"
+#include "CardFileFaults.h"
+#include "FirmwarePageRoad.h"
+#include "firmware/CameraCardStage.h"
+#include "firmware/FirmwareRoutes.h"
+#include "firmware/FirmwareWorkerFrame.h"
+#include "platform/Win32.h"
 #include "sim/CardCamera.h"
 #include "sim/FileBytes.h"
 #include "sim/FirmwareImageFile.h"
@@ -73,6 +78,33 @@ public:  // the cases reach the machine and the card folders
             commands += hex;
         }
         return commands;
+    }
+
+    // The stage alone, inside a worker frame that read `image` and prepared
+    // the job on page 3, the card's files through `files`; the English text
+    // it left (empty when it went through).
+    CString RunStage(int model, const std::vector<uint8_t>& image, CCardFiles& files) {
+        Recognise(model, 1, 0);
+        main.m_nPage = 3;
+        CFirmwareJob& job = main.m_pageFirmwareUpdate.m_job;
+        sim::WriteFileBytes(imagePath, image);
+        job.m_strImagePath = imagePath.c_str();
+        job.m_bDone = FALSE;
+        g_pFirmwareMainDlg = &main;
+        g_pFirmwareJob = &job;
+        main.m_hHidDevice = OpenHidDevice(static_cast<WORD>(model));
+        CFirmwareWorkerFrame frame(&main.m_pageFirmwareUpdate);
+        EXPECT_TRUE(frame.LoadFirmwareImage(FirmwareImageLayout::Long, 3));
+        frame.PrepareDeviceUpdate();
+        job.ClearTexts();
+        machine.ClearLog();
+        const bool done = RunCameraCardStage(frame, files);
+        platform::Win32().CloseHandle(main.m_hHidDevice);
+        main.m_hHidDevice = nullptr;
+        CString texts[UI_LANG_COUNT];
+        job.TakeTexts(texts);
+        EXPECT_EQ(done, texts[UI_LANG_ENGLISH].IsEmpty());
+        return texts[UI_LANG_ENGLISH];
     }
 
     bool OnCard(const wchar_t* name) const {
@@ -188,6 +220,80 @@ TEST_F(CameraCardStage, CardStageScenarios) {
         if (std::string(c.name).find("reader") != std::string::npos) {
             EXPECT_EQ("1.0", ReadText(reader + L"\\MISC\\version.conf")) << "the reader's card is left alone";
         }
+    }
+}
+
+// A card that fails the copy: the stage's tag, the card handed back to the
+// camera, and no camera file left on it that was not checked (an unread copy
+// goes too, so the camera cannot install it).
+TEST_F(CameraCardStage, ACardThatFailsTheCopyEndsWithItsTagAndHandsTheCardBack) {
+    struct Case {
+        CardFault fault;
+        const wchar_t* failure;
+    } cases[] = {
+        {CardFault::ShortWrite, L"Cannot get status [2][0]. Try again."},
+        {CardFault::NotReadBack, L"Cannot get status [2][9]. Try again."},
+        {CardFault::ChangedReadBack, L"Cannot get status [2][10]. Try again."},
+        {CardFault::OtherSize, L"Cannot get status [2][4]. Try again."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failure);
+        machine.ClearFaults();
+        AddCamera(0x5570, [](sim::CardCameraSetup&) {});
+        FaultyCard files(c.fault);
+        EXPECT_EQ(CString(kFailed) + c.failure, RunStage(0x5570, CameraImage(0x5570, part0, part1, cameraPart), files));
+        EXPECT_EQ(FW_WARNING_FAILED, main.m_pageFirmwareUpdate.m_job.m_nWarning);
+        EXPECT_FALSE(OnCard(setup.finalFile.c_str()) || OnCard(L"__v7t_evo_firmware__.bin"));
+        EXPECT_EQ("1.0", ReadText(card + L"\\" + setup.versionFile));
+        EXPECT_EQ("20 22 21 ", Commands(0x5570)) << "the card goes back to the camera";
+    }
+}
+
+// Each poll of the card state that ends the stage, with its tag: the camera
+// stops answering its state, refuses the card command that follows, answers
+// a card command without carrying it out, or keeps its card hidden once it
+// installed the file.
+TEST_F(CameraCardStage, EachPollingStepThatFailsEndsWithItsTag) {
+    const auto refused = [](uint8_t command, unsigned occurrence, unsigned count = 1) {
+        return sim::Fault{L"", sim::Channel::HidCommand, command, FaultKind::Failure, occurrence, count};
+    };
+    constexpr unsigned kSixQueries = 6;  // attempt indexes 0 to 5
+    struct Case {
+        const char* name;
+        uint16_t model;
+        std::vector<sim::Fault> faults;
+        bool hiddenAfterInstall;
+        const wchar_t* failure;
+        unsigned ignoredCardCommand = 0;
+    } cases[] = {
+        {"card mode answered but the card never shown", 0x5570, {}, false, L"Cannot get status [4][1]. Try again.", 1},
+        {"hand-back answered but the card kept shown", 0x5570, {}, false, L"Cannot get status [4][3]. Try again.", 2},
+        {"last hand-back answered but the card kept shown", 0x5570, {}, false,
+         L"Cannot get status [4][5]. Try again.", 4},
+        {"hand-back after six failed queries refused", 0x5570, {refused(0x22, 2, kSixQueries), refused(0x21, 1)},
+         false, L"Cannot get status [3][2]. Try again."},
+        {"showing again after six failed queries refused", 0x5570, {refused(0x22, 3, kSixQueries), refused(0x20, 2)},
+         false, L"Cannot get status [1][1]. Try again."},
+        {"showing again refused", 0x5570, {refused(0x20, 2)}, false, L"Cannot get status [3][3]. Try again."},
+        {"hand-back after the check refused", 0x5570, {refused(0x21, 2)}, false,
+         L"Cannot get status [3][4]. Try again."},
+        {"card hidden after the install: no verdict", 0x5570, {}, true,
+         L"Camera firmware update failed [2][3]. Try again."},
+        {"extra cycle's hand-back refused", 0x5580, {refused(0x21, 2)}, false, L"Cannot get status [5][0]. Try again."},
+        {"extra cycle's showing refused", 0x5580, {refused(0x20, 3)}, false, L"Cannot get status [5][2]. Try again."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        machine.ClearFaults();
+        AddCamera(c.model, [&](sim::CardCameraSetup& s) {
+            s.showsCardAfterInstall = !c.hiddenAfterInstall;
+            s.ignoredCardCommand = c.ignoredCardCommand;
+        });
+        for (const sim::Fault& fault : c.faults) machine.Inject(fault);
+        FaultyCard files(CardFault::None);
+        EXPECT_EQ(CString(kFailed) + c.failure,
+                  RunStage(c.model, CameraImage(c.model, part0, part1, cameraPart), files));
+        EXPECT_EQ(FW_WARNING_FAILED, main.m_pageFirmwareUpdate.m_job.m_nWarning);
     }
 }
 

@@ -192,6 +192,9 @@ TEST_F(CameraPhase, CardScenarios) {
          CardFault::None, L"Camera firmware update failed [Jq][c][10]. Try again.", "1.0", "20 22 21 20 21 ", true},
         {"card never shown", 0x3240, [](sim::CardCameraSetup& s) { s.showsCard = false; }, nothing, 1, 1,
          CardFault::None, L"Check your SD Card.", "1.0", "20 22 21 "},
+        {"card hidden after the install: no verdict", 0x3240,
+         [](sim::CardCameraSetup& s) { s.showsCardAfterInstall = false; }, nothing, 1, 1, CardFault::None,
+         L"Camera firmware update failed [Jq][c][12]. Try again.", "1.1", "20 22 21 20 21 "},
         {"card mode refused", 0x3240, none, refused(0x20, 1), 1, 1, CardFault::None,
          L"Cannot get status [Jq][C][0]. Try again.", "1.0", "20 "},
         {"state query refused", 0x3240, none, refused(0x22, 1), 1, 1, CardFault::None,
@@ -222,6 +225,9 @@ TEST_F(CameraPhase, CardScenarios) {
         if (std::string(c.name).find("reader") != std::string::npos) {
             EXPECT_EQ("1.0", ReadText(reader + L"\\MISC\\version.conf")) << "the reader's card is left alone";
             EXPECT_FALSE(std::filesystem::exists(reader + L"\\AmbaSysFW_NW38F.bin"));
+        }
+        if (std::string(c.name).find("no verdict") != std::string::npos) {
+            EXPECT_GE(took, 120000u) << "120 passes a second apart at the least";
         }
         if (std::string(c.name).find("old version") != std::string::npos) {
             EXPECT_LT(took, 200000u) << "the old version fails at the first look, not after 120 passes";

@@ -333,6 +333,57 @@ TEST_F(LoaderFamilyRoad, The3132GuardedTransferBoundsAndFailureTexts) {
     }
 }
 
+// The HID loader units (0x3110 and the others): each step that fails, with its
+// tag and whether it warns; the 0x35xx units send only record 0 to the
+// application side, their loader being record 1.
+TEST_F(LoaderFamilyRoad, TheHidLoaderWorkerTagsEachFailingStep) {
+    const std::vector<uint8_t> part0 = Data(2500, 1), part1 = Data(1500, 2), loaderPart = Data(600, 3);
+    constexpr std::array<uint8_t, 4> kPlainLoader = {1, 0, 2, 0};
+    constexpr unsigned kLoaderBlocks = 11;  // 600 bytes in blocks of 58
+    const auto lost = [](unsigned command, unsigned occurrence) {
+        return sim::Fault{L"", sim::Channel::HidCommand, command, FaultKind::Disconnect, occurrence};
+    };
+    struct Case {
+        const char* name;
+        int model;
+        std::optional<sim::Fault> fault;
+        std::wstring guide;
+        bool warning;
+        bool plainLoader = false;
+    } cases[] = {
+        {"loader part begin refused", 0x3110, Refuse(0x05), Tagged(L"[8]"), false},
+        {"plain transfer: block reply refused", 0x3110, Refuse(0x06), Tagged(L"[10][1]"), false, true},
+        {"plain transfer: block write fails", 0x3110, lost(0x06, 1), Tagged(L"[9][1]"), false, true},
+        {"loader part end refused", 0x3110, Refuse(0x07), Tagged(L"[11]"), false},
+        {"loader update end refused", 0x3110, Refuse(0x08), Tagged(L"[12]"), true},
+        {"second switch to the loader refused", 0x3110, Refuse(0x50, 2), Tagged(L"[13]"), true},
+        {"loader not found again", 0x3110,
+         sim::Fault{L"", sim::Channel::HidOpen, 0x3120, FaultKind::Failure, 3, 1000}, Tagged(L"[14]"), true},
+        {"application part begin refused", 0x3110, Refuse(0x05, 2), Tagged(L"[0]"), false},
+        {"application block write fails", 0x3110, lost(0x06, kLoaderBlocks + 1), Tagged(L"[1]"), false},
+        {"application block reply refused", 0x3110, Refuse(0x06, kLoaderBlocks + 1), Tagged(L"[2]"), false},
+        {"application part end refused", 0x3110, Refuse(0x07, 2), Tagged(L"[3]"), false},
+        {"application update end refused", 0x3110, Refuse(0x08, 2), Tagged(L"[4]"), true},
+        {"0x3500 through, loader record 1", 0x3500, std::nullopt, kUpdated, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::Device& unit = AddUnit(static_cast<uint16_t>(c.model));
+        sim::SideLoaderSetup setup;
+        if (c.plainLoader) setup.loaderVersion = kPlainLoader;
+        auto record = sim::InstallSideLoader(unit, setup);
+        if (c.fault) machine.Inject(*c.fault);
+        const bool loaderRecord1 = c.model == 0x3500;
+        std::vector<sim::ImageSection> sections = {{0, 0, part0}, {0, 1, part1}, {0, 0, loaderPart}};
+        if (loaderRecord1) sections.erase(sections.begin() + 1);
+        EXPECT_EQ(CString(c.guide.c_str()), Update(c.model, sections));
+        EXPECT_EQ(c.warning, !main.m_bGuideNormal);
+        if (c.guide != kUpdated) continue;
+        EXPECT_EQ(loaderPart, record->LoaderPart(0));
+        EXPECT_EQ(part0, record->ApplicationPart(0)) << "record 0 alone on the application side";
+    }
+}
+
 // Models 0x3148 and 0x3154 announce their first two targets, take every
 // section through the main interface too, and after a section of kind 1 say
 // whether they are ready for the next.
