@@ -312,7 +312,8 @@ void CDialogFirmwareUpdate::OnBnClickedDownload() {
 }
 
 // The image goes to a temporary file first, so a failed download keeps the
-// file the user chose as it was.
+// file the user chose as it was. An empty body is no image: it would only
+// fail the update as corrupted.
 void CDialogFirmwareUpdate::DownloadImage() {
     KillTimer(IDT_FW_DOWNLOAD);
     CUpdaterDlg* main = GetMainDlg();
@@ -320,11 +321,10 @@ void CDialogFirmwareUpdate::DownloadImage() {
     GetServerBaseUrl(url);
     const CString temporary = m_job.m_strImagePath + L".download";
     int received = HttpDownload(url + m_job.m_strServerFile, nullptr, temporary, nullptr);
-    if (received >= 0 && !::MoveFileExW(temporary, m_job.m_strImagePath, MOVEFILE_REPLACE_EXISTING)) {
-        ::DeleteFileW(temporary);
+    if (received > 0 && !::MoveFileExW(temporary, m_job.m_strImagePath, MOVEFILE_REPLACE_EXISTING))
         received = HTTP_DOWNLOAD_FILE_NOT_CREATED;
-    }
-    const BOOL failed = received < 0;
+    const BOOL failed = received <= 0;
+    if (failed) ::DeleteFileW(temporary);
     for (int language = 0; language < UI_LANG_COUNT; ++language) {
         CString text;
         if (failed)

@@ -97,6 +97,11 @@ private:
     CString IndexModelName();
     bool IsRecognisedChipDevice(CFirmwareJob& job);
     bool CheckImage(CFirmwareJob& job);
+    // The DFU road from its settings archive on: state 5, then the engine's start.
+    void StartDfuAfterArchive(CFirmwareJob& job);
+    // The DFU road held back by a failed settings archive goes on once the
+    // user has confirmed the notice.
+    void ContinueDfuAfterBackupAck(CFirmwareJob& job);
     // The two-interface family's loader, entered and checked before its worker starts.
     bool EnterTwoInterfaceLoader(CFirmwareJob& job);
     void NextDfuStep(const DFUEngine::Status& status);
@@ -110,6 +115,7 @@ private:
     // The text of the hold box the job asks for.
     CString HoldInstruction(const CFirmwareJob& job);
     void CloseJobBox(CFirmwareJob& job);
+    void CloseConfirmedNotice(CFirmwareJob& job);
     bool IsNoHoldModel() const;
     void FailJob(CFirmwareJob& job, int warning, const wchar_t* format, CString (*reason)(int uiLanguage));
     CString ProgramImgFolder() const;
@@ -124,6 +130,8 @@ private:
     int m_nFinishTicks = 0;
     // Progress ticks skipped before counting (two camera models).
     int m_nDfuSkipTicks = 0;
+    // The DFU road waits for the OK of the backup-failed notice.
+    BOOL m_bDfuWaitsForBackupAck = FALSE;
     // A 0x5060 identity key of the address lot was not written as asked.
     BOOL m_bLotIdentityFailed = FALSE;
 };

@@ -102,6 +102,7 @@ void CDialogFirmwareUpdate::StartFirmwareJob() {
     job.m_bHoldButton = FALSE;
     job.CloseMessageBox();
     job.m_nWarning = FW_WARNING_FAILED;
+    m_bDfuWaitsForBackupAck = FALSE;
 
     if (const FirmwareRoute* route = FindWorkerRoute(main->m_nTargetModel)) {
         if (route->worker == FirmwareWorker5410 && !EnterTwoInterfaceLoader(job)) return;
@@ -150,9 +151,22 @@ void CDialogFirmwareUpdate::StartFirmwareJob() {
             return GetInProgressText(page, main->m_nUsbProductId, language) + L" " +
                    (applicationMode ? GetAboutToMakeBackupText(language) : GetWithoutBackupFirmwareText(language));
         });
-        // A settings archive that cannot be written does not hold the update back.
-        if (applicationMode) WriteSettingsArchive(nullptr);
+        // A settings archive that cannot be written holds the update back until
+        // the user has read that the restore page will have nothing to offer;
+        // the progress timer shows the notice and starts the DFU on its OK.
+        if (applicationMode && !WriteSettingsArchive(nullptr)) {
+            job.m_nState = FW_STATE_BACKUP_FAILED;
+            main->m_bWaitBackupFailedAck = TRUE;
+            m_bDfuWaitsForBackupAck = TRUE;
+            return;
+        }
     }
+    StartDfuAfterArchive(job);
+}
+
+void CDialogFirmwareUpdate::StartDfuAfterArchive(CFirmwareJob& job) {
+    CUpdaterDlg* main = GetMainDlg();
+    const int page = main->m_nPage;
     job.m_nState = FW_STATE_IMAGE_ACCEPTED;
     job.SetTexts([&](int language) { return GetInProgressText(page, main->m_nUsbProductId, language); });
     job.m_nWarning = FW_WARNING_NONE;
@@ -162,6 +176,13 @@ void CDialogFirmwareUpdate::StartFirmwareJob() {
     job.m_nPhaseTicks = 0;
     StartDfuSequence();
     job.m_nState = FW_STATE_DFU_RECONFIGURE;
+}
+
+void CDialogFirmwareUpdate::ContinueDfuAfterBackupAck(CFirmwareJob& job) {
+    if (!m_bDfuWaitsForBackupAck || GetMainDlg()->m_bWaitBackupFailedAck) return;
+    m_bDfuWaitsForBackupAck = FALSE;
+    CloseJobBox(job);
+    StartDfuAfterArchive(job);
 }
 
 // Both devices of a pair carry the recognised product id.
@@ -292,9 +313,11 @@ BOOL CDialogFirmwareUpdate::WriteSettingsArchive(CUpdaterDlg* main) {
     const CString folder = GetProgramFolder();
     if (folder.IsEmpty()) return FALSE;
     ::CreateDirectoryW(folder + L"IMG", nullptr);
-    main->m_deviceRecord.m_timeArchived = CTime::GetCurrentTime();
-    return WriteAnsiTextFile(GetSettingsArchivePath(folder, main->m_nTargetModel),
-                             BuildSettingsArchiveText(main->m_deviceRecord));
+    // A worker thread writes the archive: the main window's record is only
+    // read, and the archive's date goes on a copy.
+    CDeviceRecord archived(main->m_deviceRecord);
+    archived.m_timeArchived = CTime::GetCurrentTime();
+    return WriteAnsiTextFile(GetSettingsArchivePath(folder, main->m_nTargetModel), BuildSettingsArchiveText(archived));
 }
 
 BOOL CDialogFirmwareUpdate::IsNewerFirmwareOnServer() {
@@ -550,4 +573,14 @@ void CDialogFirmwareUpdate::ShowHoldBox(CFirmwareJob& job, const CString& text) 
 void CDialogFirmwareUpdate::CloseJobBox(CFirmwareJob& job) {
     if (!job.m_pMessageBox) return;
     job.CloseMessageBox();
+}
+
+// A notice whose OK the user pressed is only hidden; once its wait is over
+// it goes, so that it neither stands in for a hold box nor holds the finish
+// timer's count.
+void CDialogFirmwareUpdate::CloseConfirmedNotice(CFirmwareJob& job) {
+    if (job.m_nState == FW_STATE_BACKUP_FAILED || !job.m_pMessageBox || !job.m_pMessageBox->m_bHasOk ||
+        job.m_pMessageBox->IsWindowVisible())
+        return;
+    CloseJobBox(job);
 }

@@ -44,6 +44,8 @@ void ShowModalNotice(CUpdaterDlg* main, const CString& text, int width, int heig
 void CDialogFirmwareUpdate::AdvanceProgress() {
     CUpdaterDlg* main = GetMainDlg();
     CFirmwareJob& job = CurrentJob();
+    ContinueDfuAfterBackupAck(job);
+    CloseConfirmedNotice(job);
     // A worker still finishing its step keeps the page busy, its job's text shown.
     if (job.m_bDone && job.m_bWorkerRunning) return MoveJobTextsToGuide(job);
     if (job.m_bDone) return ReportJobEnd(job);
@@ -161,12 +163,14 @@ void CDialogFirmwareUpdate::ReportJobEnd(CFirmwareJob& job) {
 }
 
 // The device is back when it shows its application product id again; a
-// device that never comes back ends the job after three minutes.
+// device that never comes back ends the job after three minutes. Time spent
+// with the hold box up is the user's: a device waiting for its button is not
+// given up on.
 void CDialogFirmwareUpdate::FinishAfterRestart() {
     CUpdaterDlg* main = GetMainDlg();
     CFirmwareJob& job = CurrentJob();
     if (!ReopenDeviceAfterUpdate()) {
-        if (++m_nFinishTicks < kFinishTicksBeforeGivingUp) return;
+        if (job.m_pMessageBox || ++m_nFinishTicks < kFinishTicksBeforeGivingUp) return;
         KillTimer(IDT_FW_FINISH);
         m_nRunningTimer = 0;
         m_bManifestReached = FALSE;

@@ -69,21 +69,23 @@ FirmwareImage TakeVoicePromptPackage() {
     return package;
 }
 
+enum class HoldWait { Held, Refused, NotHeld };
+
 // Polls `command` a second apart until reply byte 3 says the buttons are
-// held; false when `refusalsAllowed` polls in a row are refused or nobody
-// holds them within ten minutes.
-bool WaitForHeldButtons(HANDLE* device, BYTE command, int refusalsAllowed) {
+// held; Refused when `refusalsAllowed` polls in a row are refused, NotHeld
+// when nobody holds them within ten minutes.
+HoldWait WaitForHeldButtons(HANDLE* device, BYTE command, int refusalsAllowed) {
     const DWORD start = Sys().GetTickCount();
     for (int refusedInRow = 0;;) {
         BYTE request[kHidRequestLength] = {0x01, command};
         BYTE reply[kHidReplyLength] = {};
         if (HidTransact(device, request, reply)) {
-            if (reply[3] != 0) return true;
+            if (reply[3] != 0) return HoldWait::Held;
             refusedInRow = 0;
         } else if (++refusedInRow >= refusalsAllowed) {
-            return false;
+            return HoldWait::Refused;
         }
-        if (Sys().GetTickCount() - start >= kHoldWaitMs) return false;
+        if (Sys().GetTickCount() - start >= kHoldWaitMs) return HoldWait::NotHeld;
         Sys().Sleep(kHoldPollPauseMs);
     }
 }
@@ -99,7 +101,7 @@ bool HoldButtonBeforeUpdate(CFirmwareWorkerFrame& frame) {
     if (!frame.OpenMainDeviceHandles(1)) return false;
     HANDLE* device = &frame.Main().m_hHidDevice;
     SetHoldPrompt(frame.Job(), true, true);
-    if (!WaitForHeldButtons(device, kCmdHeldBefore, kRefusedPollsBefore)) {
+    if (WaitForHeldButtons(device, kCmdHeldBefore, kRefusedPollsBefore) != HoldWait::Held) {
         frame.FailFirmwareJob(GetCannotGetStatusText, L"[8][qb]", true);
         return false;
     }
@@ -110,11 +112,13 @@ bool HoldButtonBeforeUpdate(CFirmwareWorkerFrame& frame) {
     return true;
 }
 
-// The new firmware reports its two buttons held while the page asks for them.
+// The new firmware reports its two buttons held while the page asks for
+// them. Buttons nobody holds have a tag of their own, apart from a refused poll.
 bool HoldButtonsAfterUpdate(CFirmwareWorkerFrame& frame) {
     frame.Job().m_bHoldButton = TRUE;
-    if (WaitForHeldButtons(frame.OwnHandle(), kCmdHeldAfter, 1)) return true;
-    frame.FailFirmwareJob(GetCannotGetStatusText, L"[7][qb]", false);
+    const HoldWait wait = WaitForHeldButtons(frame.OwnHandle(), kCmdHeldAfter, 1);
+    if (wait == HoldWait::Held) return true;
+    frame.FailFirmwareJob(GetCannotGetStatusText, wait == HoldWait::Refused ? L"[7][qb]" : L"[9][qb]", false);
     return false;
 }
 

@@ -335,6 +335,11 @@ void Simulator::ClearLog() {
     m_impl->log.clear();
 }
 
+void Simulator::WatchLog(std::function<void(const LogEntry&)> watcher) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_impl->logWatcher = std::move(watcher);
+}
+
 Simulator::Outstanding Simulator::Held() const {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     return {m_impl->handles.size(), m_impl->sets.size(), m_impl->preparsed.size()};

@@ -219,6 +219,10 @@ public:
     std::vector<std::pair<uint16_t, std::vector<uint8_t>>> PsWrites(const std::wstring& device) const;
     std::vector<std::vector<uint8_t>> HidRequests(const std::wstring& device) const;
     void ClearLog();
+    // Called with each exchange as it is logged, on the thread that made it
+    // and under the machine's lock, so that a test sees the world as it was
+    // at that exchange; an empty function stops the watching.
+    void WatchLog(std::function<void(const LogEntry&)> watcher);
 
     // What the program holds open on the simulated machine: HID handles,
     // device-information sets and HID capability data not yet released.

@@ -47,6 +47,7 @@ struct Simulator::Impl {
     };
     std::vector<ActiveFault> faults;
     std::vector<LogEntry> log;
+    std::function<void(const LogEntry&)> logWatcher;
     std::map<wchar_t, std::wstring> drives;
     DYNAMIC_TIME_ZONE_INFORMATION timeZone = {};
     std::map<HANDLE, OpenHid> handles;
@@ -64,7 +65,10 @@ public:
     void ApplyDueChanges();
     // The fault that hits this exchange, if any; `count` gets the fault's count.
     std::optional<FaultKind> TakeFault(const Device& device, Channel channel, unsigned code, unsigned* count);
-    void Record(LogEntry entry) { impl.log.push_back(std::move(entry)); }
+    void Record(LogEntry entry) {
+        if (impl.logWatcher) impl.logWatcher(entry);
+        impl.log.push_back(std::move(entry));
+    }
     bool IsLive(const OpenHid& open) const {
         return open.device->m_present && open.device->m_generation == open.generation;
     }

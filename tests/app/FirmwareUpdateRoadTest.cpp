@@ -240,6 +240,37 @@ TEST_F(FirmwareRoad, AFailedImageDownloadLeavesNoFileAndStartsNothing) {
     }
 }
 
+// An image the server sends empty is no image: the download fails as a lost
+// connection does, no file is left where the user saved it, the path box
+// keeps the user's file, and an accepted offer starts no update.
+TEST_F(FirmwareRoad, AnEmptyImageIsAFailedDownload) {
+    server.Put(L"Pavelo120-v1.1.img", "");
+    const std::wstring chosen = scratch.File(L"chosen.img"), previous = scratch.File(L"previous.img");
+    const CString kFailed = L"Failed to download latest firmware. Cannot connect to the server";
+
+    OpenFirmwarePage(IDOK, chosen);  // YES to the offer: the download would start the update
+    ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy && main.m_pageFirmwareUpdate.m_job.m_nState == 0; }));
+    ui::PumpFor(100);
+    EXPECT_EQ(kFailed, main.GetGuideText());
+    EXPECT_FALSE(main.m_bGuideNormal);
+    EXPECT_FALSE(FileExists(chosen));
+    EXPECT_FALSE(FileExists(chosen + L".download"));
+    EXPECT_EQ(-10, main.m_pageFirmwareUpdate.m_job.m_nPercent) << "no update started";
+    EXPECT_TRUE(machine.Get(L"headset").DownloadedImages().empty());
+
+    // The Download button with another file in the path box.
+    const HWND page = main.m_pageFirmwareUpdate.m_hWnd;
+    ASSERT_TRUE(ui::Type(page, IDC_FIRMWARE_FILE_PATH, previous.c_str()));
+    answers.reset();  // one answerer at a time
+    answers = std::make_unique<DialogAnswers>(IDOK, chosen);
+    ASSERT_TRUE(ui::Click(page, IDC_FIRMWARE_DOWNLOAD));
+    ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy && main.m_pageFirmwareUpdate.m_job.m_nState == 0; }));
+    EXPECT_EQ(kFailed, main.GetGuideText());
+    EXPECT_EQ(CString(previous.c_str()), Text(page, IDC_FIRMWARE_FILE_PATH));
+    EXPECT_FALSE(FileExists(chosen));
+    EXPECT_FALSE(FileExists(chosen + L".download"));
+}
+
 TEST_F(FirmwareRoad, DeviceFaultsDuringTheUpdateEndTheJobAsFailed) {
     struct Case {
         const char* name;

@@ -309,7 +309,7 @@ TEST_F(BootloaderFamilyRoad, HoldModelsWaitForTheButtonsWithinTheirBounds) {
         {"29 refused polls, then held", 0x4D16, 0, 0, Refuse(0x0D, 1, 29), kUpdated, false, 1, {0}},
         {"30 refused polls in a row", 0x4D76, 0, 0, Refuse(0x0D, 1, 30), Failed(L"[8][qb]"), true, 0, {}},
         {"button not held within 10 minutes", 0x4D06, kNever, 0, std::nullopt, Failed(L"[8][qb]"), true, 0, {}},
-        {"two buttons not held within 10 minutes", 0x4D06, 0, kNever, std::nullopt, Failed(L"[7][qb]"), false, 1, {0}},
+        {"two buttons not held within 10 minutes", 0x4D06, 0, kNever, std::nullopt, Failed(L"[9][qb]"), false, 1, {0}},
         {"poll after the update refused", 0x4D06, 0, 0, Refuse(0x12), Failed(L"[7][qb]"), false, 1, {0}},
     };
     for (const Case& c : cases) {

@@ -109,11 +109,16 @@ TEST_F(SettingsArchive, WrittenInEnglishDateFormUnderAFrenchInterface) {
     const CString path = GetSettingsArchivePath(GetProgramFolder(), 0x6120);
     ::DeleteFileW(path);
 
+    const CTime before = CTime::GetCurrentTime();
     ASSERT_TRUE(main.m_pageFirmwareUpdate.WriteSettingsArchive(nullptr));
+    const CTime after = CTime::GetCurrentTime();
     std::string written = ReadFile(path);
     std::smatch date;
     ASSERT_TRUE(std::regex_search(written, date, std::regex("keyDateArchived=(\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d)\r\n")));
-    EXPECT_EQ(CStringA(record.m_timeArchived.Format(L"%m/%d/%Y %H:%M:%S")).str(), date[1].str());
+    auto at = [](const CTime& time) { return CStringA(time.Format(L"%m/%d/%Y %H:%M:%S")).str(); };
+    EXPECT_TRUE(date[1].str() == at(before) || date[1].str() == at(after)) << "the time of writing: " << date[1].str();
+    // A worker thread writes the archive: the main window's record is left as it was.
+    EXPECT_EQ(0, record.m_timeArchived.GetTime());
     written.replace(date.position(1), date.length(1), "@DATE@");
     EXPECT_EQ(kGolden, written);
     ::DeleteFileW(path);

@@ -327,7 +327,9 @@ TEST_F(RestorePage, TheArchiveOfAnUpdateIsShownAndItsAbsenceReported) {
     main.ShowRecognitionPage(TRUE, nullptr, 0);
     ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
     ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == 3 && !main.m_bBusy; }, 10000));
+    const CTime before = CTime::GetCurrentTime();
     ASSERT_TRUE(main.m_pageFirmwareUpdate.WriteSettingsArchive(nullptr));
+    const CTime after = CTime::GetCurrentTime();
     ArchivePath(0x6120);
     // The server still holds the archived version.
     const CString served = GetProgramFolder() + L"restore-page-server";
@@ -342,7 +344,9 @@ TEST_F(RestorePage, TheArchiveOfAnUpdateIsShownAndItsAbsenceReported) {
     EXPECT_EQ(L"Version:", Text(Page(), IDC_FR_VERSION_LABEL));
     EXPECT_EQ(L"v1.2", Text(Page(), IDC_FR_VERSION));
     EXPECT_EQ(L"Date:", Text(Page(), IDC_FR_DATE_LABEL));
-    EXPECT_EQ(main.m_deviceRecord.m_timeArchived.Format(L"%m/%d/%Y %H:%M:%S"), Text(Page(), IDC_FR_DATE));
+    const CString shownDate = Text(Page(), IDC_FR_DATE);
+    EXPECT_TRUE(shownDate == before.Format(L"%m/%d/%Y %H:%M:%S") || shownDate == after.Format(L"%m/%d/%Y %H:%M:%S"))
+        << CStringA(shownDate).str();
     EXPECT_TRUE(HeaderVisible());
     EXPECT_EQ(0x0F, VisibleRows());
     EXPECT_TRUE(IsEnabled(Main(), IDC_BTN_ACTION));
