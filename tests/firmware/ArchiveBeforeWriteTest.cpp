@@ -77,7 +77,7 @@ protected:
         options.version = version;
         sim::AddModelUnit(machine, name, options, L"");
         sim::InstallUpdateLoader(machine.Get(name), model, {1, 3, 0, 0});
-        if (IsTwoChannelModel(model)) sim::InstallSecondDeviceLoader(machine.Get(name + L"-2"));
+        if (IsTwoChannelModel(model)) sim::InstallSecondDeviceLoader(machine.Get(name + L"-2"), {1, 3, 0, 0});
     }
 
     // The model's archive, gone before the update.

@@ -68,7 +68,7 @@ protected:
         sim::AddModelUnit(machine, unit, options, L"");
         sim::InstallUpdateLoader(machine.Get(unit), model, kNewVersion);
         // The 0x5345's second device got its loader with the first.
-        if (IsTwoChannelModel(model)) sim::InstallSecondDeviceLoader(machine.Get(unit + L"-2"));
+        if (IsTwoChannelModel(model)) sim::InstallSecondDeviceLoader(machine.Get(unit + L"-2"), kNewVersion);
         return machine.Get(unit);
     }
 
