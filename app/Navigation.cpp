@@ -1,6 +1,7 @@
 // Page navigation of the main window: entering pages, the question whether
 // to save changed settings, and the refresh of every main-window button.
 #include "app/UpdaterDlg.h"
+#include "app/ControlState.h"
 #include "app/MessageBox.h"
 #include "app/ModelListN.h"
 #include "device/CodeList.h"
@@ -240,9 +241,12 @@ void CUpdaterDlg::ApplyPageButtonTexts() {
     CRect restoreRect;
     m_btnFirmwareRestore.GetWindowRect(&restoreRect);
     ScreenToClient(&restoreRect);
-    m_btnFirmwareRestore.ShowWindow(SW_HIDE);
-    m_btnDeviceSetting.MoveWindow(&restoreRect);
-    m_btnDeviceSetting.ShowWindow(SW_SHOW);
+    ShowControl(m_btnFirmwareRestore, FALSE);
+    CRect settingRect;
+    m_btnDeviceSetting.GetWindowRect(&settingRect);
+    ScreenToClient(&settingRect);
+    if (settingRect != restoreRect) m_btnDeviceSetting.MoveWindow(&restoreRect);
+    ShowControl(m_btnDeviceSetting, TRUE);
 }
 
 void CUpdaterDlg::ApplyTabCaptions(int count, const int kinds[3], int index) {
@@ -256,22 +260,28 @@ void CUpdaterDlg::ApplyTabCaptions(int count, const int kinds[3], int index) {
     }
 }
 
-void CUpdaterDlg::ApplyTabRule(int count, int index) {
+void CUpdaterDlg::ApplyTabRule(int count, int index, TabView& tabs) {
     if (count == 2) {
-        m_btnTab1.EnableWindow(index != 0);
-        m_btnTab2.EnableWindow(index == 0);
+        tabs.tab1Enabled = index != 0;
+        tabs.tab2Enabled = index == 0;
     } else if (count > 2) {
-        m_btnTab1.EnableWindow(FALSE);
-        m_btnTab2.EnableWindow(TRUE);
-        if (m_bPageListShown) {
-            m_listPages.EnableWindow(TRUE);
-            m_listPages.ShowWindow(SW_SHOW);
-        }
+        tabs.tab1Enabled = FALSE;
+        tabs.tab2Enabled = TRUE;
+        tabs.listShown = m_bPageListShown;
     } else {
         return;
     }
-    m_btnTab1.ShowWindow(SW_SHOW);
-    m_btnTab2.ShowWindow(SW_SHOW);
+    tabs.shown = TRUE;
+}
+
+// The tabs and the page list go straight to their final state, so a shown tab
+// is not hidden and shown again on every refresh.
+void CUpdaterDlg::ShowTabs(const TabView& tabs) {
+    ShowControl(m_btnTab1, tabs.shown);
+    EnableControl(m_btnTab1, tabs.shown && tabs.tab1Enabled);
+    ShowControl(m_btnTab2, tabs.shown);
+    EnableControl(m_btnTab2, tabs.shown && tabs.tab2Enabled);
+    ShowAndEnableControl(m_listPages, tabs.listShown);
 }
 
 void CUpdaterDlg::RefreshPage() {
@@ -286,10 +296,7 @@ void CUpdaterDlg::RefreshPage() {
                          m_pageFirmwareRestore.m_nSettingsPageIndex);
     else if (SettingsPageOf(m_nPage))
         ApplyTabCaptions(m_nSettingsPages, m_aSettingsPageKind, m_nSettingsPageIndex);
-    for (CWnd* hidden : std::initializer_list<CWnd*>{&m_btnTab1, &m_btnTab2, &m_listPages}) {
-        hidden->ShowWindow(SW_HIDE);
-        hidden->EnableWindow(FALSE);
-    }
+    TabView tabs;
     ApplyNextCaptionAndPushedButton();
     if (m_bBusy) {
         for (CWnd* control : std::initializer_list<CWnd*>{
@@ -299,8 +306,9 @@ void CUpdaterDlg::RefreshPage() {
             control->EnableWindow(FALSE);
     } else {
         ApplyIdleButtons();
-        ApplyPageStep();
+        ApplyPageStep(tabs);
     }
+    ShowTabs(tabs);
     ShowProgress();
 }
 
@@ -310,7 +318,7 @@ void CUpdaterDlg::ApplyNextCaptionAndPushedButton() {
     int pushed = -1;
     if (m_nPage == PAGE_WELCOME || m_nPage == PAGE_RECOGNITION) {
         m_btnNext.SetWindowText(GetNextCaption());
-        m_btnNext.ShowWindow(SW_SHOW);
+        ShowControl(m_btnNext, TRUE);
         pushed = m_nPage - 1;
     } else if (m_nPage == PAGE_FIRMWARE_UPDATE || m_nPage == PAGE_FIRMWARE_RESTORE) {
         m_btnNext.SetWindowText(ConditionN() ? GetNewDeviceCaption() : GetNextCaption());
@@ -330,26 +338,23 @@ void CUpdaterDlg::ApplyIdleButtons() {
                                                       &m_btnToFirmwareRestore})
         control->EnableWindow(TRUE);
     m_btnGuideDetails.EnableWindow(FALSE);
-    m_btnGuideDetails.ShowWindow(SW_HIDE);
-    m_btnAction.ShowWindow(SW_SHOW);
-    m_progress.ShowWindow(SW_HIDE);
+    ShowControl(m_btnGuideDetails, FALSE);
+    ShowControl(m_btnAction, TRUE);
+    ShowControl(m_progress, FALSE);
     ShowFirmwareInstruction(TRUE);
-    m_staticPercentSign.ShowWindow(SW_HIDE);
-    m_staticPercent.ShowWindow(SW_HIDE);
+    ShowControl(m_staticPercentSign, FALSE);
+    ShowControl(m_staticPercent, FALSE);
 }
 
 void CUpdaterDlg::ShowFirmwareInstruction(BOOL show) {
     if (m_pageFirmwareUpdate.m_hWnd)
         if (CWnd* instruction = m_pageFirmwareUpdate.GetDlgItem(IDC_FIRMWARE_INSTRUCTION))
-            instruction->ShowWindow(show ? SW_SHOW : SW_HIDE);
+            ShowControl(*instruction, show);
 }
 
-static void Hide(CWnd& control) {
-    control.EnableWindow(FALSE);
-    control.ShowWindow(SW_HIDE);
-}
+static void Hide(CWnd& control) { ShowAndEnableControl(control, FALSE); }
 
-void CUpdaterDlg::ApplyPageStep() {
+void CUpdaterDlg::ApplyPageStep(TabView& tabs) {
     switch (m_nPage) {
     case PAGE_WELCOME:
         for (CWnd* control : std::initializer_list<CWnd*>{&m_btnDeviceRecognition, &m_btnFirmwareUpdate,
@@ -372,18 +377,18 @@ void CUpdaterDlg::ApplyPageStep() {
         if (ConditionN()) m_btnDeviceSetting.EnableWindow(FALSE);
         Hide(m_btnToFirmwareUpdate);
         if (FirmwareFilePath().IsEmpty()) m_btnAction.EnableWindow(FALSE);
-        m_btnToFirmwareRestore.ShowWindow(SW_HIDE);
+        ShowControl(m_btnToFirmwareRestore, FALSE);
         if (InModelListD()) m_btnDeviceSetting.EnableWindow(FALSE);
         break;
     case PAGE_FIRMWARE_RESTORE:
         m_btnAction.SetWindowText(GetRestoreCaption());
         if (ConditionN()) m_btnDeviceSetting.EnableWindow(FALSE);
-        m_btnToFirmwareUpdate.ShowWindow(SW_SHOW);
+        ShowControl(m_btnToFirmwareUpdate, TRUE);
         m_btnToFirmwareUpdate.EnableWindow(TRUE);
         Hide(m_btnToFirmwareRestore);
         m_btnAction.EnableWindow(m_pageFirmwareRestore.m_job.m_bCanRestore);
         if (m_pageFirmwareRestore.m_job.m_bCanRestore)
-            ApplyTabRule(m_pageFirmwareRestore.m_nSettingsPages, m_pageFirmwareRestore.m_nSettingsPageIndex);
+            ApplyTabRule(m_pageFirmwareRestore.m_nSettingsPages, m_pageFirmwareRestore.m_nSettingsPageIndex, tabs);
         if (InModelListD()) m_btnDeviceSetting.EnableWindow(FALSE);
         break;
     case PAGE_DEVICE_SETTING:
@@ -393,7 +398,7 @@ void CUpdaterDlg::ApplyPageStep() {
         Hide(m_btnToFirmwareUpdate);
         Hide(m_btnToFirmwareRestore);
         if (!SettingsPageOf(m_nPage)->IsSettingsChanged()) m_btnAction.EnableWindow(FALSE);
-        ApplyTabRule(m_nSettingsPages, m_nSettingsPageIndex);
+        ApplyTabRule(m_nSettingsPages, m_nSettingsPageIndex, tabs);
         break;
     default:
         break;
@@ -402,10 +407,10 @@ void CUpdaterDlg::ApplyPageStep() {
 
 void CUpdaterDlg::ShowProgress() {
     if (m_nProgress < 0) return;
-    m_progress.ShowWindow(SW_SHOW);
+    ShowControl(m_progress, TRUE);
     m_progress.SetPos(m_nProgress);
-    m_staticPercentSign.ShowWindow(SW_SHOW);
-    m_staticPercent.ShowWindow(SW_SHOW);
+    ShowControl(m_staticPercentSign, TRUE);
+    ShowControl(m_staticPercent, TRUE);
     CString percent;
     percent.Format(L"%d", m_nProgress);
     m_staticPercent.SetWindowText(percent);

@@ -218,10 +218,15 @@ private:
     void ShowFrameBitmap();
     void DeleteStill(HBITMAP replaced);
     void ApplyTabCaptions(int count, const int kinds[3], int index);
-    void ApplyTabRule(int count, int index);
+    // What the refresh makes of the two tabs and the settings-page list.
+    struct TabView {
+        BOOL shown = FALSE, tab1Enabled = FALSE, tab2Enabled = FALSE, listShown = FALSE;
+    };
+    void ApplyTabRule(int count, int index, TabView& tabs);
+    void ShowTabs(const TabView& tabs);
     void ApplyNextCaptionAndPushedButton();
     void ApplyIdleButtons();
-    void ApplyPageStep();
+    void ApplyPageStep(TabView& tabs);
     void ShowProgress();
     void ShowFirmwareInstruction(BOOL show);
     CString FirmwareFilePath() const;

@@ -27,7 +27,6 @@ public:
     void BuildSettingsGrid();
     // Every text in the UI language, then which rows (or the grid) are shown.
     void ApplyTexts();
-    void ShowClassicControls(BOOL bEnable, BOOL bShowToo);
     void SetGridColumnWidths();
     // The bold fonts follow the UI language: made again only when it changed.
     void CreateLabelFonts();
@@ -114,6 +113,11 @@ private:
     void ShowValues(const ClassicLayout& layout);
     void PlaceRow(const RECT& area, const ClassicLayout& layout, const RowPlacement& placement);
     void ShowRow(ClassicRow row, BOOL show);
+    // The rows in `shownRows` shown and enabled, the others hidden and
+    // disabled; the page's notes shown with `notes`.
+    void ShowClassicView(unsigned shownRows, BOOL notes);
+    // While busy: the classic controls stay where they are, disabled.
+    void DisableClassicControls();
     void ApplyControlTexts(int language);
     void ApplyModelView(int model);
     void ShowHelp(const CString& text, SIZE size);

@@ -4,6 +4,7 @@
 #include "settings/GridRows.h"
 #include "settings/SettingsGridFiller.h"
 #include "app/BoldFont.h"
+#include "app/ControlState.h"
 #include "app/UpdaterDlg.h"
 #include "device/CodeList.h"
 #include "device/SettingConversions.h"
@@ -18,6 +19,22 @@ void PlaceInRow(const RECT* area, float rows, int margin, float row, CWnd* ctrl)
     const int top = RowTop(area->top, area->bottom - area->top, rows, margin, row, height);
     ctrl->MoveWindow(w.left - area->left, top - area->top, w.right - w.left, height, TRUE);
 }
+
+namespace {
+
+// The combo box lists exactly these items, in this order.
+template <size_t N>
+bool ComboHolds(const CComboBox& combo, const CString (&items)[N]) {
+    if (combo.GetCount() != static_cast<int>(N)) return false;
+    CString text;
+    for (size_t i = 0; i < N; ++i) {
+        combo.GetLBText(static_cast<int>(i), text);
+        if (text != items[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 // ---- Layout ----
 
@@ -136,76 +153,61 @@ void CDialogDeviceSetting::ApplyControlTexts(int language) {
         {IDC_DS_OVERLAY_LABEL, g_strIntercomOverlaySensitivity[language]},
         {IDC_DS_NAVIGATION_LABEL, g_strNavigationAppSupport[language]},
     };
-    for (const auto& text : texts) ::SetDlgItemTextW(m_hWnd, text.id, text.text);
+    // The window's own text setting passes over an equal text.
+    for (const auto& text : texts) GetDlgItem(text.id)->SetWindowText(text.text);
     const CString enable = GetEnableText(language), disable = GetDisableText(language);
     for (int row = 0; row < ROW_COUNT; ++row) {
         if (!IsOnOffRow(static_cast<ClassicRow>(row))) continue;
         const std::vector<int>& buttons = ControlsOf(static_cast<ClassicRow>(row)).operable;
-        ::SetDlgItemTextW(m_hWnd, buttons[0], enable);
-        ::SetDlgItemTextW(m_hWnd, buttons[1], disable);
+        GetDlgItem(buttons[0])->SetWindowText(enable);
+        GetDlgItem(buttons[1])->SetWindowText(disable);
     }
-    m_comboMotion.ResetContent();
-    m_comboMotion.AddString(disable);
-    m_comboMotion.AddString(g_strLowMediumHigh[language][0]);
-    m_comboMotion.AddString(g_strLowMediumHigh[language][2]);
-    m_comboMotion.SetCurSel(m_editRecord.GetBasicSetting4() - 1);
+    const CString motionItems[] = {disable, g_strLowMediumHigh[language][0], g_strLowMediumHigh[language][2]};
+    if (!ComboHolds(m_comboMotion, motionItems)) {
+        m_comboMotion.ResetContent();
+        for (const CString& item : motionItems) m_comboMotion.AddString(item);
+    }
+    const int motion = m_editRecord.GetBasicSetting4() - 1;
+    if (m_comboMotion.GetCurSel() != motion) m_comboMotion.SetCurSel(motion);
 }
 
+// Every control below is brought straight to its final state and touched
+// only when that differs: no control is shown to be hidden again.
 void CDialogDeviceSetting::ShowRow(ClassicRow row, BOOL show) {
     const ClassicRowControls& controls = ControlsOf(row);
-    for (int id : controls.labels) GetDlgItem(id)->ShowWindow(show ? SW_SHOW : SW_HIDE);
-    for (int id : controls.operable) {
-        GetDlgItem(id)->ShowWindow(show ? SW_SHOW : SW_HIDE);
-        GetDlgItem(id)->EnableWindow(show);
-    }
+    for (int id : controls.labels) ShowControl(*GetDlgItem(id), show);
+    for (int id : controls.operable) ShowAndEnableControl(*GetDlgItem(id), show);
 }
 
-void CDialogDeviceSetting::ShowClassicControls(BOOL bEnable, BOOL bShowToo) {
+void CDialogDeviceSetting::ShowClassicView(unsigned shownRows, BOOL notes) {
     const int language = GetMainDlg()->m_nLanguage;
     // The note's details button serves the languages whose note is cut short.
     const BOOL noteDetails = language == UI_LANG_FRENCH || language == UI_LANG_DUTCH || language == UI_LANG_RUSSIAN;
-    for (ClassicRow row : SwitchableRows()) {
-        const ClassicRowControls& controls = ControlsOf(row);
-        for (int id : controls.operable) {
-            if (bShowToo) GetDlgItem(id)->ShowWindow(bEnable ? SW_SHOW : SW_HIDE);
-            GetDlgItem(id)->EnableWindow(bEnable);
-        }
-        if (bShowToo)
-            for (int id : controls.labels) GetDlgItem(id)->ShowWindow(bEnable ? SW_SHOW : SW_HIDE);
-    }
-    if (bShowToo) {
-        GetDlgItem(IDC_DS_RESTART_NOTE)->ShowWindow(bEnable ? SW_SHOW : SW_HIDE);
-        GetDlgItem(IDC_DS_NOTE_DETAILS)->ShowWindow(bEnable && noteDetails ? SW_SHOW : SW_HIDE);
-        GetDlgItem(IDC_DS_NOTE_DETAILS)->EnableWindow(bEnable && noteDetails);
-    } else {
-        GetDlgItem(IDC_DS_NOTE_DETAILS)->EnableWindow(bEnable);
-    }
+    for (ClassicRow row : SwitchableRows()) ShowRow(row, (shownRows & RowBit(row)) != 0);
+    ShowControl(*GetDlgItem(IDC_DS_RESTART_NOTE), notes);
+    ShowAndEnableControl(*GetDlgItem(IDC_DS_NOTE_DETAILS), notes && noteDetails);
+}
+
+void CDialogDeviceSetting::DisableClassicControls() {
+    for (ClassicRow row : SwitchableRows())
+        for (int id : ControlsOf(row).operable) EnableControl(*GetDlgItem(id), FALSE);
+    EnableControl(*GetDlgItem(IDC_DS_NOTE_DETAILS), FALSE);
 }
 
 void CDialogDeviceSetting::SetGridColumnWidths() {
     const CUpdaterDlg* main = GetMainDlg();
     const bool narrowName = main->m_nTargetModel == 0x5510 && main->m_nLanguage == UI_LANG_RUSSIAN;
-    m_listSettings.SetColumnWidth(0, 30);
-    m_listSettings.SetColumnWidth(1, narrowName ? 280 : 310);
-    m_listSettings.SetColumnWidth(2, narrowName ? 200 : 170);
+    const int widths[3] = {30, narrowName ? 280 : 310, narrowName ? 200 : 170};
+    for (int column = 0; column < 3; ++column)
+        if (m_listSettings.GetColumnWidth(column) != widths[column]) m_listSettings.SetColumnWidth(column, widths[column]);
 }
 
 void CDialogDeviceSetting::ApplyModelView(int model) {
-    switch (ViewOf(model)) {
-    case PageView::Classic: {
-        const unsigned shown = ClassicRowsShown(model, GetMainDlg()->m_deviceRecord);
-        for (ClassicRow row : SwitchableRows())
-            if (!(shown & RowBit(row))) ShowRow(row, FALSE);
-        break;
-    }
-    case PageView::Grid:
-        ShowClassicControls(FALSE, TRUE);
-        SetGridColumnWidths();
-        m_listSettings.ShowWindow(SW_SHOW);
-        m_listSettings.EnableWindow(TRUE);
-        break;
-    case PageView::Nothing: ShowClassicControls(FALSE, TRUE); break;
-    }
+    const PageView view = ViewOf(model);
+    const BOOL classic = view == PageView::Classic;
+    ShowClassicView(classic ? ClassicRowsShown(model, GetMainDlg()->m_deviceRecord) : 0, classic);
+    if (view == PageView::Grid) SetGridColumnWidths();
+    ShowAndEnableControl(m_listSettings, view == PageView::Grid);
 }
 
 void CDialogDeviceSetting::ApplyTexts() {
@@ -213,15 +215,11 @@ void CDialogDeviceSetting::ApplyTexts() {
     CUpdaterDlg* main = GetMainDlg();
     CreateLabelFonts();
     ApplyControlTexts(main->m_nLanguage);
-    m_btnMoreSettings.EnableWindow(FALSE);
-    m_btnMoreSettings.ShowWindow(SW_HIDE);
+    ShowAndEnableControl(m_btnMoreSettings, FALSE);
     if (main->m_bBusy || main->m_bPageListShown) {
-        ShowClassicControls(FALSE, FALSE);
-        m_listSettings.EnableWindow(FALSE);
+        DisableClassicControls();
+        EnableControl(m_listSettings, FALSE);
     } else {
-        ShowClassicControls(TRUE, TRUE);
-        m_listSettings.ShowWindow(SW_HIDE);
-        m_listSettings.EnableWindow(FALSE);
         ApplyModelView(main->m_nTargetModel);
     }
     SendMessage(WM_SETREDRAW, TRUE);

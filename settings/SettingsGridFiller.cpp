@@ -80,6 +80,12 @@ bool ListDiffers(const CConfigListCtrl& grid, WORD row, const ResolvedGridRow& d
     return items != description.cellText || list->GetCurSel() != (inside ? description.selection : -1);
 }
 
+// Greying a cell redraws it: a cell already as greyed as its row is left alone.
+bool GreyedNow(const CConfigListCtrl& grid, WORD row) {
+    const CCellCtrl* cell = grid.GetCellCtrl(row, kValueColumn);
+    return cell && (cell->GetStyle() & CELLSTYLE_DISABLED) != 0;
+}
+
 }  // namespace
 
 void FillSettingsGrid(CConfigListCtrl& grid, const ResolvedGridRows& rows, const CString& enableCaption,
@@ -98,7 +104,8 @@ void ShowRowsAsBuilt(CConfigListCtrl& grid, const ResolvedGridRows& rows, const 
             RemakeRow(grid, row, rows[i], enableCaption, disableCaption);
         if (rows[i].kind == GridCellKind::List && ListDiffers(grid, row, rows[i]))
             RemakeRow(grid, row, rows[i], enableCaption, disableCaption);
-        if (rows[i].hasGreying) grid.DisableCell(row, kValueColumn, rows[i].disabled);
+        if (rows[i].hasGreying && GreyedNow(grid, row) != rows[i].disabled)
+            grid.DisableCell(row, kValueColumn, rows[i].disabled);
     }
 }
 
