@@ -117,6 +117,7 @@ private:
     void CloseJobBox(CFirmwareJob& job);
     void CloseConfirmedNotice(CFirmwareJob& job);
     bool IsNoHoldModel() const;
+    bool IsOnDfuRoad() const;
     void FailJob(CFirmwareJob& job, int warning, const wchar_t* format, CString (*reason)(int uiLanguage));
     CString ProgramImgFolder() const;
     void FillVoiceList(int selected);

@@ -69,6 +69,10 @@ void CDialogFirmwareUpdate::AdvanceProgress() {
             // A pair's first device settling is only half the job: the finish
             // timer starts the second.
             if (IsChipPairModel(main->m_nTargetModel) && m_nActiveEngine != 2) break;
+            // A headset the engine saw fall silent or leave during its
+            // restart is updated only once it runs its firmware again: until
+            // then the finish timer decides, within its bound.
+            if (m_nRunningTimer && IsOnDfuRoad() && !ReopenDeviceAfterUpdate()) break;
             if (m_nRunningTimer) {
                 KillTimer(m_nRunningTimer);
                 m_nRunningTimer = 0;

@@ -208,9 +208,8 @@ TEST_F(FirmwareStart, TheTwentyFirstTransferReportInDfuModeAsksForTheButtonAgain
 
 // What follows the download when the headset does not come back as it
 // should: a restart it refuses fails the update and keeps the old firmware;
-// a headset that leaves the bus as its restart begins is taken as updated
-// once the bar has settled at 98 percent, and the recognition that follows
-// no longer finds it and says so on page 2.
+// a headset that leaves the bus as its restart begins and never returns
+// fails once the finish timer gives up on it, the bar settled at 98 percent.
 TEST_F(FirmwareStart, AHeadsetThatDoesNotComeBackAfterItsDownload) {
     struct Case {
         const char* name;
@@ -220,7 +219,7 @@ TEST_F(FirmwareStart, AHeadsetThatDoesNotComeBackAfterItsDownload) {
     };
     const Case cases[] = {
         {"the restart refused", sim::FaultKind::Failure, 3, L"Failed to update firmware. Cannot update firmware"},
-        {"never back", sim::FaultKind::Disconnect, 2, L"Failed to recognize device. Cannot open USB"},
+        {"never back", sim::FaultKind::Disconnect, 3, L"Failed to update firmware. Cannot get device"},
     };
     int row = 0;
     for (const Case& c : cases) {
