@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 #include "ImageFixtures.h"
+#include "JobHandOver.h"
 #include "firmware/FirmwareRoutes.h"
 #include "firmware/ProcessRunner.h"
 #include "link/HidDiscovery.h"
@@ -87,16 +88,8 @@ protected:
         main.m_nPage = 3;
         main.m_bBusy = TRUE;
         CDialogFirmwareUpdate& page = main.m_pageFirmwareUpdate;
-        CFirmwareJob& job = page.m_job;
         sim::WriteFileBytes(imagePath, sim::UpdateLoaderImage(static_cast<uint16_t>(model)));
-        job.m_strImagePath = imagePath.c_str();
-        job.m_nState = FW_STATE_START_REQUESTED;
-        job.m_nPercent = 0;
-        job.m_bDone = FALSE;
-        job.m_nWarning = FW_WARNING_FAILED;
-        job.ClearTexts();
-        g_pFirmwareMainDlg = &main;
-        g_pFirmwareJob = &job;
+        CFirmwareJob& job = HandJobToWorker(main, page.m_job, imagePath);
         machine.ClearLog();
 
         WorkerEnd end;

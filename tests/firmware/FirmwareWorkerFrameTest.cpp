@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include "ImageFixtures.h"
+#include "JobHandOver.h"
 #include "app/TextFileWriter.h"
 #include "firmware/FirmwareRoutes.h"
 #include "firmware/FirmwareWorkerFrame.h"
@@ -56,17 +57,9 @@ protected:
     // `bytes` as its image (none: no file).
     CFirmwareJob& HandOver(int page, const std::optional<std::vector<uint8_t>>& bytes) {
         main.m_nPage = page;
-        CFirmwareJob& job = page == 3 ? main.m_pageFirmwareUpdate.m_job : main.m_pageFirmwareRestore.m_job;
         ::DeleteFileW(image.c_str());
         if (bytes) sim::WriteFileBytes(image, *bytes);
-        job.m_strImagePath = image.c_str();
-        job.m_nState = FW_STATE_START_REQUESTED;
-        job.m_bDone = FALSE;
-        job.m_nWarning = FW_WARNING_FAILED;
-        job.ClearTexts();
-        g_pFirmwareMainDlg = &main;
-        g_pFirmwareJob = &job;
-        return job;
+        return HandJobToWorker(main, page == 3 ? main.m_pageFirmwareUpdate.m_job : main.m_pageFirmwareRestore.m_job, image);
     }
 
     static CString TakeEnglish(CFirmwareJob& job) {

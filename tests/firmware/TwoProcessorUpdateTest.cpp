@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 #include "ImageFixtures.h"
+#include "JobHandOver.h"
 #include "app/TextFileWriter.h"
 #include "firmware/FirmwareRoutes.h"
 #include "firmware/FirmwareWorkers.h"
@@ -122,15 +123,7 @@ protected:
     CFirmwareJob& Run(const Scenario& s) {
         Arrange(s);
         main.m_nPage = 3;
-        CFirmwareJob& job = main.m_pageFirmwareUpdate.m_job;
-        job.m_strImagePath = imagePath.c_str();
-        job.m_nState = FW_STATE_START_REQUESTED;
-        job.m_nPercent = 0;
-        job.m_bDone = FALSE;
-        job.m_nWarning = FW_WARNING_FAILED;
-        job.ClearTexts();
-        g_pFirmwareMainDlg = &main;
-        g_pFirmwareJob = &job;
+        CFirmwareJob& job = HandJobToWorker(main, main.m_pageFirmwareUpdate.m_job, imagePath);
         HANDLE thread = ::CreateThread(nullptr, 0, TwoProcessorUpdateWorker, &main.m_pageFirmwareUpdate, 0, nullptr);
         EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(thread, 60000));
         ::CloseHandle(thread);
