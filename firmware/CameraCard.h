@@ -32,7 +32,7 @@ public:
     virtual DWORD Size(const CString& path);
     BOOL Exists(const CString& path);
     // Deletes the file when it is there; FALSE when it is there afterwards.
-    BOOL DeleteIfPresent(const CString& path);
+    virtual BOOL DeleteIfPresent(const CString& path);
 };
 CCardFiles& RealCardFiles();
 

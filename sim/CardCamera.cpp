@@ -64,13 +64,19 @@ public:
                 m_reclaimDue.reset();
                 Hide();
             }
-            return HidReply{0, {static_cast<uint8_t>(m_presented ? 1 : 0)}};
+            return HidReply{0, {static_cast<uint8_t>(ReportsShown() ? 1 : 0)}};
         }
         return HidReply{2, {}};
     }
 
 private:
     std::wstring VersionPath() const { return m_setup.folder + L"\\" + m_setup.versionFile; }
+
+    bool ReportsShown() {
+        ++m_stateQueries;
+        if (m_setup.stuckFromQuery && m_stateQueries >= m_setup.stuckFromQuery) return m_setup.stuckShown;
+        return m_presented;
+    }
 
     void WriteVersion(const std::string& text) {
         ::RemoveDirectoryW(VersionPath().c_str());
@@ -112,6 +118,7 @@ private:
     bool m_installed = false;
     bool m_installedOnce = false;
     unsigned m_cardCommands = 0;
+    unsigned m_stateQueries = 0;
     std::optional<DWORD> m_reclaimDue;
 };
 

@@ -26,6 +26,12 @@ struct CardCameraSetup {
     // From 1: that card command (0x20 and 0x21 counted together) is answered
     // but not carried out; 0: none.
     unsigned ignoredCardCommand = 0;
+    // From 1: from that state query (0x22, counted from 1) on, the camera
+    // answers byte 3 as `stuckShown` says whoever holds the card: false, it
+    // no longer reports the card as the computer's; true, it never lets go of
+    // it. 0: it answers truly.
+    unsigned stuckFromQuery = 0;
+    bool stuckShown = false;
     bool applies = true;    // false: the camera keeps its old version and the file
     // After showing its card again following an install, the camera takes it
     // back by itself after this long (the 0x5580 restarts); 0: never.

@@ -251,9 +251,27 @@ TEST_F(CameraCardStage, ACardThatFailsTheCopyEndsWithItsTagAndHandsTheCardBack) 
 
 // Each poll of the card state that ends the stage, with its tag: the camera
 // stops answering its state, refuses the card command that follows, answers
-// a card command without carrying it out, or keeps its card hidden once it
-// installed the file.
+// a card command without carrying it out, keeps its card hidden once it
+// installed the file, stops reporting the card as the computer's, or never
+// lets go of it. A failure between the copy and the check deletes the final
+// file before the card goes back, so the camera cannot install it; the card
+// keeps the version the camera last installed.
 TEST_F(CameraCardStage, EachPollingStepThatFailsEndsWithItsTag) {
+    using Camera = std::function<void(sim::CardCameraSetup&)>;
+    const Camera truthful = [](sim::CardCameraSetup&) {};
+    const auto ignoring = [](unsigned cardCommand) {
+        return [=](sim::CardCameraSetup& s) { s.ignoredCardCommand = cardCommand; };
+    };
+    // State queries counted from 1: while the camera answers truly, each
+    // poll of the stage asks once.
+    const auto stuckFrom = [](unsigned query, bool shown, const char* version = "1.0") {
+        return [=](sim::CardCameraSetup& s) {
+            s.stuckFromQuery = query;
+            s.stuckShown = shown;
+            s.version = version;
+        };
+    };
+    const Camera hiddenAfterInstall = [](sim::CardCameraSetup& s) { s.showsCardAfterInstall = false; };
     const auto refused = [](uint8_t command, unsigned occurrence, unsigned count = 1) {
         return sim::Fault{L"", sim::Channel::HidCommand, command, FaultKind::Failure, occurrence, count};
     };
@@ -261,39 +279,53 @@ TEST_F(CameraCardStage, EachPollingStepThatFailsEndsWithItsTag) {
     struct Case {
         const char* name;
         uint16_t model;
+        Camera camera;
         std::vector<sim::Fault> faults;
-        bool hiddenAfterInstall;
         const wchar_t* failure;
-        unsigned ignoredCardCommand = 0;
+        bool finalDeleted;
+        std::string version;  // the card's version file afterwards
     } cases[] = {
-        {"card mode answered but the card never shown", 0x5570, {}, false, L"Cannot get status [4][1]. Try again.", 1},
-        {"hand-back answered but the card kept shown", 0x5570, {}, false, L"Cannot get status [4][3]. Try again.", 2},
-        {"last hand-back answered but the card kept shown", 0x5570, {}, false,
-         L"Cannot get status [4][5]. Try again.", 4},
-        {"hand-back after six failed queries refused", 0x5570, {refused(0x22, 2, kSixQueries), refused(0x21, 1)},
-         false, L"Cannot get status [3][2]. Try again."},
-        {"showing again after six failed queries refused", 0x5570, {refused(0x22, 3, kSixQueries), refused(0x20, 2)},
-         false, L"Cannot get status [1][1]. Try again."},
-        {"showing again refused", 0x5570, {refused(0x20, 2)}, false, L"Cannot get status [3][3]. Try again."},
-        {"hand-back after the check refused", 0x5570, {refused(0x21, 2)}, false,
-         L"Cannot get status [3][4]. Try again."},
-        {"card hidden after the install: no verdict", 0x5570, {}, true,
-         L"Camera firmware update failed [2][3]. Try again."},
-        {"extra cycle's hand-back refused", 0x5580, {refused(0x21, 2)}, false, L"Cannot get status [5][0]. Try again."},
-        {"extra cycle's showing refused", 0x5580, {refused(0x20, 3)}, false, L"Cannot get status [5][2]. Try again."},
+        {"card mode answered but the card never shown", 0x5570, ignoring(1), {},
+         L"Cannot get status [4][1]. Try again.", false, "1.0"},
+        {"current card never reported as the computer's", 0x5570, stuckFrom(2, false, "1.1"), {},
+         L"Cannot get status [4][2]. Try again.", false, "1.1"},
+        {"copied card never reported as the computer's", 0x5570, stuckFrom(2, false), {},
+         L"Cannot get status [4][2]. Try again.", true, "1.0"},
+        {"hand-back answered but the card kept shown", 0x5570, ignoring(2), {},
+         L"Cannot get status [4][3]. Try again.", true, "1.0"},
+        {"last hand-back answered but the card kept shown", 0x5570, ignoring(4), {},
+         L"Cannot get status [4][5]. Try again.", false, "1.1"},
+        {"hand-back after six failed queries refused", 0x5570, truthful,
+         {refused(0x22, 2, kSixQueries), refused(0x21, 1)}, L"Cannot get status [3][2]. Try again.", true, "1.1"},
+        {"showing again after six failed queries refused", 0x5570, truthful,
+         {refused(0x22, 3, kSixQueries), refused(0x20, 2)}, L"Cannot get status [1][1]. Try again.", true, "1.1"},
+        {"showing again refused", 0x5570, truthful, {refused(0x20, 2)}, L"Cannot get status [3][3]. Try again.",
+         true, "1.1"},
+        {"hand-back after the check refused", 0x5570, truthful, {refused(0x21, 2)},
+         L"Cannot get status [3][4]. Try again.", false, "1.1"},
+        {"checked card no longer reported as the computer's", 0x5570, stuckFrom(4, false), {},
+         L"Cannot get status [4][4]. Try again.", false, "1.1"},
+        {"card hidden after the install: no verdict", 0x5570, hiddenAfterInstall, {},
+         L"Camera firmware update failed [2][3]. Try again.", false, "1.1"},
+        {"extra cycle's hand-back refused", 0x5580, truthful, {refused(0x21, 2)},
+         L"Cannot get status [5][0]. Try again.", true, "1.1"},
+        {"extra cycle's showing refused", 0x5580, truthful, {refused(0x20, 3)},
+         L"Cannot get status [5][2]. Try again.", true, "1.1"},
+        {"camera never lets go of its card after its restart", 0x5580, stuckFrom(5, true), {},
+         L"Cannot get status [5][3]. Try again.", true, "1.1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         machine.ClearFaults();
-        AddCamera(c.model, [&](sim::CardCameraSetup& s) {
-            s.showsCardAfterInstall = !c.hiddenAfterInstall;
-            s.ignoredCardCommand = c.ignoredCardCommand;
-        });
+        AddCamera(c.model, c.camera);
         for (const sim::Fault& fault : c.faults) machine.Inject(fault);
         FaultyCard files(CardFault::None);
         EXPECT_EQ(CString(kFailed) + c.failure,
                   RunStage(c.model, CameraImage(c.model, part0, part1, cameraPart), files));
         EXPECT_EQ(FW_WARNING_FAILED, main.m_pageFirmwareUpdate.m_job.m_nWarning);
+        EXPECT_EQ(c.finalDeleted, files.Deleted(setup.finalFile));
+        EXPECT_FALSE(OnCard(setup.finalFile.c_str()));
+        EXPECT_EQ(c.version, ReadText(card + L"\\" + setup.versionFile));
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A memory card that writes short, refuses to create or read back a file,
-// changes the bytes it reads back, or reports another size.
+// changes the bytes it reads back, or reports another size; it notes each
+// file the card routines delete.
+#include <vector>
 #include "firmware/CameraCard.h"
 
 enum class CardFault { None, NotCreated, ShortWrite, NotReadBack, ChangedReadBack, OtherSize };
@@ -23,7 +25,18 @@ public:
         return read;
     }
     DWORD Size(const CString& path) override { return CCardFiles::Size(path) + (m_fault == CardFault::OtherSize); }
+    BOOL DeleteIfPresent(const CString& path) override {
+        m_deleted.push_back(path);
+        return CCardFiles::DeleteIfPresent(path);
+    }
+    // Whether a routine deleted `name` from a card's root, present or not.
+    bool Deleted(const std::wstring& name) const {
+        for (const CString& path : m_deleted)
+            if (path.GetLength() > 3 && std::wstring(path.GetString() + 3) == name) return true;
+        return false;
+    }
 
 private:
     CardFault m_fault;
+    std::vector<CString> m_deleted;
 };
