@@ -14,7 +14,6 @@
 #include "firmware/CameraCardStage.h"
 #include "firmware/FirmwareRoutes.h"
 #include "firmware/FirmwareWorkerFrame.h"
-#include "platform/Win32.h"
 #include "sim/CardCamera.h"
 #include "sim/FileBytes.h"
 #include "sim/FirmwareImageFile.h"
@@ -85,24 +84,10 @@ public:  // the cases reach the machine and the card folders
     // it left (empty when it went through).
     CString RunStage(int model, const std::vector<uint8_t>& image, CCardFiles& files) {
         Recognise(model, 1, 0);
-        main.m_nPage = 3;
-        CFirmwareJob& job = main.m_pageFirmwareUpdate.m_job;
-        sim::WriteFileBytes(imagePath, image);
-        job.m_strImagePath = imagePath.c_str();
-        job.m_bDone = FALSE;
-        g_pFirmwareMainDlg = &main;
-        g_pFirmwareJob = &job;
-        main.m_hHidDevice = OpenHidDevice(static_cast<WORD>(model));
-        CFirmwareWorkerFrame frame(&main.m_pageFirmwareUpdate);
-        EXPECT_TRUE(frame.LoadFirmwareImage(FirmwareImageLayout::Long, 3));
-        frame.PrepareDeviceUpdate();
-        job.ClearTexts();
-        machine.ClearLog();
-        const bool done = RunCameraCardStage(frame, files);
-        platform::Win32().CloseHandle(main.m_hHidDevice);
-        main.m_hHidDevice = nullptr;
+        const auto stage = [&](CFirmwareWorkerFrame& frame) { return RunCameraCardStage(frame, files); };
+        const bool done = RunInCameraWorker(main, machine, model, imagePath, image, 3, stage);
         CString texts[UI_LANG_COUNT];
-        job.TakeTexts(texts);
+        main.m_pageFirmwareUpdate.m_job.TakeTexts(texts);
         EXPECT_EQ(done, texts[UI_LANG_ENGLISH].IsEmpty());
         return texts[UI_LANG_ENGLISH];
     }

@@ -14,8 +14,6 @@
 #include "firmware/FirmwareRoutes.h"
 #include "firmware/FirmwareWorkerFrame.h"
 #include "firmware/SettingsArchive.h"
-#include "link/HidDiscovery.h"
-#include "platform/Win32.h"
 #include "sim/Binding.h"
 #include "CameraUnits.h"
 #include "sim/CardCamera.h"
@@ -80,25 +78,12 @@ public:  // the cases reach the machine and the card folders
     // and prepared the job on page 3; the job's texts stay for Texts().
     bool Run(int model, const std::vector<uint8_t>& image, CCardFiles& files) {
         Recognise(model, 1, 0);
-        main.m_nPage = 3;
-        CFirmwareJob& job = main.m_pageFirmwareUpdate.m_job;
-        sim::WriteFileBytes(imagePath, image);
-        job.m_strImagePath = imagePath.c_str();
-        job.m_bDone = FALSE;
-        g_pFirmwareMainDlg = &main;
-        g_pFirmwareJob = &job;
-        main.m_hHidDevice = OpenHidDevice(static_cast<WORD>(model));
-        CFirmwareWorkerFrame frame(&main.m_pageFirmwareUpdate);
-        EXPECT_TRUE(frame.LoadFirmwareImage(FirmwareImageLayout::Long, 5));
-        frame.PrepareDeviceUpdate();
-        job.ClearTexts();
-        machine.ClearLog();
-        const DWORD start = machine.Now();
-        const bool done = RunCameraFirmwarePhase(frame, files);
-        took = machine.Now() - start;
-        platform::Win32().CloseHandle(main.m_hHidDevice);
-        main.m_hHidDevice = nullptr;
-        return done;
+        return RunInCameraWorker(main, machine, model, imagePath, image, 5, [&](CFirmwareWorkerFrame& frame) {
+            const DWORD start = machine.Now();
+            const bool done = RunCameraFirmwarePhase(frame, files);
+            took = machine.Now() - start;
+            return done;
+        });
     }
 
     std::vector<CString> Texts() {
