@@ -317,7 +317,10 @@ void CUpdaterDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT item) {
 int CUpdaterDlg::GetModelPictureId() {
     const int model = m_deviceRecord.m_nModelCode;
     if (model == 0x4210) {
-        const int variant = m_pageRecognition.ReadHidHardwareVariant();
+        // While a job runs, its thread owns the unit's handle: a question
+        // from here would cut into its exchanges. The variant recognition
+        // read stands in until the job ends.
+        const int variant = m_bBusy ? m_nHidHardwareVariant : m_pageRecognition.ReadHidHardwareVariant();
         if (variant == 0 || variant == 11) return 284;
         if (variant == 16 || variant == 27) return 358;
         return 360;

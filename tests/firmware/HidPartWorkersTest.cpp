@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "FirmwarePageRoad.h"
 #include "ImageFixtures.h"
+#include <algorithm>
 #include <optional>
 #include <string>
 #include "link/ModelFamilies.h"
@@ -64,7 +65,8 @@ protected:
 
     // The command bytes a device received through the interface of
     // `productId` until recognition asked the application for its version
-    // again. The item reads of the page's model picture (0x4210) are left out.
+    // again. Item reads (the 0x4210 worker asks for its hardware variant) are
+    // left out.
     std::string Commands(const std::wstring& device, unsigned productId) const {
         std::string commands;
         char hex[4];
@@ -246,6 +248,40 @@ TEST_F(HidPartRoad, CompactImageModelCodeCountsOnlyBehindAWellFormedName) {
         EXPECT_EQ(CString(c.accepted ? kSucceeded : kCorrupted),
                   Update(0x4210, sim::MakeFirmwareImage(setup), L"part-test.img", true));
     }
+}
+
+// The 0x4210's page chooses its model picture by asking the unit for its
+// hardware variant. While the worker talks to the unit the page's refreshes
+// ask nothing: a question from the page's thread on the same handle would
+// take the worker's reply, or leave the worker reading from a unit that has
+// gone to restart, and a good update would end as failed.
+TEST_F(HidPartRoad, CompactUnitIsAskedNothingByItsPageWhileTheWorkerTalksToIt) {
+    AddUnit(0x4210, 16);
+    sim::InstallPartReceiver(machine.Get(unit), {0, 20000, {1, 1, 0, 0}});
+    sim::InstallPartReceiver(machine.Get(second), {0, 10000, {1, 1, 0, 0}});
+    const DWORD pageThread = ::GetCurrentThreadId();
+    const CFirmwareJob& job = main.m_pageFirmwareUpdate.m_job;
+    std::vector<bool> byPage;  // each HID exchange with the unit: whether the page's thread made it
+    std::optional<bool> pageTicked;
+    machine.WatchLog([&](const sim::LogEntry& entry) {
+        if (entry.kind != sim::LogKind::Hid) return;
+        byPage.push_back(::GetCurrentThreadId() == pageThread);
+        if (pageTicked || byPage.back() || entry.request[1] != 0x06) return;
+        // The worker's first block waits, holding the machine, for two
+        // progress ticks of the page, each of which refreshes it; at most
+        // 5 s, as a page that waits for the unit does not tick.
+        const int ticks = job.m_nPhaseTicks;
+        for (int waited = 0; waited < 5000 && job.m_nPhaseTicks < ticks + 2; ++waited) ::Sleep(1);
+        pageTicked = job.m_nPhaseTicks >= ticks + 2;
+    });
+    const std::vector<uint8_t> image = Image(0x4210, {{0, 0, SectionData(2039, 1)}, {1, 1, SectionData(30, 2)}}, true);
+    EXPECT_EQ(CString(kSucceeded), Update(0x4210, image, L"part-test.img", true));
+    machine.WatchLog({});
+    ASSERT_TRUE(pageTicked.has_value()) << "the worker sent a block";
+    EXPECT_TRUE(*pageTicked) << "the page's progress went on while the worker was in the middle of an exchange";
+    const auto first = std::find(byPage.begin(), byPage.end(), false);
+    const auto last = std::find(byPage.rbegin(), byPage.rend(), false).base();
+    EXPECT_EQ(0, std::count(first, last, true)) << "exchanges of the page between the worker's first and last";
 }
 
 // Model 0x3110: the loader part through the loader interface, checked
