@@ -238,7 +238,9 @@ TEST_F(BootloaderFamilyRoad, The5597ReceivesSection1UnlessItRunsItsVersion) {
         sections.resize(c.sections);
         EXPECT_EQ(c.guide, Update(0x5597, Image(0x5597, sections)));
         EXPECT_EQ(c.confirmed, bootloader->Confirmed());
-        if (c.confirmed.size() == 2) EXPECT_EQ(section1.data, bootloader->Received(1));
+        if (c.confirmed.size() == 2) {
+            EXPECT_EQ(section1.data, bootloader->Received(1));
+        }
     }
 }
 

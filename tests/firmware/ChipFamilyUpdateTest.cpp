@@ -202,7 +202,9 @@ TEST_F(ChipFamilyUpdate, PairIsUpdatedOneDeviceAfterTheOther) {
         for (const CString& box : boxes) shown.push_back(Wide(box));
         EXPECT_EQ(c.boxes, shown);
         EXPECT_EQ(c.firstImages, Images(left));
-        if (c.secondImages) EXPECT_EQ(c.secondImages, Images(right));
+        if (c.secondImages) {
+            EXPECT_EQ(c.secondImages, Images(right));
+        }
         if (c.guide == kSucceeded) {
             EXPECT_EQ(100, bar);
             EXPECT_EQ(1, main.m_deviceRecord.m_nVersionMinor) << "the pair recognised again with its new firmware";
@@ -274,7 +276,9 @@ TEST_F(ChipFamilyUpdate, AddressLotHeadsetIsOfferedTheLotImageAndTakesItsIdentit
         EXPECT_EQ(std::wstring(c.guide), Wide(guide));
         EXPECT_EQ(c.writes, machine.PsWrites(lot));
         EXPECT_EQ(c.images, Images(lot));
-        if (c.guide == kSucceeded) EXPECT_EQ(0x5011, main.m_deviceRecord.m_nModelCode);
+        if (c.guide == kSucceeded) {
+            EXPECT_EQ(0x5011, main.m_deviceRecord.m_nModelCode);
+        }
         RemoveAdded();
     }
     ::DeleteFileW((serverFolder + L"\\Firmware").c_str());
@@ -329,9 +333,12 @@ TEST_F(ChipFamilyUpdate, SwitchedHeadsetLeavesHidForChipMode) {
         for (const std::vector<uint8_t>& request : machine.HidRequests(name)) asked = asked || request[1] == 0x0E;
         EXPECT_EQ(c.switchAsked, asked);
         EXPECT_EQ(c.images, Images(name));
-        if (c.guide == kSucceeded) EXPECT_EQ(1, main.m_deviceRecord.m_nVersionMinor);
-        if (!c.chipSwitch.engineLists)
+        if (c.guide == kSucceeded) {
+            EXPECT_EQ(1, main.m_deviceRecord.m_nVersionMinor);
+        }
+        if (!c.chipSwitch.engineLists) {
             EXPECT_GE(machine.Now() - started, 600000u) << "the engine is asked for a whole 600 seconds";
+        }
         machine.Remove(name);
     }
 }

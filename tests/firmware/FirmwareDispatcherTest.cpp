@@ -191,7 +191,9 @@ TEST_F(FirmwareStart, TheTwentyFirstTransferReportInDfuModeAsksForTheButtonAgain
             page.OnDfuProgress(call, transferring);
             const int counted = c.asks && call > 20 ? 0 : call;
             ASSERT_TRUE(ui::PumpUntil([&] { return page.m_nDfuProgressEvents == counted; }));
-            if (call == 20) EXPECT_EQ(nullptr, page.m_job.m_pMessageBox) << "no notice before the 21st report";
+            if (call == 20) {
+                EXPECT_EQ(nullptr, page.m_job.m_pMessageBox) << "no notice before the 21st report";
+            }
         }
         if (c.asks) {
             ASSERT_NE(nullptr, page.m_job.m_pMessageBox);

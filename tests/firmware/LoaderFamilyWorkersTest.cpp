@@ -134,9 +134,13 @@ TEST_F(LoaderFamilyRoad, The65ByteLoaderTakesSection1AndTheMainInterfaceSection0
         EXPECT_EQ(CString(c.guide), Update(0x6510, {{0, 0, section0}, {1, 1, section1}}));
         EXPECT_EQ(c.warning, !main.m_bGuideNormal);
         EXPECT_EQ(c.pieces, loader->Pieces());
-        if (!c.pieces.empty()) EXPECT_EQ(section1, loader->Received());
+        if (!c.pieces.empty()) {
+            EXPECT_EQ(section1, loader->Received());
+        }
         EXPECT_EQ(c.mainReports, MainDataReports());
-        if (c.guide == kUpdated) EXPECT_EQ(section0, bootloader->Received(0));
+        if (c.guide == kUpdated) {
+            EXPECT_EQ(section0, bootloader->Received(0));
+        }
     }
 }
 

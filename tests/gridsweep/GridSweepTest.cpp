@@ -193,7 +193,9 @@ TEST(GridSweep, EveryCheckRowTogglesBothWaysAndChangesOnlyItsOwnSetting) {
             EXPECT_EQ(MarksOf(grid, before), MarksOf(grid, edit));
             // A setting of several bits keeps the value a click stores, which
             // may read the same as the factory's.
-            if (own.size() == 1) EXPECT_TRUE(ChangedFields(before, edit).empty());
+            if (own.size() == 1) {
+                EXPECT_TRUE(ChangedFields(before, edit).empty());
+            }
         }
     }
 }

@@ -347,8 +347,12 @@ TEST_F(ArchivedListOnPage, EachFamilyListsItsArchivedSettingsInEveryLanguage) {
                 EXPECT_EQ(CString((*c.rows[i].label)[language]) + L"|:|" + c.rows[i].value(language), shown[i])
                     << "row " << i << ": " << CStringA(shown[i]).str();
         }
-        if (c.model == 0x5426) EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page4-list-pl.bmp"));
-        if (c.model == 0x6034) EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page4-list-ess-pl.bmp"));
+        if (c.model == 0x5426) {
+            EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page4-list-pl.bmp"));
+        }
+        if (c.model == 0x6034) {
+            EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page4-list-ess-pl.bmp"));
+        }
         ChooseLanguage(UI_LANG_ENGLISH);
         // The archived Speed Dial and FM Radio pages show no list.
         for (int index = 0; index < Page().m_nSettingsPages; ++index) {
@@ -357,9 +361,10 @@ TEST_F(ArchivedListOnPage, EachFamilyListsItsArchivedSettingsInEveryLanguage) {
             Page().m_nSettingsPageIndex = index;
             Page().RefreshBackupView();
             EXPECT_FALSE(ui::IsVisible(Page().m_hWnd, IDC_FR_BACKUP_LIST));
-            if (c.model == 0x3340 && Page().m_aSettingsPageKind[index] == SETTINGS_KIND_SPEED_DIAL)
+            if (c.model == 0x3340 && Page().m_aSettingsPageKind[index] == SETTINGS_KIND_SPEED_DIAL) {
                 EXPECT_EQ(L"Speed Dial 1:|0301234",
                           ui::Text(Page().m_hWnd, IDC_FR_LABEL1) + L"|" + ui::Text(Page().m_hWnd, IDC_FR_VALUE1));
+            }
         }
         ::DeleteFileW(archive);
     }

@@ -434,10 +434,12 @@ TEST_F(BackupLabels, TheArchivedPairsFollowTheLanguageChooser) {
             EXPECT_EQ(value, Text(PageWnd(), kValueIds[c.pair - 1]));
             EXPECT_EQ(L"Backup Firmware Information" == Text(PageWnd(), IDC_FR_TITLE), language == UI_LANG_ENGLISH);
         }
-        if (c.model == 0x4D10)
+        if (c.model == 0x4D10) {
             EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page4-basic-labels-pl.bmp"));
-        if (c.kind == SETTINGS_KIND_FM_RADIO)
+        }
+        if (c.kind == SETTINGS_KIND_FM_RADIO) {
             EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page4-fm-labels-pl.bmp"));
+        }
         ::DeleteFileW(path);
         CDialogLanguageManager english(nullptr);
         english.m_nLanguage = UI_LANG_ENGLISH;

@@ -135,7 +135,9 @@ TEST(RevisionList, FuzzedListsGiveOnlyPlainFileNames) {
         for (int i = 0; i < length; ++i) text += alphabet[random() % letters];
         const Offer offer = Read(text, L"Pavelo120", 1, 2);
         SCOPED_TRACE(seed);
-        if (offer.found) EXPECT_TRUE(IsRevisionFileName(offer.file)) << CStringA(offer.file).str();
+        if (offer.found) {
+            EXPECT_TRUE(IsRevisionFileName(offer.file)) << CStringA(offer.file).str();
+        }
         EXPECT_EQ(offer.languages.empty(), offer.selected == -1);
     }
 }

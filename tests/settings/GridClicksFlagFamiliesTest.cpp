@@ -381,9 +381,9 @@ TEST(GridClicksFlagFamilies, Model5552WritesTheBitsOf5553) {
             EXPECT_TRUE(std::equal(fieldsBefore, fieldsBefore + 3, fieldsAfter));
             written.push_back(edit.m_basicSetting[0]);
             shown.push_back({});
-            for (const std::wstring& name : {L"HD Voice", L"Voice Prompt", L"FM Station Guide"})
+            for (const wchar_t* name : {L"HD Voice", L"Voice Prompt", L"FM Station Guide"})
                 for (int r = 0; r < list.count; ++r)
-                    if (settings::ResolveRow(list.rows[r], context).name == name.c_str())
+                    if (settings::ResolveRow(list.rows[r], context).name == name)
                         shown.back().push_back(CellOf(settings::ResolveRow(list.rows[r], context)));
         }
         EXPECT_EQ(DWORD(1) << s.bit, written[0]);

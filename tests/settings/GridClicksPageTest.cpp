@@ -429,7 +429,9 @@ TEST_F(GridClicksPage, PressedSwitchesAreSavedAndComeBackAfterRecognition) {
         };
         trip.held = [&] {
             EXPECT_EQ(kHdVoiceBit | kMusicMixBit, settingsWord() & (kHdVoiceBit | kMusicMixBit));
-            if (c.camera) EXPECT_EQ(c.camera, machine.Get(name).Item(kHidItemCamera).value().at(0));
+            if (c.camera) {
+                EXPECT_EQ(c.camera, machine.Get(name).Item(kHidItemCamera).value().at(0));
+            }
         };
         trip.shown = [&] {
             EXPECT_FALSE(page.IsModified());
