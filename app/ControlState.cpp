@@ -2,14 +2,18 @@
 
 // The styles are read rather than IsWindowVisible: while a page's painting is
 // suspended, its controls count as not visible whatever their own state.
+bool IsShownAs(const CWnd& control, BOOL show) { return ((control.GetStyle() & WS_VISIBLE) != 0) == (show != FALSE); }
+
+bool IsEnabledAs(const CWnd& control, BOOL enable) {
+    return ((control.GetStyle() & WS_DISABLED) == 0) == (enable != FALSE);
+}
+
 void ShowControl(CWnd& control, BOOL show) {
-    const bool shown = (control.GetStyle() & WS_VISIBLE) != 0;
-    if (shown != (show != FALSE)) control.ShowWindow(show ? SW_SHOW : SW_HIDE);
+    if (!IsShownAs(control, show)) control.ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
 void EnableControl(CWnd& control, BOOL enable) {
-    const bool enabled = (control.GetStyle() & WS_DISABLED) == 0;
-    if (enabled != (enable != FALSE)) control.EnableWindow(enable);
+    if (!IsEnabledAs(control, enable)) control.EnableWindow(enable);
 }
 
 void ShowAndEnableControl(CWnd& control, BOOL on) {

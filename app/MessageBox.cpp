@@ -69,20 +69,23 @@ BOOL CDialogMessageBox::OnInitDialog() {
         b.button.EnableWindow(b.shown);
         b.button.ShowWindow(b.shown ? SW_SHOW : SW_HIDE);
     }
+    // The box is not shown yet: it is sized and laid out without drawing,
+    // and becomes active when it is shown.
     CRect window;
     GetWindowRect(&window);
-    SetWindowPos(nullptr, window.left, window.top, m_size.cx, m_size.cy, SWP_NOZORDER | SWP_NOMOVE);
+    SetWindowPos(nullptr, window.left, window.top, m_size.cx, m_size.cy,
+                 SWP_NOZORDER | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE);
     PlaceControls(m_bHasOk || m_bHasCancel || m_bHasThird);
     return TRUE;
 }
 
 void CDialogMessageBox::PlaceControls(bool anyButton) {
     const int cx = m_size.cx, cy = m_size.cy;
-    m_picture.MoveWindow(20, 20, 64, 64);
-    m_text.MoveWindow(104, 20, cx - 124, anyButton ? cy - 84 : cy - 40);
-    m_btnOk.MoveWindow(cx - 135, cy - 44, 115, 24);
-    m_btnCancel.MoveWindow(cx - 251, cy - 44, 115, 24);
-    m_btnThird.MoveWindow(cx - 367, cy - 44, 115, 24);
+    m_picture.MoveWindow(20, 20, 64, 64, FALSE);
+    m_text.MoveWindow(104, 20, cx - 124, anyButton ? cy - 84 : cy - 40, FALSE);
+    m_btnOk.MoveWindow(cx - 135, cy - 44, 115, 24, FALSE);
+    m_btnCancel.MoveWindow(cx - 251, cy - 44, 115, 24, FALSE);
+    m_btnThird.MoveWindow(cx - 367, cy - 44, 115, 24, FALSE);
 }
 
 void CDialogMessageBox::OnOK() {

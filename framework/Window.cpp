@@ -67,6 +67,43 @@ struct WindowRegistry {
     }
 };
 
+// The child a window found for a control id. Wine answers GetDlgItem by
+// asking its server for the parent's children, a round trip per call, and a
+// page that re-texts and shows its controls on every click asks for dozens.
+// A remembered child is used while it is still the parent's child with that
+// id, which the process answers by itself.
+struct ChildRegistry {
+    std::mutex lock;
+    std::unordered_map<HWND, std::unordered_map<int, HWND>> byParent;
+
+    static ChildRegistry& Get() {
+        static ChildRegistry* registry = new ChildRegistry;   // lives past static destruction
+        return *registry;
+    }
+    HWND Find(HWND parent, int id) {
+        HWND child = Remembered(parent, id);
+        if (child && ::IsWindow(child) && ::GetAncestor(child, GA_PARENT) == parent && ::GetDlgCtrlID(child) == id)
+            return child;
+        child = ::GetDlgItem(parent, id);
+        std::lock_guard<std::mutex> guard(lock);
+        if (child) byParent[parent][id] = child;
+        return child;
+    }
+    void Forget(HWND parent) {
+        std::lock_guard<std::mutex> guard(lock);
+        byParent.erase(parent);
+    }
+
+private:
+    HWND Remembered(HWND parent, int id) {
+        std::lock_guard<std::mutex> guard(lock);
+        const auto children = byParent.find(parent);
+        if (children == byParent.end()) return nullptr;
+        const auto child = children->second.find(id);
+        return child == children->second.end() ? nullptr : child->second;
+    }
+};
+
 BOOL CCmdTarget::DispatchThroughMap(UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     const UINT key = MapKeyOf(message);
     const bool byControl = key == WM_COMMAND || key == WM_NOTIFY;
@@ -211,6 +248,7 @@ LRESULT CALLBACK CWnd::StandardWindowProc(HWND hwnd, UINT message, WPARAM wParam
     }
     t_current = outer;
     if (message == WM_NCDESTROY) {
+        ChildRegistry::Get().Forget(hwnd);
         WNDPROC super = wnd->m_superProc;
         if (wnd->m_hWnd == hwnd) {
             if (super) ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(super));
@@ -362,7 +400,7 @@ static BOOL ModifyLong(HWND hwnd, int index, DWORD remove, DWORD add, UINT flags
 BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) { return ModifyLong(m_hWnd, GWL_STYLE, remove, add, flags); }
 BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags) { return ModifyLong(m_hWnd, GWL_EXSTYLE, remove, add, flags); }
 
-CWnd* CWnd::GetDlgItem(int id) const { return FromHandle(::GetDlgItem(m_hWnd, id)); }
+CWnd* CWnd::GetDlgItem(int id) const { return FromHandle(ChildRegistry::Get().Find(m_hWnd, id)); }
 int CWnd::GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
 CWnd* CWnd::GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
 CWnd* CWnd::GetOwner() const { return FromHandle(::GetWindow(m_hWnd, GW_OWNER)); }
@@ -377,7 +415,7 @@ CWnd* CWnd::GetWindow(UINT command) const { return FromHandle(::GetWindow(m_hWnd
 void CWnd::SetDlgItemText(int id, const wchar_t* text) { ::SetDlgItemTextW(m_hWnd, id, text ? text : L""); }
 
 int CWnd::GetDlgItemText(int id, CString& text) const {
-    HWND item = ::GetDlgItem(m_hWnd, id);
+    HWND item = ChildRegistry::Get().Find(m_hWnd, id);
     text = item ? FromHandle(item)->GetWindowText() : CString();
     return text.GetLength();
 }

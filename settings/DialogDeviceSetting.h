@@ -119,6 +119,14 @@ private:
     // While busy: the classic controls stay where they are, disabled.
     void DisableClassicControls();
     void ApplyControlTexts(int language);
+    // While the texts are applied: painting goes off before the first control
+    // that changes, so a pass that changes nothing repaints nothing.
+    void BeforeViewChange();
+    void SetControlText(CWnd& control, const CString& text);
+    void ShowPageControl(CWnd& control, BOOL show);
+    void EnablePageControl(CWnd& control, BOOL enable);
+    void ShowAndEnablePageControl(CWnd& control, BOOL on);
+    bool LabelFontsCurrent() const;
     void ApplyModelView(int model);
     void ShowHelp(const CString& text, SIZE size);
     // What the grid is built from besides its rows: model, firmware, HID
@@ -168,4 +176,6 @@ private:
 
     CFont m_fontBold, m_fontBoldNote;
     int m_nFontLanguage = -1;
+    BOOL m_bApplyingTexts = FALSE;
+    BOOL m_bRedrawOff = FALSE;
 };

@@ -93,9 +93,13 @@ void CDialogDeviceSetting::BuildSettingsGrid() {
 
 // ---- Texts and visibility ----
 
+bool CDialogDeviceSetting::LabelFontsCurrent() const {
+    return GetMainDlg()->m_nLanguage == m_nFontLanguage && m_fontBold.GetSafeHandle();
+}
+
 void CDialogDeviceSetting::CreateLabelFonts() {
+    if (LabelFontsCurrent()) return;
     const int language = GetMainDlg()->m_nLanguage;
-    if (language == m_nFontLanguage && m_fontBold.GetSafeHandle()) return;
     CFont bold, boldNote;
     CreateBoldFontOf(*this, bold);
     const bool japanese = language == UI_LANG_JAPANESE;
@@ -153,30 +157,62 @@ void CDialogDeviceSetting::ApplyControlTexts(int language) {
         {IDC_DS_OVERLAY_LABEL, g_strIntercomOverlaySensitivity[language]},
         {IDC_DS_NAVIGATION_LABEL, g_strNavigationAppSupport[language]},
     };
-    // The window's own text setting passes over an equal text.
-    for (const auto& text : texts) GetDlgItem(text.id)->SetWindowText(text.text);
+    for (const auto& text : texts) SetControlText(*GetDlgItem(text.id), text.text);
     const CString enable = GetEnableText(language), disable = GetDisableText(language);
     for (int row = 0; row < ROW_COUNT; ++row) {
         if (!IsOnOffRow(static_cast<ClassicRow>(row))) continue;
         const std::vector<int>& buttons = ControlsOf(static_cast<ClassicRow>(row)).operable;
-        GetDlgItem(buttons[0])->SetWindowText(enable);
-        GetDlgItem(buttons[1])->SetWindowText(disable);
+        SetControlText(*GetDlgItem(buttons[0]), enable);
+        SetControlText(*GetDlgItem(buttons[1]), disable);
     }
     const CString motionItems[] = {disable, g_strLowMediumHigh[language][0], g_strLowMediumHigh[language][2]};
     if (!ComboHolds(m_comboMotion, motionItems)) {
+        BeforeViewChange();
         m_comboMotion.ResetContent();
         for (const CString& item : motionItems) m_comboMotion.AddString(item);
     }
     const int motion = m_editRecord.GetBasicSetting4() - 1;
-    if (m_comboMotion.GetCurSel() != motion) m_comboMotion.SetCurSel(motion);
+    if (m_comboMotion.GetCurSel() != motion) {
+        BeforeViewChange();
+        m_comboMotion.SetCurSel(motion);
+    }
+}
+
+void CDialogDeviceSetting::BeforeViewChange() {
+    if (!m_bApplyingTexts || m_bRedrawOff) return;
+    SendMessage(WM_SETREDRAW, FALSE);
+    m_bRedrawOff = TRUE;
+}
+
+void CDialogDeviceSetting::SetControlText(CWnd& control, const CString& text) {
+    if (control.GetWindowText() == text) return;
+    BeforeViewChange();
+    control.SetWindowText(text);
+}
+
+void CDialogDeviceSetting::ShowPageControl(CWnd& control, BOOL show) {
+    if (IsShownAs(control, show)) return;
+    BeforeViewChange();
+    ShowControl(control, show);
+}
+
+void CDialogDeviceSetting::EnablePageControl(CWnd& control, BOOL enable) {
+    if (IsEnabledAs(control, enable)) return;
+    BeforeViewChange();
+    EnableControl(control, enable);
+}
+
+void CDialogDeviceSetting::ShowAndEnablePageControl(CWnd& control, BOOL on) {
+    ShowPageControl(control, on);
+    EnablePageControl(control, on);
 }
 
 // Every control below is brought straight to its final state and touched
 // only when that differs: no control is shown to be hidden again.
 void CDialogDeviceSetting::ShowRow(ClassicRow row, BOOL show) {
     const ClassicRowControls& controls = ControlsOf(row);
-    for (int id : controls.labels) ShowControl(*GetDlgItem(id), show);
-    for (int id : controls.operable) ShowAndEnableControl(*GetDlgItem(id), show);
+    for (int id : controls.labels) ShowPageControl(*GetDlgItem(id), show);
+    for (int id : controls.operable) ShowAndEnablePageControl(*GetDlgItem(id), show);
 }
 
 void CDialogDeviceSetting::ShowClassicView(unsigned shownRows, BOOL notes) {
@@ -184,22 +220,25 @@ void CDialogDeviceSetting::ShowClassicView(unsigned shownRows, BOOL notes) {
     // The note's details button serves the languages whose note is cut short.
     const BOOL noteDetails = language == UI_LANG_FRENCH || language == UI_LANG_DUTCH || language == UI_LANG_RUSSIAN;
     for (ClassicRow row : SwitchableRows()) ShowRow(row, (shownRows & RowBit(row)) != 0);
-    ShowControl(*GetDlgItem(IDC_DS_RESTART_NOTE), notes);
-    ShowAndEnableControl(*GetDlgItem(IDC_DS_NOTE_DETAILS), notes && noteDetails);
+    ShowPageControl(*GetDlgItem(IDC_DS_RESTART_NOTE), notes);
+    ShowAndEnablePageControl(*GetDlgItem(IDC_DS_NOTE_DETAILS), notes && noteDetails);
 }
 
 void CDialogDeviceSetting::DisableClassicControls() {
     for (ClassicRow row : SwitchableRows())
-        for (int id : ControlsOf(row).operable) EnableControl(*GetDlgItem(id), FALSE);
-    EnableControl(*GetDlgItem(IDC_DS_NOTE_DETAILS), FALSE);
+        for (int id : ControlsOf(row).operable) EnablePageControl(*GetDlgItem(id), FALSE);
+    EnablePageControl(*GetDlgItem(IDC_DS_NOTE_DETAILS), FALSE);
 }
 
 void CDialogDeviceSetting::SetGridColumnWidths() {
     const CUpdaterDlg* main = GetMainDlg();
     const bool narrowName = main->m_nTargetModel == 0x5510 && main->m_nLanguage == UI_LANG_RUSSIAN;
     const int widths[3] = {30, narrowName ? 280 : 310, narrowName ? 200 : 170};
-    for (int column = 0; column < 3; ++column)
-        if (m_listSettings.GetColumnWidth(column) != widths[column]) m_listSettings.SetColumnWidth(column, widths[column]);
+    for (int column = 0; column < 3; ++column) {
+        if (m_listSettings.GetColumnWidth(column) == widths[column]) continue;
+        BeforeViewChange();
+        m_listSettings.SetColumnWidth(column, widths[column]);
+    }
 }
 
 void CDialogDeviceSetting::ApplyModelView(int model) {
@@ -207,21 +246,31 @@ void CDialogDeviceSetting::ApplyModelView(int model) {
     const BOOL classic = view == PageView::Classic;
     ShowClassicView(classic ? ClassicRowsShown(model, GetMainDlg()->m_deviceRecord) : 0, classic);
     if (view == PageView::Grid) SetGridColumnWidths();
-    ShowAndEnableControl(m_listSettings, view == PageView::Grid);
+    ShowAndEnablePageControl(m_listSettings, view == PageView::Grid);
 }
 
+// Painting is switched off before the first control that changes and on
+// again, with the page repainted, after the last. A pass that changes nothing
+// (most grid clicks) leaves painting alone, and with it the repaint of the
+// cells the click changed: switching painting off drops what was pending.
 void CDialogDeviceSetting::ApplyTexts() {
-    SendMessage(WM_SETREDRAW, FALSE);
+    m_bApplyingTexts = TRUE;
     CUpdaterDlg* main = GetMainDlg();
-    CreateLabelFonts();
+    if (!LabelFontsCurrent()) {
+        BeforeViewChange();
+        CreateLabelFonts();
+    }
     ApplyControlTexts(main->m_nLanguage);
-    ShowAndEnableControl(m_btnMoreSettings, FALSE);
+    ShowAndEnablePageControl(m_btnMoreSettings, FALSE);
     if (main->m_bBusy || main->m_bPageListShown) {
         DisableClassicControls();
-        EnableControl(m_listSettings, FALSE);
+        EnablePageControl(m_listSettings, FALSE);
     } else {
         ApplyModelView(main->m_nTargetModel);
     }
+    m_bApplyingTexts = FALSE;
+    if (!m_bRedrawOff) return;
+    m_bRedrawOff = FALSE;
     SendMessage(WM_SETREDRAW, TRUE);
     ::InvalidateRect(m_hWnd, nullptr, TRUE);
 }

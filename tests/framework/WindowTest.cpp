@@ -122,6 +122,27 @@ TEST_F(WindowFixture, AStandInHandedOutBeforeAnObjectTakesTheWindowOverStaysUsab
     EXPECT_EQ(CString(L"late"), standIn->GetWindowText());
 }
 
+// A control found by its id once is the one found again only while it still
+// is the parent's child with that id.
+TEST_F(WindowFixture, AControlFoundByIdFollowsItsReplacementAndItsNewId) {
+    auto child = [&](const wchar_t* text, int id) {
+        return ::CreateWindowExW(0, L"Button", text, WS_CHILD, 0, 30, 50, 20, parent.m_hWnd,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+    };
+    HWND first = child(L"first", 104);
+    ASSERT_EQ(first, parent.GetDlgItem(104)->m_hWnd);
+    ::DestroyWindow(first);
+    HWND second = child(L"second", 104);
+    EXPECT_EQ(second, parent.GetDlgItem(104)->m_hWnd);
+    ::SetWindowLongPtrW(second, GWLP_ID, 105);
+    EXPECT_EQ(second, parent.GetDlgItem(105)->m_hWnd);
+    HWND third = child(L"third", 104);
+    EXPECT_EQ(third, parent.GetDlgItem(104)->m_hWnd);
+    CString text;
+    parent.GetDlgItemText(104, text);
+    EXPECT_EQ(CString(L"third"), text);
+}
+
 // Ends itself from its own timer and counts what its pre-translation saw.
 class TimedDialog : public CDialog {
     DECLARE_MESSAGE_MAP()

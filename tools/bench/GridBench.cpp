@@ -9,7 +9,10 @@
 // the handler is done, drawing it does before returning included. The repaint
 // the handler leaves for later is timed apart, right after, as "with repaint".
 // A help press is timed until its box is shown and drawn; the box is then
-// answered at once.
+// answered at once. The hook that watches for the box is set only around the
+// help presses: while a hook on the window procedures is set, Wine asks its
+// server about it on every message, which would add that cost to every
+// message the other kinds send and the program never pays.
 #include <windows.h>
 #include <algorithm>
 #include <cstdio>
@@ -69,6 +72,15 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 20000) {
 // drawn; the time it was drawn is kept for the help press.
 double g_boxDrawnAt = 0;
 int g_boxesAnswered = 0;
+
+// A box shown where none was expected is answered as soon as it is active,
+// so a stray box cannot hold the run.
+LRESULT CALLBACK AnswerActivatedBox(int code, WPARAM wParam, LPARAM lParam) {
+    const auto box = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_ACTIVATE && ::GetDlgItem(box, IDC_MESSAGE_TEXT))
+        ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(box, IDOK)));
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
 
 LRESULT CALLBACK AnswerShownBox(int code, WPARAM wParam, LPARAM lParam) {
     const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
@@ -160,6 +172,7 @@ public:
 
     // A press on the help column of rows that have help, until the box is drawn.
     void HelpPresses(Samples& samples) {
+        HHOOK hook = ::SetWindowsHookExW(WH_CALLWNDPROCRET, AnswerShownBox, nullptr, ::GetCurrentThreadId());
         for (int i = 0, tried = 0; i < kSamples && tried < 10 * kSamples; ++tried) {
             const int row = tried % std::max(1, m_grid.GetItemCount());
             const POINT point = CellPoint(row, kHelpColumn, 0.5);
@@ -172,6 +185,7 @@ public:
             samples.withRepaint.push_back(g_boxDrawnAt - start);
             ++i;
         }
+        ::UnhookWindowsHookEx(hook);
     }
 
     void EmptyMessages(Samples& samples) {
@@ -272,7 +286,7 @@ int main() {
     SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", L"http://127.0.0.1:9/");
     sim::Simulator machine(1000);
     sim::ScopedBinding binding(machine);
-    HHOOK hook = ::SetWindowsHookExW(WH_CALLWNDPROCRET, AnswerShownBox, nullptr, ::GetCurrentThreadId());
+    HHOOK hook = ::SetWindowsHookExW(WH_CBT, AnswerActivatedBox, nullptr, ::GetCurrentThreadId());
     // Families of different grids: the 1023-byte HID form with list I, a
     // small 0x3110, a 0x5510 and a 0x6838 of the newest grids.
     sim::UnitOptions units[4];
