@@ -14,10 +14,10 @@
 #include <functional>
 #include <vector>
 #include "app/UpdaterDlg.h"
-#include "firmware/Crc16.h"
-#include "firmware/CrcLoaderTransfer.h"
-#include "firmware/HidSectionDownload.h"
-#include "firmware/SectionLoaderUpdate.h"
+#include "firmware/workers/Crc16.h"
+#include "firmware/workers/CrcLoaderTransfer.h"
+#include "firmware/workers/HidSectionDownload.h"
+#include "firmware/workers/SectionLoaderUpdate.h"
 #include "link/HidDiscovery.h"
 #include "link/HidExchange.h"
 #include "platform/Win32.h"
