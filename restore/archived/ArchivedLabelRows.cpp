@@ -1,4 +1,4 @@
-#include "restore/ArchivedLabelRows.h"
+#include "restore/archived/ArchivedLabelRows.h"
 #include <vector>
 #include "device/CodeList.h"
 #include "device/ModelCatalogue.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 #include "device/DeviceRecord.h"
-#include "restore/ArchivedRowKinds.h"
+#include "restore/archived/ArchivedRowKinds.h"
 #include "text/GlobalTextTables.h"
 
 namespace {

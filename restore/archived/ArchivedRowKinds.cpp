@@ -1,6 +1,6 @@
 // The catalogue of archived-row kinds: one line per kind, its label table
 // and its value rule.
-#include "restore/ArchivedRowKinds.h"
+#include "restore/archived/ArchivedRowKinds.h"
 #include <cstddef>
 #include <iterator>
 #include "device/DeviceRecord.h"

@@ -1,4 +1,4 @@
-#include "restore/ArchivedSettingsList.h"
+#include "restore/archived/ArchivedSettingsList.h"
 #include "device/CodeList.h"
 #include "device/DeviceRecord.h"
 

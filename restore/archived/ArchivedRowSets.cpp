@@ -3,7 +3,7 @@
 // 0x4Dx6 units, 0x5530 to 0x5580, the 0x5590, 0x68xx and 0x6510 groups, and
 // 0x3030 to 0x3082 with 0x3500 to 0x3570, 0x3110 to 0x3152, 0x3116 to 0x3800,
 // 0x3132 to 0x3900, and the 0x60xx models.
-#include "restore/ArchivedSettingsList.h"
+#include "restore/archived/ArchivedSettingsList.h"
 #include <algorithm>
 #include <initializer_list>
 

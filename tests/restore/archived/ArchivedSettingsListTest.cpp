@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 #include <vector>
-#include "restore/ArchivedSettingsList.h"
-#include "restore/BackupLayout.h"
+#include "restore/archived/ArchivedSettingsList.h"
+#include "restore/archived/BackupLayout.h"
 #include "device/ModelCatalogue.h"
 #include "tests/support/MainWindowFixture.h"
 #include "text/CommonTexts.h"

@@ -4,7 +4,7 @@
 // group's row set by the archived firmware, the HID capability and the
 // archived settings page on screen.
 #include <vector>
-#include "restore/ArchivedRowKinds.h"
+#include "restore/archived/ArchivedRowKinds.h"
 
 class CDeviceRecord;
 

@@ -1,4 +1,4 @@
-#include "restore/BackupLayout.h"
+#include "restore/archived/BackupLayout.h"
 #include <vector>
 #include "device/CodeList.h"
 #include "device/DeviceRecord.h"
