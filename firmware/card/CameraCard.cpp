@@ -25,12 +25,12 @@ BOOL DigestOfFile(const CString& path, BYTE digest[kMd5DigestLength], CCardFiles
     FILE* file = files.Open(path, L"rb");
     if (!file) return FALSE;
     MD5_CTX context;
-    Md5Init(&context);
+    MD5Init(&context);
     BYTE piece[kDigestPiece];
     for (size_t read; (read = files.Read(piece, sizeof piece, file)) > 0;)
-        Md5Update(&context, piece, static_cast<unsigned int>(read));
+        MD5Update(&context, piece, static_cast<unsigned int>(read));
     fclose(file);
-    Md5Final(digest, &context);
+    MD5Final(digest, &context);
     return TRUE;
 }
 

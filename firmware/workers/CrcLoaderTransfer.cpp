@@ -10,8 +10,8 @@
 namespace {
 
 constexpr BYTE kCmdVersion = 0x01;
-constexpr BYTE kCmdBlockCrc = 0x5A;
-constexpr BYTE kCmdSectionCrc = 0x5B;
+constexpr BYTE HID_CMD_BLOCK_CRC = 0x5A;
+constexpr BYTE HID_CMD_IMAGE_CRC = 0x5B;
 // Six passes in all; a refused block CRC resends that block at most five times.
 constexpr int kPasses = 6;
 constexpr int kBlockResends = 5;
@@ -19,7 +19,7 @@ constexpr int kBlockResends = 5;
 enum class BlockOutcome { Accepted, WriteFailed, ReplyFailed, CheckRefused };
 
 bool SendBlock(HANDLE* loader, const BYTE* data, DWORD length, BlockOutcome* failure) {
-    BYTE request[kHidRequestLength] = {0x01, kHidCmdPartData, static_cast<BYTE>(length >> 8),
+    BYTE request[kHidRequestLength] = {0x01, HID_CMD_PART_DATA, static_cast<BYTE>(length >> 8),
                                        static_cast<BYTE>(length & 0xFF)};
     std::memcpy(request + 4, data, length);
     if (!WriteHidReport(loader, request)) {
@@ -42,7 +42,7 @@ BOOL SendCrc(HANDLE* loader, BYTE command, WORD crc) {
 BlockOutcome SendCheckedBlock(HANDLE* loader, const BYTE* data, DWORD length) {
     BlockOutcome failure = BlockOutcome::Accepted;
     if (!SendBlock(loader, data, length, &failure)) return failure;
-    if (!SendCrc(loader, kCmdBlockCrc, Crc16(data, static_cast<int>(length)))) return BlockOutcome::CheckRefused;
+    if (!SendCrc(loader, HID_CMD_BLOCK_CRC, Crc16(data, static_cast<int>(length)))) return BlockOutcome::CheckRefused;
     return BlockOutcome::Accepted;
 }
 
@@ -93,7 +93,7 @@ std::optional<LoaderTransferStep> SendGuardedLoaderSection(HANDLE* loader, const
     for (int pass = 1;; ++pass) {
         WORD sectionCrc = 0;
         if (auto failed = GuardedPass(loader, data, length, &sectionCrc)) return failed;
-        if (SendCrc(loader, kCmdSectionCrc, sectionCrc)) return std::nullopt;
+        if (SendCrc(loader, HID_CMD_IMAGE_CRC, sectionCrc)) return std::nullopt;
         if (pass == kPasses) return LoaderTransferStep::SectionCheck;
     }
 }
@@ -107,7 +107,7 @@ bool SendLenientLoaderSection(HANDLE* loader, const BYTE* data, DWORD length) {
             sectionCrc = Crc16Update(sectionCrc, data + position, static_cast<int>(n));
             position += n;
         }
-        if (SendCrc(loader, kCmdSectionCrc, sectionCrc)) return true;
+        if (SendCrc(loader, HID_CMD_IMAGE_CRC, sectionCrc)) return true;
     }
     return false;
 }

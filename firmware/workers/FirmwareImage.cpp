@@ -48,10 +48,10 @@ SectionPlace PlaceOf(const FirmwareImage& image, FirmwareImageLayout layout, int
 SectionFault SectionFaultOf(const FirmwareImage& image, const SectionPlace& place) {
     if (static_cast<unsigned long long>(place.dwOffset) + place.dwLength > image.size) return SectionFault::BeyondEnd;
     MD5_CTX context;
-    Md5Init(&context);
-    Md5Update(&context, image.bytes.get() + place.dwOffset, place.dwLength);
+    MD5Init(&context);
+    MD5Update(&context, image.bytes.get() + place.dwOffset, place.dwLength);
     BYTE digest[kMd5DigestLength];
-    Md5Final(digest, &context);
+    MD5Final(digest, &context);
     return std::memcmp(digest, place.digest, kMd5DigestLength) == 0 ? SectionFault::None : SectionFault::Digest;
 }
 

@@ -75,7 +75,7 @@ public:
     bool AnnounceMainSections() {
         for (int index : {0, 1}) {
             const BYTE target = static_cast<BYTE>(GetSectionDescriptor(m_image, index).nTarget & 0xFF);
-            if (!SendHidCommand(MainHandle(), kHidCmdPartBegin, &target, 1)) return Fail(L"[0][Jq][%d]", false, index);
+            if (!SendHidCommand(MainHandle(), HID_CMD_PART_BEGIN, &target, 1)) return Fail(L"[0][Jq][%d]", false, index);
         }
         return true;
     }
@@ -83,13 +83,13 @@ public:
     bool WriteLoaderSectionA() {
         if (!ShowLoader(L"[6][Jq]", L"[7][Jq]")) return false;
         const bool checked = LoaderChecksBlocks(m_loader);
-        if (!SendHidCommand(m_loader, kHidCmdPartBegin, &kSectionA, 1)) return Fail(L"[8][Jq]", false);
+        if (!SendHidCommand(m_loader, HID_CMD_PART_BEGIN, &kSectionA, 1)) return Fail(L"[8][Jq]", false);
         const FirmwareSectionDescriptor section = GetSectionDescriptor(m_image, m_plan.loaderA);
         const BYTE* data = m_image.bytes.get() + section.dwOffset;
         const auto failed = checked ? SendGuardedLoaderSection(m_loader, data, section.dwLength)
                                     : SendPlainLoaderSection(m_loader, data, section.dwLength);
         if (failed) return Fail(kTransferTags[static_cast<int>(*failed)], false);
-        if (!SendHidCommand(m_loader, kHidCmdPartEnd)) return Fail(L"[11][Jq]", false);
+        if (!SendHidCommand(m_loader, HID_CMD_PART_END)) return Fail(L"[11][Jq]", false);
         Sys().Sleep(1000);
         return true;
     }
@@ -98,7 +98,7 @@ public:
     bool RestartLoader() {
         SendHidCommand(MainHandle(), kCmdBeforeLoaderRun);
         Sys().Sleep(1000);
-        if (!SendHidCommand(m_loader, kHidCmdUpdateEnd, &kZero, 1)) return Fail(L"[12][Jq]", true);
+        if (!SendHidCommand(m_loader, HID_CMD_UPDATE_END, &kZero, 1)) return Fail(L"[12][Jq]", true);
         Sys().CloseHandle(*m_loader);
         *m_loader = nullptr;
         Sys().Sleep(10000);
@@ -108,7 +108,7 @@ public:
 
     // Section B never ends the update, whatever the loader says of it.
     void WriteLoaderSectionB() {
-        SendHidCommand(m_loader, kHidCmdPartBegin, &kSectionB, 1);
+        SendHidCommand(m_loader, HID_CMD_PART_BEGIN, &kSectionB, 1);
         const FirmwareSectionDescriptor section = GetSectionDescriptor(m_image, m_plan.loaderB);
         SendLenientLoaderSection(m_loader, m_image.bytes.get() + section.dwOffset, section.dwLength);
         SendHidCommand(m_loader, kCmdAfterLoaderSections);

@@ -88,7 +88,7 @@ private:
         *m_loader = OpenHidDeviceWithRetry(LoaderProductId(m_model), kLoaderOpenTries);
         if (!*m_loader) return kNoLoader;
         Loader(kCmdLoaderHello);  // only wakes the loader
-        if (!Loader(kHidCmdPartBegin)) return kLoaderStartRefused;
+        if (!Loader(HID_CMD_PART_BEGIN)) return kLoaderStartRefused;
         return std::nullopt;
     }
 
@@ -102,8 +102,8 @@ private:
         case BlockFailure::None:
             break;
         }
-        if (!Loader(kHidCmdPartEnd)) return kLoaderEndRefused;
-        if (!Loader(kHidCmdUpdateEnd)) return kLoaderRunRefused;
+        if (!Loader(HID_CMD_PART_END)) return kLoaderEndRefused;
+        if (!Loader(HID_CMD_UPDATE_END)) return kLoaderRunRefused;
         return std::nullopt;
     }
 
@@ -122,7 +122,7 @@ private:
     // device expects it.
     std::optional<ConversationFailure> WriteMainSection() {
         Main(kCmdMainAfterLoader);  // its answer decides nothing
-        if (!Main(kHidCmdPartBegin)) return kMainStartRefused;
+        if (!Main(HID_CMD_PART_BEGIN)) return kMainStartRefused;
         const FirmwareSectionEntry section = GetSectionEntry(m_image, kMainSection);
         switch (SendHidBlocks(&m_main.m_hHidDevice, m_request, m_image.bytes.get() + section.dwOffset,
                               section.dwLength, kHidCmdLastPartData, true)) {
@@ -134,9 +134,9 @@ private:
             break;
         }
         m_request[0] = 0x01;
-        m_request[1] = kHidCmdPartEnd;
+        m_request[1] = HID_CMD_PART_END;
         if (!HidTransact(&m_main.m_hHidDevice, m_request, m_reply)) return kMainEndRefused;
-        if (!Main(kHidCmdUpdateEnd)) return kMainRunRefused;
+        if (!Main(HID_CMD_UPDATE_END)) return kMainRunRefused;
         return std::nullopt;
     }
 

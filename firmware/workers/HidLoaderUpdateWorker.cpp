@@ -20,7 +20,7 @@ constexpr BYTE kHidCmdVersion = 0x01;
 constexpr BYTE kHidCmdSwitchToLoader = 0x50;
 constexpr BYTE kHidCmdAfterLoaderPart = 0x52;
 constexpr BYTE kHidCmdAfterLoaderClosed = 0x53;
-constexpr BYTE kHidCmdSetVoiceLanguage = 0x59;
+constexpr BYTE HID_CMD_SET_VOICE_LANGUAGE = 0x59;
 
 const platform::Win32Table& Sys() { return platform::Win32(); }
 
@@ -62,15 +62,15 @@ Outcome OpenLoader(CUpdaterDlg& main, HANDLE* loader, const wchar_t* refusedTag,
 Outcome UpdateLoaderPart(CUpdaterDlg& main, HANDLE* loader, const FirmwareImage& image, int loaderRecord) {
     if (Outcome failed = OpenLoader(main, loader, L"[6]", L"[7]")) return failed;
     const bool checked = LoaderChecksBlocks(loader);
-    if (!SendHidCommand(loader, kHidCmdPartBegin, &kZero, 1)) return LoaderFailure{L"[8]", false};
+    if (!SendHidCommand(loader, HID_CMD_PART_BEGIN, &kZero, 1)) return LoaderFailure{L"[8]", false};
     const ImagePart part = GetImagePart(image, FirmwareImageLayout::Long, loaderRecord);
     const BYTE* data = image.bytes.get() + part.dwOffset;
     if (Outcome failed = SendLoaderSection(loader, data, part.dwLength, checked)) return failed;
-    if (!SendHidCommand(loader, kHidCmdPartEnd)) return LoaderFailure{L"[11]", false};
+    if (!SendHidCommand(loader, HID_CMD_PART_END)) return LoaderFailure{L"[11]", false};
     Sys().Sleep(1000);
     SendHidCommand(&main.m_hHidDevice, kHidCmdAfterLoaderPart);
     Sys().Sleep(1000);
-    if (!SendHidCommand(loader, kHidCmdUpdateEnd, &kZero, 1)) return LoaderFailure{L"[12]", true};
+    if (!SendHidCommand(loader, HID_CMD_UPDATE_END, &kZero, 1)) return LoaderFailure{L"[12]", true};
     Sys().CloseHandle(*loader);
     *loader = nullptr;
     Sys().Sleep(10000);
@@ -90,7 +90,7 @@ Outcome UpdateApplicationParts(CUpdaterDlg& main, HANDLE* application, const Fir
                                       image.bytes.get() + part.dwOffset, part.dwLength))
             return LoaderFailure{kTags[static_cast<int>(*failed)], false};
     }
-    if (endDue && !SendHidCommand(&main.m_hHidDevice, kHidCmdUpdateEnd, &kZero, 1))
+    if (endDue && !SendHidCommand(&main.m_hHidDevice, HID_CMD_UPDATE_END, &kZero, 1))
         return LoaderFailure{L"[4]", true};
     Sys().Sleep(65000);
     *application = OpenHidDeviceWithRetry(static_cast<WORD>(main.m_nTargetModel & 0xFFFF));
@@ -102,8 +102,8 @@ Outcome UpdateApplicationParts(CUpdaterDlg& main, HANDLE* application, const Fir
 void SetVoiceAndConfiguration(CUpdaterDlg& main, HANDLE* application, const CString& imagePath) {
     const BYTE language =
         static_cast<BYTE>(MapVoicePromptLanguageNumber(GetLanguageNumberFromCode(SplitImageFileName(imagePath).code)));
-    if (!SendHidCommand(application, kHidCmdSetVoiceLanguage, &language, 1))
-        SendHidCommand(application, kHidCmdSetVoiceLanguage, &kZero, 1);
+    if (!SendHidCommand(application, HID_CMD_SET_VOICE_LANGUAGE, &language, 1))
+        SendHidCommand(application, HID_CMD_SET_VOICE_LANGUAGE, &kZero, 1);
     const int model = main.m_nTargetModel;
     bool setBits = AlwaysSetsConfigBits(model);
     if (model == 0x3110) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr BYTE kHidCmdUpdateState = 0x0D;
+constexpr BYTE HID_CMD_UPDATE_STATE = 0x0D;
 constexpr DWORD kReadyPollPauseMs = 500;
 // A device that stops answering is given up after this long; one that keeps
 // answering "not ready" (a user holding its button) after the longer bound.
@@ -39,14 +39,14 @@ BOOL SendHidCommand(HANDLE* handle, BYTE command, const BYTE* arguments, int arg
 }
 
 std::optional<PartStep> SendHidPart(HANDLE* handle, BYTE partId, const BYTE* data, DWORD length) {
-    if (!SendHidCommand(handle, kHidCmdPartBegin, &partId, 1)) return PartStep::Begin;
+    if (!SendHidCommand(handle, HID_CMD_PART_BEGIN, &partId, 1)) return PartStep::Begin;
     BYTE request[kHidRequestLength];
-    switch (SendHidBlocks(handle, request, data, length, kHidCmdPartData, true)) {
+    switch (SendHidBlocks(handle, request, data, length, HID_CMD_PART_DATA, true)) {
     case BlockFailure::Write: return PartStep::BlockWrite;
     case BlockFailure::Reply: return PartStep::BlockReply;
     case BlockFailure::None: break;
     }
-    if (!SendHidCommand(handle, kHidCmdPartEnd)) return PartStep::End;
+    if (!SendHidCommand(handle, HID_CMD_PART_END)) return PartStep::End;
     return std::nullopt;
 }
 
@@ -65,8 +65,8 @@ std::optional<PartStep> SendImageParts(CUpdaterDlg& main, const FirmwareImage& i
 
 bool SendUpdateEnds(CUpdaterDlg& main, const UpdateEndsDue& due) {
     const BYTE zero = 0;
-    if (due.first && !SendHidCommand(&main.m_hHidDevice, kHidCmdUpdateEnd, &zero, 1)) return false;
-    return !due.second || SendHidCommand(&main.m_hHidDevice2, kHidCmdUpdateEnd, &zero, 1);
+    if (due.first && !SendHidCommand(&main.m_hHidDevice, HID_CMD_UPDATE_END, &zero, 1)) return false;
+    return !due.second || SendHidCommand(&main.m_hHidDevice2, HID_CMD_UPDATE_END, &zero, 1);
 }
 
 bool WaitForUpdateReady(HANDLE* handle) {
@@ -75,7 +75,7 @@ bool WaitForUpdateReady(HANDLE* handle) {
     DWORD failingSince = start;
     bool failing = false;
     for (;;) {
-        const bool answered = SendHidCommand(handle, kHidCmdUpdateState, nullptr, 0, reply) != FALSE;
+        const bool answered = SendHidCommand(handle, HID_CMD_UPDATE_STATE, nullptr, 0, reply) != FALSE;
         if (answered && reply[3] != 0) return true;
         const DWORD now = Sys().GetTickCount();
         if (!answered && !failing) failingSince = now;

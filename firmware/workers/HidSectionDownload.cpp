@@ -26,7 +26,7 @@ void FillRequest(BYTE* request, BYTE command, BYTE argument) {
 }
 
 bool Begin(HANDLE* handle, BYTE* request, BYTE* reply, const SectionChoice& choice) {
-    FillRequest(request, kHidCmdPartBegin, choice.item);
+    FillRequest(request, HID_CMD_PART_BEGIN, choice.item);
     if (HidTransact(handle, request, reply)) return true;
     if (!choice.beginRetry) return false;
     Sys().Sleep(kBeginRetryPauseMs);
@@ -56,7 +56,7 @@ BlockFailure SendHidBlocks(HANDLE* handle, BYTE* request, const BYTE* data, DWOR
         DWORD block = length - position < kHidBlockLength ? length - position : kHidBlockLength;
         if (clearEachBlock) std::memset(request, 0, kHidRequestLength);
         request[0] = 0x01;
-        request[1] = position + block == length ? lastBlockCommand : kHidCmdPartData;
+        request[1] = position + block == length ? lastBlockCommand : HID_CMD_PART_DATA;
         request[2] = static_cast<BYTE>(block >> 8);
         request[3] = static_cast<BYTE>(block & 0xFF);
         std::memcpy(request + 4, data + position, block);
@@ -73,7 +73,7 @@ BlockFailure SendHidPieces65(HANDLE* handle, BYTE* request, const BYTE* data, DW
         const DWORD piece = std::min(length - position, kLongestPiece);
         std::memset(request, 0, kHidReport65Length);
         request[0] = 0x01;
-        request[1] = kHidCmdPartData;
+        request[1] = HID_CMD_PART_DATA;
         request[2] = HIBYTE(piece);
         request[3] = LOBYTE(piece);
         std::memcpy(request + 4, data + position, piece);
@@ -124,9 +124,9 @@ std::optional<SectionStep> DownloadHidSection(CUpdaterDlg& main, HANDLE* handle,
     }
     // The end request is the last block's buffer (or the begin request) with
     // only the command changed.
-    request[1] = kHidCmdPartEnd;
+    request[1] = HID_CMD_PART_END;
     if (!HidTransact(handle, request, reply)) return SectionStep::End;
-    FillRequest(request, kHidCmdUpdateEnd, 0);
+    FillRequest(request, HID_CMD_UPDATE_END, 0);
     if (!HidTransact(handle, request, reply)) return SectionStep::Restart;
     if (!Reopen(main, handle)) return SectionStep::Reopen;
     if (!Confirm(handle, request, reply, choice.confirmWithResend)) return SectionStep::Confirm;

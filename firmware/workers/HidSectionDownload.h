@@ -12,10 +12,10 @@ class CUpdaterDlg;
 
 // Four header bytes and the block fill a 1023-byte request.
 constexpr DWORD kHidBlockLength = 1019;
-constexpr BYTE kHidCmdPartBegin = 0x05;
-constexpr BYTE kHidCmdPartData = 0x06;
-constexpr BYTE kHidCmdPartEnd = 0x07;
-constexpr BYTE kHidCmdUpdateEnd = 0x08;
+constexpr BYTE HID_CMD_PART_BEGIN = 0x05;
+constexpr BYTE HID_CMD_PART_DATA = 0x06;
+constexpr BYTE HID_CMD_PART_END = 0x07;
+constexpr BYTE HID_CMD_UPDATE_END = 0x08;
 constexpr BYTE kHidCmdLastPartData = 0x0E;
 constexpr BYTE kHidCmdConfirm = 0x0A;
 
@@ -23,7 +23,7 @@ enum class BlockFailure { None, Write, Reply };
 
 // Sends `length` bytes as data blocks of at most kHidBlockLength, each
 // written and then acknowledged; the block that ends the data carries
-// `lastBlockCommand`, the others kHidCmdPartData. `request` is the caller's
+// `lastBlockCommand`, the others HID_CMD_PART_DATA. `request` is the caller's
 // 1023-byte buffer: cleared before each block when `clearEachBlock`, else
 // only bytes 0 to 3 and the block's bytes are set. It keeps the last block.
 BlockFailure SendHidBlocks(HANDLE* handle, BYTE* request, const BYTE* data, DWORD length, BYTE lastBlockCommand,

@@ -22,8 +22,8 @@ bool Request(HANDLE* device, BYTE* request, BYTE command, BYTE argument) {
 
 std::optional<ConversationFailure> SendSection(HANDLE* device, BYTE* request, const FirmwareImage& image,
                                                const FirmwareSectionDescriptor& section) {
-    if (!Request(device, request, kHidCmdPartBegin, static_cast<BYTE>(section.nTarget & 0xFF))) return kStartRefused;
-    switch (SendHidBlocks(device, request, image.bytes.get() + section.dwOffset, section.dwLength, kHidCmdPartData,
+    if (!Request(device, request, HID_CMD_PART_BEGIN, static_cast<BYTE>(section.nTarget & 0xFF))) return kStartRefused;
+    switch (SendHidBlocks(device, request, image.bytes.get() + section.dwOffset, section.dwLength, HID_CMD_PART_DATA,
                           true)) {
     case BlockFailure::Write:
         return kBlockNotWritten;
@@ -32,7 +32,7 @@ std::optional<ConversationFailure> SendSection(HANDLE* device, BYTE* request, co
     case BlockFailure::None:
         break;
     }
-    if (!Request(device, request, kHidCmdPartEnd, 0)) return kEndRefused;
+    if (!Request(device, request, HID_CMD_PART_END, 0)) return kEndRefused;
     return std::nullopt;
 }
 
@@ -52,6 +52,6 @@ std::optional<ConversationFailure> SendMainSections(HANDLE* device, const Firmwa
             if (sends == readyCheck->maxSends) return readyCheck->notReady;
         }
     }
-    if (runDue && !Request(device, request, kHidCmdUpdateEnd, 0)) return kRunRefused;
+    if (runDue && !Request(device, request, HID_CMD_UPDATE_END, 0)) return kRunRefused;
     return std::nullopt;
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr BYTE kHidCmdUpdateState = 0x0D;
+constexpr BYTE HID_CMD_UPDATE_STATE = 0x0D;
 constexpr DWORD kReadyPollPauseMs = 500;
 // A device that stops answering is given up after this long; one that keeps
 // answering "not ready" after the longer bound.
@@ -35,10 +35,10 @@ std::optional<ConversationFailure> SendSection(HANDLE* handle, BYTE* request, co
                                                const FirmwareSectionDescriptor& section) {
     BYTE reply[kHidReplyLength];
     request[0] = 0x01;
-    request[1] = kHidCmdPartBegin;
+    request[1] = HID_CMD_PART_BEGIN;
     request[2] = static_cast<BYTE>(section.nTarget & 0xFF);
     if (!HidTransact(handle, request, reply)) return kStartRefused;
-    switch (SendHidBlocks(handle, request, image.bytes.get() + section.dwOffset, section.dwLength, kHidCmdPartData,
+    switch (SendHidBlocks(handle, request, image.bytes.get() + section.dwOffset, section.dwLength, HID_CMD_PART_DATA,
                           false)) {
     case BlockFailure::Write:
         return kBlockNotWritten;
@@ -48,7 +48,7 @@ std::optional<ConversationFailure> SendSection(HANDLE* handle, BYTE* request, co
         break;
     }
     request[0] = 0x01;
-    request[1] = kHidCmdPartEnd;
+    request[1] = HID_CMD_PART_END;
     if (!HidTransact(handle, request, reply)) return kEndRefused;
     return std::nullopt;
 }
@@ -59,7 +59,7 @@ bool WaitUntilReady(HANDLE* handle, BYTE* request) {
     bool failing = false;
     for (;;) {
         request[0] = 0x01;
-        request[1] = kHidCmdUpdateState;
+        request[1] = HID_CMD_UPDATE_STATE;
         bool answered = HidTransact(handle, request, reply) != FALSE;
         if (answered && reply[3] != 0) return true;
         DWORD now = Sys().GetTickCount();
@@ -88,7 +88,7 @@ std::optional<ConversationFailure> UpdateThroughTwoInterfaces(CUpdaterDlg& main,
     if (!WaitUntilReady(&main.m_hHidDevice, request)) return kNeverReady;
     if (mainSectionSent) {
         request[0] = 0x01;
-        request[1] = kHidCmdUpdateEnd;
+        request[1] = HID_CMD_UPDATE_END;
         request[2] = 0x00;
         BYTE reply[kHidReplyLength];
         if (!HidTransact(&main.m_hHidDevice, request, reply)) return kRunRefused;

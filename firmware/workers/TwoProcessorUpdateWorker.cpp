@@ -210,8 +210,8 @@ private:
             if (m_frame.Job().m_nPercent >= kPercentAfterPart) m_frame.Job().m_nPercent = kPercentAfterPart;
         }
         const BYTE zero = 0;
-        if (!SendHidCommand(Loader(0), kHidCmdUpdateEnd, &zero, 1)) return FailQuietly(L"[33]");
-        if (!SendHidCommand(Loader(1), kHidCmdUpdateEnd, &zero, 1)) return FailQuietly(L"[34]");
+        if (!SendHidCommand(Loader(0), HID_CMD_UPDATE_END, &zero, 1)) return FailQuietly(L"[33]");
+        if (!SendHidCommand(Loader(1), HID_CMD_UPDATE_END, &zero, 1)) return FailQuietly(L"[34]");
         Sys().Sleep(kRestartMs);
         if (Cancelled()) return false;
         if (!OpenLoaders()) return FailDeletingParts(L"[35]");

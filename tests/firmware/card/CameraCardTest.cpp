@@ -20,9 +20,9 @@ using fixtures::TempPath;
 std::vector<uint8_t> Digest(const std::vector<uint8_t>& data) {
     std::vector<uint8_t> digest(kMd5DigestLength);
     MD5_CTX context;
-    Md5Init(&context);
-    Md5Update(&context, data.data(), static_cast<unsigned>(data.size()));
-    Md5Final(digest.data(), &context);
+    MD5Init(&context);
+    MD5Update(&context, data.data(), static_cast<unsigned>(data.size()));
+    MD5Final(digest.data(), &context);
     return digest;
 }
 
