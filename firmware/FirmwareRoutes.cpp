@@ -1,6 +1,6 @@
 #include "firmware/FirmwareRoutes.h"
 #include "device/CodeList.h"
-#include "firmware/FirmwareWorkers.h"
+#include "firmware/workers/FirmwareWorkers.h"
 #include "firmware/HidDfuEngine.h"
 #include "link/ModelFamilies.h"
 

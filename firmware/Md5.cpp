@@ -123,12 +123,12 @@ void CompressBlock(UINT32 state[4], const BYTE* block) {
 
 }  // namespace
 
-void Md5Init(MD5_CTX* context) {
+void MD5Init(MD5_CTX* context) {
     std::memcpy(context->state, kInitialState, sizeof kInitialState);
     context->count[0] = context->count[1] = 0;
 }
 
-void Md5Update(MD5_CTX* context, const BYTE* data, unsigned int length) {
+void MD5Update(MD5_CTX* context, const BYTE* data, unsigned int length) {
     unsigned int held = (context->count[0] >> 3) & 63;
     UINT32 addedBits = static_cast<UINT32>(length) << 3;
     context->count[0] += addedBits;
@@ -150,7 +150,7 @@ void Md5Update(MD5_CTX* context, const BYTE* data, unsigned int length) {
     if (length) std::memcpy(context->buffer, data, length);
 }
 
-void Md5Final(BYTE digest[kMd5DigestLength], MD5_CTX* context) {
+void MD5Final(BYTE digest[kMd5DigestLength], MD5_CTX* context) {
     unsigned int held = (context->count[0] >> 3) & 63;
     BYTE* block = context->buffer;
     block[held++] = 0x80;

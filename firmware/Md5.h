@@ -11,8 +11,8 @@ struct MD5_CTX {
 
 constexpr int kMd5DigestLength = 16;
 
-void Md5Init(MD5_CTX* context);
+void MD5Init(MD5_CTX* context);
 // May be called any number of times, also with length 0.
-void Md5Update(MD5_CTX* context, const BYTE* data, unsigned int length);
+void MD5Update(MD5_CTX* context, const BYTE* data, unsigned int length);
 // Pads, writes the 16-byte digest; the context is spent afterwards.
-void Md5Final(BYTE digest[kMd5DigestLength], MD5_CTX* context);
+void MD5Final(BYTE digest[kMd5DigestLength], MD5_CTX* context);

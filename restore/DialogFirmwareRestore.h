@@ -10,7 +10,7 @@
 #include "framework/Gdi.h"
 #include "grid/ConfigListCtrl.h"
 #include "res/resource.h"
-#include "restore/ArchivedRowKinds.h"
+#include "restore/archived/ArchivedRowKinds.h"
 #include "restore/SettingsArchiveReader.h"
 
 // The restore download's result, posted by its thread to the page.

@@ -7,7 +7,7 @@
 #include "link/PersistentStoreKeys.h"
 #include "app/UpdaterDlg.h"
 #include "platform/dfu/DFUEngine.h"
-#include "settings/GridRows.h"
+#include "settings/rows/GridRows.h"
 #include "settings/SettingsWriter.h"
 
 namespace {

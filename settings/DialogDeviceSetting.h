@@ -3,8 +3,8 @@
 #include "framework/ListView.h"
 #include "grid/ConfigListCtrl.h"
 #include "grid/GridHost.h"
-#include "settings/ClassicRows.h"
-#include "settings/GridRowDescription.h"
+#include "settings/rows/ClassicRows.h"
+#include "settings/rows/GridRowDescription.h"
 #include "settings/SettingsPage.h"
 #include "res/resource.h"
 

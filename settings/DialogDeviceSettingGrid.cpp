@@ -5,7 +5,7 @@
 #include "settings/DialogDeviceSetting.h"
 #include "app/UpdaterDlg.h"
 #include "grid/CellCheckBox.h"
-#include "settings/GridRows.h"
+#include "settings/rows/GridRows.h"
 #include "settings/SettingsGridFiller.h"
 #include "text/CommonTexts.h"
 

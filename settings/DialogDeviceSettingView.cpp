@@ -1,7 +1,7 @@
 // What the basic settings page shows: where its classic rows stand, their
 // values, texts and fonts, and whether the rows or the grid are seen.
 #include "settings/DialogDeviceSetting.h"
-#include "settings/GridRows.h"
+#include "settings/rows/GridRows.h"
 #include "settings/SettingsGridFiller.h"
 #include "app/BoldFont.h"
 #include "app/ControlState.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Puts resolved settings rows on the basic settings page's grid.
 #include "grid/ConfigListCtrl.h"
-#include "settings/ResolvedGridRow.h"
+#include "settings/rows/ResolvedGridRow.h"
 
 namespace settings {
 

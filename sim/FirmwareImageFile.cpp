@@ -14,9 +14,9 @@ void PutLe32(std::vector<uint8_t>& file, size_t at, uint32_t value) {
 
 void PutDigest(std::vector<uint8_t>& file, size_t at, const std::vector<uint8_t>& data, bool wrong) {
     MD5_CTX context;
-    Md5Init(&context);
-    Md5Update(&context, data.data(), static_cast<unsigned>(data.size()));
-    Md5Final(&file[at], &context);
+    MD5Init(&context);
+    MD5Update(&context, data.data(), static_cast<unsigned>(data.size()));
+    MD5Final(&file[at], &context);
     if (wrong) file[at] ^= 0x01;
 }
 

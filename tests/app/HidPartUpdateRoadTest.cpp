@@ -6,7 +6,7 @@
 #include "app/MessageBox.h"
 #include "app/TextFileWriter.h"
 #include "device/ModelCatalogue.h"
-#include "firmware/FirmwareImage.h"
+#include "firmware/workers/FirmwareImage.h"
 #include "link/ModelFamilies.h"
 #include "sim/Binding.h"
 #include "sim/CardCamera.h"

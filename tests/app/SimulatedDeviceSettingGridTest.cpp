@@ -12,7 +12,7 @@
 #include "grid/CellComboBox.h"
 #include "grid/CellPushButton.h"
 #include "settings/BasicDefaults.h"
-#include "settings/GridRows.h"
+#include "settings/rows/GridRows.h"
 #include "sim/Binding.h"
 #include "sim/ModelUnits.h"
 #include "tests/support/MainWindowFixture.h"

@@ -9,7 +9,7 @@
 #include <vector>
 #include "device/ModelCatalogue.h"
 #include "firmware/FirmwareRoutes.h"
-#include "firmware/FirmwareWorkers.h"
+#include "firmware/workers/FirmwareWorkers.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
-#include "firmware/FirmwareImage.h"
+#include "firmware/workers/FirmwareImage.h"
 
 namespace fixtures {
 

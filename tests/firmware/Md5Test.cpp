@@ -21,15 +21,15 @@ std::string Hex(const BYTE* digest) {
 // Feeds `data` in pieces that end at each of `cuts`, then the rest.
 std::string DigestInPieces(const std::vector<BYTE>& data, const std::vector<size_t>& cuts) {
     MD5_CTX context;
-    Md5Init(&context);
+    MD5Init(&context);
     size_t from = 0;
     for (size_t cut : cuts) {
-        Md5Update(&context, data.data() + from, static_cast<unsigned>(cut - from));
+        MD5Update(&context, data.data() + from, static_cast<unsigned>(cut - from));
         from = cut;
     }
-    Md5Update(&context, data.data() + from, static_cast<unsigned>(data.size() - from));
+    MD5Update(&context, data.data() + from, static_cast<unsigned>(data.size() - from));
     BYTE digest[kMd5DigestLength];
-    Md5Final(digest, &context);
+    MD5Final(digest, &context);
     return Hex(digest);
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 #include "grid/ConfigListCtrl.h"
 #include "grid/PopUpScrollList.h"
-#include "settings/ResolvedGridRow.h"
+#include "settings/rows/ResolvedGridRow.h"
 
 class GridHostDialog : public CDialog, public IGridReaction, public ICellPopupHost {
     DECLARE_MESSAGE_MAP()

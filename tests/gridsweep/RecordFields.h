@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
-#include "settings/GridRowDescription.h"
+#include "settings/rows/GridRowDescription.h"
 
 namespace gridsweep {
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 #include <vector>
-#include "tests/settings/GridCatalogueVariants.h"
+#include "tests/settings/rows/GridCatalogueVariants.h"
 
 namespace gridsweep {
 

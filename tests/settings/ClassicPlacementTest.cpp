@@ -3,7 +3,7 @@
 // `rows` equal bands (eight when fewer) between margins top and bottom.
 #include <map>
 #include <vector>
-#include "settings/ClassicRows.h"
+#include "settings/rows/ClassicRows.h"
 #include "tests/support/MainWindowFixture.h"
 
 namespace {

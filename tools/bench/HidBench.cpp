@@ -14,10 +14,10 @@
 #include <functional>
 #include <vector>
 #include "app/UpdaterDlg.h"
-#include "firmware/Crc16.h"
-#include "firmware/CrcLoaderTransfer.h"
-#include "firmware/HidSectionDownload.h"
-#include "firmware/SectionLoaderUpdate.h"
+#include "firmware/workers/Crc16.h"
+#include "firmware/workers/CrcLoaderTransfer.h"
+#include "firmware/workers/HidSectionDownload.h"
+#include "firmware/workers/SectionLoaderUpdate.h"
 #include "link/HidDiscovery.h"
 #include "link/HidExchange.h"
 #include "platform/Win32.h"
@@ -260,7 +260,7 @@ double TimeMediumPieces(int pieces) {
     sim::Simulator machine(1000000);
     sim::ScopedBinding binding(machine);
     HANDLE loader = OpenMediumLoader(machine);
-    BYTE request[kHidReport65Length] = {0x01, kHidCmdPartBegin};
+    BYTE request[kHidReport65Length] = {0x01, HID_CMD_PART_BEGIN};
     BYTE reply[kHidReport65Length] = {};
     HidTransact65(&loader, request, reply);
     const std::vector<BYTE> data(static_cast<size_t>(pieces) * 61, 0x5A);
@@ -296,7 +296,7 @@ double TimeGuardedSection(int blocks) {
     HidTransact(&main, request, reply);
     platform::Win32().CloseHandle(main);
     HANDLE loader = OpenHidDevice(kCrcLoaderProductId);
-    BYTE begin[kHidRequestLength] = {0x01, kHidCmdPartBegin};
+    BYTE begin[kHidRequestLength] = {0x01, HID_CMD_PART_BEGIN};
     HidTransact(&loader, begin, reply);
     const std::vector<BYTE> data(static_cast<size_t>(blocks) * kCrcLoaderBlockLength, 0x5A);
     bool ok = true;

@@ -24,12 +24,12 @@ double Measure(const std::vector<BYTE>& data, unsigned piece, BYTE digest[kMd5Di
     for (int round = 0; round < kRounds; ++round) {
         double start = Now();
         MD5_CTX context;
-        Md5Init(&context);
+        MD5Init(&context);
         for (size_t at = 0; at < data.size(); at += piece) {
             unsigned length = static_cast<unsigned>(data.size() - at < piece ? data.size() - at : piece);
-            Md5Update(&context, data.data() + at, length);
+            MD5Update(&context, data.data() + at, length);
         }
-        Md5Final(digest, &context);
+        MD5Final(digest, &context);
         double seconds = Now() - start;
         if (seconds < best) best = seconds;
     }
