@@ -449,10 +449,7 @@ LRESULT CDialogFirmwareUpdate::OnEngineEvent(WPARAM, LPARAM) {
 bool CDialogFirmwareUpdate::IsNoHoldModel() const { return IsListed(GetMainDlg()->m_nTargetModel, kNoHoldModels); }
 
 // The engine, not a worker thread, updates the target model.
-bool CDialogFirmwareUpdate::IsOnDfuRoad() const {
-    const int model = GetMainDlg()->m_nTargetModel;
-    return !IsUnitPairModel(model) && !FindWorkerRoute(model);
-}
+bool CDialogFirmwareUpdate::IsOnDfuRoad() const { return !FindWorkerRoute(GetMainDlg()->m_nTargetModel); }
 
 void CDialogFirmwareUpdate::HandleTransferState(const DFUEngine::Status& status) {
     CUpdaterDlg* main = GetMainDlg();

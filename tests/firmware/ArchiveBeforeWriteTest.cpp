@@ -2,6 +2,7 @@
 // device runs, before anything is written into the device; when it cannot be
 // written, the user is told before the update goes on.
 #include <gtest/gtest.h>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,7 +13,6 @@
 #include "app/TextFileWriter.h"
 #include "firmware/SettingsArchive.h"
 #include "link/ModelFamilies.h"
-#include "platform/dfu/DFUEngine.h"
 #include "sim/DfuFile.h"
 #include "sim/FirmwareServer.h"
 #include "sim/ModelUnits.h"
@@ -63,11 +63,7 @@ protected:
 
     // A unit of `model` at 1.0 that takes the update to 1.1, named for the row.
     void AddUnit(uint16_t model, const std::array<uint8_t, 4>& version = {1, 0, 0, 0}) {
-        // One unit on the machine at a time.
-        for (const std::wstring& device : devices) machine.Remove(device);
-        name = L"unit" + std::to_wstring(++units);
-        devices = {name};
-        if (IsTwoChannelModel(model)) devices.push_back(name + L"-2");
+        NextUnit(model);
         if (sim::IsDfuServedModel(model)) {
             machine.Add(sim::DfuHeadset(name, model, model, static_cast<uint8_t>(version[0] * 10 + version[1])));
             return;
@@ -95,9 +91,7 @@ protected:
         });
     }
 
-    std::wstring name, archive;
-    std::vector<std::wstring> devices;  // of the current unit
-    int units = 0;
+    std::wstring archive;
     std::wstring image = TempPath(L"archive-first.img");
 };
 
@@ -190,7 +184,7 @@ TEST_F(ArchiveFirst, AFailedArchiveHoldsTheDfuRoadUntilTheUserConfirms) {
     EXPECT_EQ(180, job.m_pMessageBox->m_size.cy);
     EXPECT_EQ(L"On updating firmware. about to make backup firmware", main.GetGuideText());
     const DWORD since = machine.Now();
-    ui::PumpUntil([&] { return machine.Now() - since > 60000; });
+    ASSERT_TRUE(ui::PumpUntil([&] { return machine.Now() - since > 60000; }));
     EXPECT_EQ(FW_STATE_BACKUP_FAILED, job.m_nState) << "still waiting a simulated minute later";
     EXPECT_TRUE(main.m_bBusy);
     EXPECT_TRUE(machine.Log(sim::LogKind::DfuStep).empty()) << "no DFU step before the OK";
@@ -199,7 +193,7 @@ TEST_F(ArchiveFirst, AFailedArchiveHoldsTheDfuRoadUntilTheUserConfirms) {
     ::SendMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(box, IDOK)));
     EXPECT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy && DoneOrUpdated(job); }, 30000))
         << CStringA(main.GetGuideText()).str();
-    EXPECT_EQ(L"Firmware updated successfully", main.GetGuideText());
+    EXPECT_EQ(kUpdated, main.GetGuideText());
     EXPECT_EQ(1u, machine.Get(name).DownloadedImages().size());
     EXPECT_EQ(nullptr, job.m_pMessageBox) << "the notice is gone";
 }

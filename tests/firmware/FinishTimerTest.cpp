@@ -8,6 +8,7 @@
 #include "app/MessageBox.h"
 #include "link/ModelFamilies.h"
 #include "sim/ModelUnits.h"
+#include "tests/firmware/workers/JobHandOver.h"
 
 namespace {
 
@@ -34,12 +35,6 @@ protected:
 
     void Ticks(int count) {
         for (int i = 0; i < count; ++i) ::SendMessageW(main.m_pageFirmwareUpdate.m_hWnd, WM_TIMER, IDT_FW_FINISH, 0);
-    }
-
-    static CString English(CFirmwareJob& job) {
-        CString texts[UI_LANG_COUNT];
-        job.TakeTexts(texts);
-        return texts[UI_LANG_ENGLISH];
     }
 
     void AddUnit(uint16_t model, const std::wstring& name) {
@@ -100,7 +95,7 @@ TEST_F(FinishTimer, DecidesByTheDeviceItFindsAndTheBoxOnScreen) {
         EXPECT_EQ(c.updated ? 100 : 98, job.m_nPercent);
         EXPECT_EQ(c.done, main.m_pageFirmwareUpdate.m_nRunningTimer == 0) << "the timer ends with the job";
         if (c.text) {
-            EXPECT_EQ(CString(c.text), English(job));
+            EXPECT_EQ(CString(c.text), TakeEnglishText(job));
             EXPECT_EQ(FW_WARNING_FAILED, job.m_nWarning);
         }
         if (c.holdButton) {

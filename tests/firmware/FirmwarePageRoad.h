@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "link/HidDiscovery.h"
+#include "link/ModelFamilies.h"
 #include "sim/Binding.h"
 #include "sim/FileBytes.h"
 #include "tests/support/MainWindowFixture.h"
@@ -48,6 +49,19 @@ protected:
         return job.m_bDone || main.GetGuideText() == L"Firmware updated successfully";
     }
 
+    // One unit on the machine at a time: the last unit's devices go, and the
+    // next unit of `model` is named and its devices listed.
+    const std::wstring& NextUnit(uint16_t model) {
+        for (const std::wstring& device : devices) machine.Remove(device);
+        name = L"unit" + std::to_wstring(++unitCount);
+        devices = {name};
+        if (IsTwoChannelModel(model)) devices.push_back(name + L"-2");
+        return name;
+    }
+
     sim::Simulator machine;
     sim::ScopedBinding binding;
+    std::wstring name;                  // of the current unit
+    std::vector<std::wstring> devices;  // of the current unit
+    int unitCount = 0;
 };

@@ -4,14 +4,12 @@
 // help picture the filler gives every column-0 help cell.
 #include <algorithm>
 #include <gtest/gtest.h>
-#include "grid/CellComboBox.h"
 #include "grid/CellPushButton.h"
+#include "res/resource.h"
 #include "tests/grid/GridHostDialog.h"
 #include "tests/support/UiDriver.h"
 
 namespace {
-
-constexpr UINT kHelpPicture = 188;
 
 class GridHeader : public ::testing::Test {
 protected:
@@ -70,8 +68,7 @@ TEST_F(GridHeader, ANewLayoutPutsTheCellsBackAndClosesTheOpenList) {
     EXPECT_TRUE(::SendMessageW(header, HDM_LAYOUT, 0, reinterpret_cast<LPARAM>(&layout)));
     EXPECT_GT(position.cy, 0) << "the header's own layout ran";
     EXPECT_EQ(LabelLeft(4, 2) + ::GetSystemMetrics(SM_CXEDGE), ListTextLeft(4));
-    ui::PumpFor(50);
-    EXPECT_EQ(nullptr, host.OpenList());
+    EXPECT_TRUE(ui::PumpUntil([&] { return host.OpenList() == nullptr; }, 2000));
     EXPECT_FALSE(host.m_bCellPopupOpen);
 }
 
@@ -98,7 +95,7 @@ TEST(GridHelpCells, EveryHelpCellShowsTheHelpPicture) {
         auto* help = dynamic_cast<CCellPushButton*>(host.m_grid.GetCellCtrl(static_cast<WORD>(row), 0));
         ASSERT_EQ(rows[row].helpCell, help != nullptr);
         if (help) {
-            EXPECT_EQ(kHelpPicture, help->GetBitmapId());
+            EXPECT_EQ(static_cast<UINT>(IDB_HELP_QUESTION), help->GetBitmapId());
         }
     }
     host.DestroyWindow();

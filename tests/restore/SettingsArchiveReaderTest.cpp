@@ -148,8 +148,8 @@ TEST_F(ArchiveReader, AnArchiveCutAnywhereIsNoBackupButRightAfterTheFixedKeys) {
     }
     ::DeleteFileW(path);
     const std::string lastFixedLine = "keySpeedDial03=911\r\n";
-    const size_t afterFixedKeys = whole.find(lastFixedLine) + lastFixedLine.size();
     ASSERT_NE(std::string::npos, whole.find(lastFixedLine));
+    const size_t afterFixedKeys = whole.find(lastFixedLine) + lastFixedLine.size();
     CDeviceRecord r;
     ASSERT_EQ(ArchiveContents::AllKeys, ReadSettingsArchiveBytes(whole, r));
     ASSERT_EQ(ArchiveContents::FixedKeys, ReadSettingsArchiveBytes(whole.substr(0, afterFixedKeys), r));

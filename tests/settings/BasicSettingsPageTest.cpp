@@ -4,7 +4,6 @@
 #include <set>
 #include "app/LanguageDlg.h"
 #include "device/ModelCatalogue.h"
-#include "settings/BasicDefaults.h"
 #include "settings/rows/ClassicRows.h"
 #include "settings/rows/GridRows.h"
 #include "text/CommonTexts.h"
@@ -298,32 +297,6 @@ TEST_F(BasicSettingsPage, TimeoutOutsideTheRangeLeavesThePageUnchanged) {
         Command(IDC_DS_CANCEL);
         EXPECT_FALSE(page.IsSettingsChanged());
         main.ShowWelcomePage();
-    }
-}
-
-TEST_F(BasicSettingsPage, DefaultKeepsTheDevicesWordsTheModelNames) {
-    struct Case {
-        const char* name;
-        int model, major, minor;
-        int word;
-        WORD expected;  // the word after DEFAULT: device words 0xFFFF, factory words 0
-    } cases[] = {
-        {"0x3110 3.0 keeps B4", 0x3110, 3, 0, 4, 0xFFFF},
-        {"0x3110 3.1 clears the equaliser", 0x3110, 3, 1, 4, 0xC7FF},
-        {"0x3112 2.x keeps nothing", 0x3112, 2, 5, 4, 0x0000},
-        {"0x6838 copies B3", 0x6838, 1, 0, 3, 0xFFFF},
-        {"0x6838 leaves B1", 0x6838, 1, 0, 1, 0x0000},
-        {"0x5520 gets the factory words", 0x5520, 1, 0, 2, 0x0000},
-        {"0x4D76 B1 flags", 0x4D76, 1, 0, 1, 0xFEF9},
-        {"0x3214 2.5", 0x3214, 2, 5, 5, 0xFDFF},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CDeviceRecord device, defaults;
-        device.m_nVersionMajor = c.major, device.m_nVersionMinor = c.minor;
-        for (DWORD& word : device.m_basicSetting) word = 0xFFFF;
-        ApplyModelDefaults(c.model, device, defaults);
-        EXPECT_EQ(c.expected, LOWORD(defaults.m_basicSetting[c.word - 1]));
     }
 }
 

@@ -215,7 +215,7 @@ TEST_F(GridClicksPage, AccessoryGreyingStandsUntilTheNextBuild) {
     PressHalf(kBoost, true);
     EXPECT_EQ(L"0", Cell(kBoost));
     EXPECT_EQ(0, Edited(1) & 0x0400);
-    ui::Click(Page(), IDC_DS_CANCEL);
+    ASSERT_TRUE(ui::Click(Page(), IDC_DS_CANCEL));
     expectGreyed(true, false);
 }
 

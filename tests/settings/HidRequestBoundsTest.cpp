@@ -112,7 +112,7 @@ TEST(PsKeyBounds, AValueLongerThanTheWriteBufferIsRefused) {
     sim::Simulator machine(1000);
     sim::ScopedBinding binding(machine);
     machine.Add(sim::DfuHeadset(L"headset", 0x6120, 0x6120, 0x2B));
-    DFUTransportUSB::init();
+    ASSERT_TRUE(DFUTransportUSB::init());
     CStringListX names;
     ASSERT_EQ(1, DFURequestsUSB::EnumerateDevices(names));
     DFUTransportCOM transport;

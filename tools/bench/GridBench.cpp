@@ -71,7 +71,6 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 20000) {
 // The program's message box, answered with OK as soon as it is shown and
 // drawn; the time it was drawn is kept for the help press.
 double g_boxDrawnAt = 0;
-int g_boxesAnswered = 0;
 
 // A box shown where none was expected is answered as soon as it is active,
 // so a stray box cannot hold the run.
@@ -89,7 +88,6 @@ LRESULT CALLBACK AnswerShownBox(int code, WPARAM wParam, LPARAM lParam) {
         ::GetDlgItem(call->hwnd, IDC_MESSAGE_TEXT)) {
         ::RedrawWindow(call->hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         g_boxDrawnAt = Now();
-        ++g_boxesAnswered;
         ::PostMessageW(call->hwnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                        reinterpret_cast<LPARAM>(::GetDlgItem(call->hwnd, IDOK)));
     }

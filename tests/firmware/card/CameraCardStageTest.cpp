@@ -86,10 +86,9 @@ public:  // the cases reach the machine and the card folders
         Recognise(model, 1, 0);
         const auto stage = [&](CFirmwareWorkerFrame& frame) { return RunCameraCardStage(frame, files); };
         const bool done = RunInCameraWorker(main, machine, model, imagePath, image, 3, stage);
-        CString texts[UI_LANG_COUNT];
-        main.m_pageFirmwareUpdate.m_job.TakeTexts(texts);
-        EXPECT_EQ(done, texts[UI_LANG_ENGLISH].IsEmpty());
-        return texts[UI_LANG_ENGLISH];
+        const CString english = TakeEnglishText(main.m_pageFirmwareUpdate.m_job);
+        EXPECT_EQ(done, english.IsEmpty());
+        return english;
     }
 
     bool OnCard(const wchar_t* name) const {

@@ -13,6 +13,7 @@
 #include "platform/Win32.h"
 #include "sim/FileBytes.h"
 #include "sim/ModelUnits.h"
+#include "tests/firmware/workers/JobHandOver.h"
 
 // Replaces the last camera (`unit`, none when empty) by a fresh one of the
 // model, named after the running count `units`: no removable drive shown,
@@ -39,12 +40,8 @@ inline bool RunInCameraWorker(CUpdaterDlg& main, sim::Simulator& machine, int mo
                               const std::vector<uint8_t>& image, int sections,
                               const std::function<bool(CFirmwareWorkerFrame&)>& phase) {
     main.m_nPage = 3;
-    CFirmwareJob& job = main.m_pageFirmwareUpdate.m_job;
     sim::WriteFileBytes(imagePath, image);
-    job.m_strImagePath = imagePath.c_str();
-    job.m_bDone = FALSE;
-    g_pFirmwareMainDlg = &main;
-    g_pFirmwareJob = &job;
+    CFirmwareJob& job = HandJobToWorker(main, main.m_pageFirmwareUpdate.m_job, imagePath);
     main.m_hHidDevice = OpenHidDevice(static_cast<WORD>(model));
     CFirmwareWorkerFrame frame(&main.m_pageFirmwareUpdate);
     EXPECT_TRUE(frame.LoadFirmwareImage(FirmwareImageLayout::Long, sections));

@@ -179,12 +179,14 @@ struct Family {
 
 // The status text of a failure, its tag and warning mark as the table writes them.
 struct Expected {
+    CString tag;
     CString text;
     bool warning;
 };
 Expected Expect(const wchar_t* failure) {
     const bool warning = failure[0] == L'!';
-    return {CString(L"Failed to update firmware. Cannot get status") + (failure + (warning ? 1 : 0)), warning};
+    const CString tag = failure + (warning ? 1 : 0);
+    return {tag, L"Failed to update firmware. Cannot get status" + tag, warning};
 }
 
 const Family kFamilies[] = {
@@ -316,9 +318,7 @@ TEST_F(FamilyFaults, EveryFamilyEndsEachFaultAsAFailureAndTakesTheUpdateAfterwar
                 EXPECT_EQ(expected.warning, end.warning);
                 EXPECT_EQ(GetFailedText(3, family.model, UI_LANG_GERMAN) + L". ", end.guide.Left(end.guide.Find(L". ") + 2))
                     << "the page's language";
-                EXPECT_EQ(expected.text.Mid(expected.text.Find(L"status") + 6),
-                          end.guide.Right(expected.text.GetLength() - expected.text.Find(L"status") - 6))
-                    << "the same tag";
+                EXPECT_EQ(expected.tag, end.guide.Right(expected.tag.GetLength())) << "the same tag";
                 EXPECT_TRUE(end.pageIdle);
 
                 // The same unit again, the fault removed, power-cycled where it left the bus.

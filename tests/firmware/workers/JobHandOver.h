@@ -15,3 +15,10 @@ inline CFirmwareJob& HandJobToWorker(CUpdaterDlg& main, CFirmwareJob& job, const
     g_pFirmwareJob = &job;
     return job;
 }
+
+// The job's text in English, taken from the job.
+inline CString TakeEnglishText(CFirmwareJob& job) {
+    CString texts[UI_LANG_COUNT];
+    job.TakeTexts(texts);
+    return texts[UI_LANG_ENGLISH];
+}

@@ -46,11 +46,7 @@ protected:
 
     // A unit of `model` at 1.0 whose devices are away `restartMs` after their update end.
     void AddUnit(uint16_t model, DWORD restartMs) {
-        // One unit on the machine at a time.
-        for (const std::wstring& device : devices) machine.Remove(device);
-        name = L"unit" + std::to_wstring(++units);
-        devices = {name};
-        if (IsTwoChannelModel(model)) devices.push_back(name + L"-2");
+        NextUnit(model);
         sim::UnitOptions options;
         options.model = model;
         sim::AddModelUnit(machine, name, options, L"");
@@ -70,6 +66,7 @@ protected:
         // The guide of the last row's job says what this one will say.
         for (int language = 0; language < UI_LANG_COUNT; ++language) main.SetGuideText(CString(), language);
         EXPECT_TRUE(ui::Click(Main(), IDC_BTN_ACTION));
+        // Unlike the page road's update, `watch` sees the job while the page is still busy.
         const CFirmwareJob& job = main.m_pageFirmwareUpdate.m_job;
         EXPECT_TRUE(ui::PumpUntil(
             [&] {
@@ -103,9 +100,6 @@ protected:
         return sim::MakeFirmwareImage(setup);
     }
 
-    std::wstring name;
-    std::vector<std::wstring> devices;  // of the current unit
-    int units = 0;
     std::wstring image = TempPath(L"part-ends.img");
 };
 

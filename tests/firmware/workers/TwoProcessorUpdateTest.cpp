@@ -130,12 +130,6 @@ protected:
         return job;
     }
 
-    static CString English(CFirmwareJob& job) {
-        CString texts[UI_LANG_COUNT];
-        job.TakeTexts(texts);
-        return texts[UI_LANG_ENGLISH];
-    }
-
     // The devices (0 the first interface's, 1 the second's) that received `command`, in order.
     std::string Receivers(uint8_t command) const {
         std::string receivers;
@@ -230,10 +224,10 @@ TEST_F(TwoProcessorUnit, EachFailureSaysItsStepAndLeavesTheRightPartFiles) {
         CFirmwareJob& job = Run(scenario);
         if (c.text.empty()) {
             EXPECT_FALSE(job.m_bDone);
-            EXPECT_EQ(L"On updating firmware.", English(job));
+            EXPECT_EQ(L"On updating firmware.", TakeEnglishText(job));
         } else {
             EXPECT_TRUE(job.m_bDone);
-            EXPECT_EQ(c.text.c_str(), English(job));
+            EXPECT_EQ(c.text.c_str(), TakeEnglishText(job));
         }
         EXPECT_EQ(c.warning, job.m_nWarning);
         EXPECT_EQ(c.bluetoothPartLeft, Exists(Folder() + kBluetoothPart));

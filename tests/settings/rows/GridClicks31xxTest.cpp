@@ -331,8 +331,7 @@ TEST(GridClicks31xx, SpeakerAccessoryTurnsAudioBoostOff) {
         EXPECT_EQ(c.acts, !shown.disabled);
         if (c.acts) settings::WriteCheck(accessory, edit, c.enable);
 
-        const settings::GreyingBy greying = c.acts ? settings::GreyingBy::Click : settings::GreyingBy::Builder;
-        const settings::ResolvedGridRows rows = settings::ResolveGridRows(list, ContextOf(d, device, edit), greying);
+        const settings::ResolvedGridRows rows = RowsAfterPress(list, ContextOf(d, device, edit), c.acts);
         const DWORD accessoryBit = c.acts == c.enable ? 0x0400 : 0;
         const DWORD boostBit = c.boostOn && !(c.acts && c.enable) ? 0 : 0x0400;
         EXPECT_EQ((std::vector<DWORD>{boostBit, 0, 0, accessoryBit, 0}), StoredOf(edit).words);

@@ -126,9 +126,7 @@ TEST(GridClicks4210, SpeakerAccessoryTurnsAudioBoostOffAndMovesTheGreying) {
 
         EXPECT_EQ(c.acts, !settings::ResolveRow(accessory, context).disabled);
         if (c.acts) settings::WriteCheck(accessory, edit, c.enable);
-        // The page takes no click on a greyed cell: the build's greying stays.
-        const settings::GreyingBy greying = c.acts ? settings::GreyingBy::Click : settings::GreyingBy::Builder;
-        const settings::ResolvedGridRows rows = settings::ResolveGridRows(list, context, greying);
+        const settings::ResolvedGridRows rows = RowsAfterPress(list, context, c.acts);
         EXPECT_EQ(c.acts ? c.enable : before.IsSpeakerAccessoryEnabledB5() != 0, edit.IsSpeakerAccessoryEnabledB5() != 0);
         EXPECT_EQ(c.boost, rows[kBoost].cellText);
         EXPECT_EQ(c.boostGreying != Greying::Untouched, rows[kBoost].hasGreying);

@@ -218,8 +218,7 @@ TEST(GridClicks54xxTo59xx, SpeakerAccessoryTurnsAudioBoostOff) {
         // The page takes no click on a greyed cell.
         EXPECT_EQ(c.clickable, !settings::ResolveRow(accessory, ContextOf(d, device, edit)).disabled);
         if (c.clickable) settings::WriteCheck(accessory, edit, c.enable);
-        const settings::GreyingBy greying = c.clickable ? settings::GreyingBy::Click : settings::GreyingBy::Builder;
-        const settings::ResolvedGridRows rows = settings::ResolveGridRows(list, ContextOf(d, device, edit), greying);
+        const settings::ResolvedGridRows rows = RowsAfterPress(list, ContextOf(d, device, edit), c.clickable);
         EXPECT_EQ(c.clickable ? c.enable : !c.enable, edit.IsSpeakerAccessoryEnabledB2() != 0);
         EXPECT_EQ(c.boost, rows[kBoost].cellText);
         EXPECT_EQ(c.boostGreyed, rows[kBoost].disabled);

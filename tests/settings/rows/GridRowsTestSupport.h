@@ -42,6 +42,14 @@ inline settings::GridContext ContextOf(const GridDevice& d, const CDeviceRecord&
     return {d.model, device, edit, d.capA, d.capB, d.capC, d.hardwareVariant, UI_LANG_ENGLISH};
 }
 
+// The rows the page shows after a press on a row that greys others: a greyed
+// cell takes no press, so without one the build's greying stays.
+inline settings::ResolvedGridRows RowsAfterPress(const settings::GridRowList& list, const settings::GridContext& context,
+                                                 bool pressed)
+{
+    return settings::ResolveGridRows(list, context, pressed ? settings::GreyingBy::Click : settings::GreyingBy::Builder);
+}
+
 // The words B1 to B5 as the device keeps them.
 inline std::vector<DWORD> Words(const CDeviceRecord& r) { return {r.m_basicSetting, r.m_basicSetting + 5}; }
 
