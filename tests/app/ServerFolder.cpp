@@ -2,7 +2,6 @@
 #include <shellapi.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -56,13 +55,6 @@ ScratchFolder::ScratchFolder(const wchar_t* name) : m_folder(TempFolder(name)) {
 }
 
 ScratchFolder::~ScratchFolder() { RemoveTree(m_folder); }
-
-std::string ReadWholeFile(const std::wstring& path) {
-    std::ifstream file(std::filesystem::path(path), std::ios::binary);
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return contents.str();
-}
 
 bool FileExists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include "sim/FirmwareServer.h"
+#include "tests/support/FileText.h"
 
 class ServerFolder {
 public:
@@ -36,6 +37,5 @@ private:
     std::wstring m_folder;
 };
 
-std::string ReadWholeFile(const std::wstring& path);
 void WriteWholeFile(const std::wstring& path, const std::string& contents);
 bool FileExists(const std::wstring& path);

@@ -17,6 +17,7 @@
 #include "sim/FirmwareServer.h"
 #include "sim/ModelUnits.h"
 #include "sim/UpdateLoaders.h"
+#include "tests/support/FileText.h"
 
 namespace {
 
@@ -25,18 +26,6 @@ using fixtures::TempPath;
 constexpr wchar_t kUpdated[] = L"Firmware updated successfully";
 // The archive line of the version the unit ran before the update.
 constexpr char kVersionBefore[] = "keyDeviceVersion=1.0\r\n";
-
-std::string ReadText(const std::wstring& path) {
-    std::string text;
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return text;
-    char buffer[4096];
-    DWORD read = 0;
-    while (::ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read) text.append(buffer, read);
-    ::CloseHandle(file);
-    return text;
-}
 
 // An exchange that changes the device: a persistent-store write, a DFU
 // step, or a HID command other than the reads of version, information and items.
@@ -122,7 +111,7 @@ TEST_F(ArchiveFirst, TheArchiveHoldsTheOldVersionWhenTheFirstWriteArrives) {
         machine.WatchLog([&](const sim::LogEntry& entry) {
             if (entry.device.find(name) != 0 || !WritesDevice(entry)) return;
             writes.push_back(entry);
-            atWrites.push_back(ReadText(archive));
+            atWrites.push_back(ReadWholeFile(archive));
         });
         EXPECT_EQ(CString(kUpdated), Update(c.model, c.image()));
         machine.WatchLog({});
@@ -151,7 +140,7 @@ TEST_F(ArchiveFirst, AVoicePromptPackageAndTheFirmwareEachFollowAnArchive) {
     std::vector<bool> archivedAtBegin;
     machine.WatchLog([&](const sim::LogEntry& entry) {
         if (entry.kind != sim::LogKind::Hid || entry.request.size() < 2 || entry.request[1] != 0x05) return;
-        archivedAtBegin.push_back(ReadText(archive).find("keyDeviceVersion=1.2\r\n") != std::string::npos);
+        archivedAtBegin.push_back(ReadWholeFile(archive).find("keyDeviceVersion=1.2\r\n") != std::string::npos);
         ::DeleteFileW(archive.c_str());
     });
     EXPECT_EQ(CString(kUpdated), Update(0x3340, sim::UpdateLoaderImage(0x3340), 1, 2));

@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include "app/TextFileWriter.h"
 #include "device/DeviceRecord.h"
 #include "firmware/SettingsArchive.h"
 #include "restore/SettingsArchiveReader.h"
+#include "tests/support/FileText.h"
 
 namespace {
 
@@ -141,11 +140,7 @@ TEST_F(ArchiveReader, WhatTheWriterWroteComesBackFieldByField) {
 TEST_F(ArchiveReader, AnArchiveCutAnywhereIsNoBackupButRightAfterTheFixedKeys) {
     const CString path = GetProgramFolder() + L"cut.plixoarch";
     ASSERT_TRUE(WriteAnsiTextFile(path, BuildSettingsArchiveText(DistinctRecord())));
-    std::string whole;
-    {
-        std::ifstream file(path.GetString(), std::ios::binary);
-        whole.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
+    const std::string whole = ReadWholeFile(path.GetString());
     ::DeleteFileW(path);
     const std::string lastFixedLine = "keySpeedDial03=911\r\n";
     ASSERT_NE(std::string::npos, whole.find(lastFixedLine));

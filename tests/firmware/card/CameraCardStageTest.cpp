@@ -19,6 +19,7 @@
 #include "sim/FirmwareImageFile.h"
 #include "sim/ModelUnits.h"
 #include "sim/PartReceiver.h"
+#include "tests/support/FileText.h"
 
 namespace {
 
@@ -28,11 +29,6 @@ using sim::FaultKind;
 
 constexpr wchar_t kSucceeded[] = L"Firmware updated successfully";
 constexpr wchar_t kFailed[] = L"Failed to update firmware. ";
-
-std::string ReadText(const std::wstring& path) {
-    std::ifstream file(std::filesystem::path(path), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 class CameraCardStage : public FirmwarePageRoad {
 public:  // the cases reach the machine and the card folders
@@ -190,7 +186,7 @@ TEST_F(CameraCardStage, CardStageScenarios) {
         EXPECT_EQ(CString(c.guide.c_str()),
                   Update(c.model, CameraImage(c.model, part0, part1, cameraPart, c.partMajor, c.partMinor)));
         EXPECT_EQ(c.guide != kSucceeded, !main.m_bGuideNormal) << "a failure is a warning";
-        EXPECT_EQ(c.version, ReadText(card + L"\\" + setup.versionFile));
+        EXPECT_EQ(c.version, ReadWholeFile(card + L"\\" + setup.versionFile));
         EXPECT_EQ(c.commands, Commands(c.model));
         EXPECT_EQ(c.finalLeft, OnCard(setup.finalFile.c_str()));
         EXPECT_FALSE(OnCard(L"__v7t_firmware__.bin") || OnCard(L"__v7t_evo_firmware__.bin")) << "no part file stays";
@@ -202,7 +198,7 @@ TEST_F(CameraCardStage, CardStageScenarios) {
             EXPECT_EQ(std::vector<uint8_t>{}, record->Received(0, 0)) << "no HID part after a failed stage";
         }
         if (std::string(c.name).find("reader") != std::string::npos) {
-            EXPECT_EQ("1.0", ReadText(reader + L"\\MISC\\version.conf")) << "the reader's card is left alone";
+            EXPECT_EQ("1.0", ReadWholeFile(reader + L"\\MISC\\version.conf")) << "the reader's card is left alone";
         }
     }
 }
@@ -228,7 +224,7 @@ TEST_F(CameraCardStage, ACardThatFailsTheCopyEndsWithItsTagAndHandsTheCardBack) 
         EXPECT_EQ(CString(kFailed) + c.failure, RunStage(0x5570, CameraImage(0x5570, part0, part1, cameraPart), files));
         EXPECT_EQ(FW_WARNING_FAILED, main.m_pageFirmwareUpdate.m_job.m_nWarning);
         EXPECT_FALSE(OnCard(setup.finalFile.c_str()) || OnCard(L"__v7t_evo_firmware__.bin"));
-        EXPECT_EQ("1.0", ReadText(card + L"\\" + setup.versionFile));
+        EXPECT_EQ("1.0", ReadWholeFile(card + L"\\" + setup.versionFile));
         EXPECT_EQ("20 22 21 ", Commands(0x5570)) << "the card goes back to the camera";
     }
 }
@@ -309,7 +305,7 @@ TEST_F(CameraCardStage, EachPollingStepThatFailsEndsWithItsTag) {
         EXPECT_EQ(FW_WARNING_FAILED, main.m_pageFirmwareUpdate.m_job.m_nWarning);
         EXPECT_EQ(c.finalDeleted, files.Deleted(setup.finalFile));
         EXPECT_FALSE(OnCard(setup.finalFile.c_str()));
-        EXPECT_EQ(c.version, ReadText(card + L"\\" + setup.versionFile));
+        EXPECT_EQ(c.version, ReadWholeFile(card + L"\\" + setup.versionFile));
     }
 }
 

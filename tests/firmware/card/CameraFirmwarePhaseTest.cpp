@@ -21,6 +21,7 @@
 #include "sim/FirmwareImageFile.h"
 #include "sim/ModelUnits.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/FileText.h"
 
 namespace {
 
@@ -29,11 +30,6 @@ using fixtures::TempPath;
 using sim::FaultKind;
 
 constexpr wchar_t kFailed[] = L"Failed to update firmware. ";
-
-std::string ReadText(const std::wstring& path) {
-    std::ifstream file(std::filesystem::path(path), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 void Put(const std::wstring& path, const std::string& text) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -203,12 +199,12 @@ TEST_F(CameraPhase, CardScenarios) {
         const std::wstring english = Texts()[UI_LANG_ENGLISH].GetString();
         EXPECT_EQ(c.failure.empty() ? std::wstring() : kFailed + c.failure, english);
         EXPECT_EQ(c.failure.empty() ? FW_WARNING_NONE : FW_WARNING_FAILED, main.m_pageFirmwareUpdate.m_job.m_nWarning);
-        EXPECT_EQ(c.version, ReadText(card + L"\\MISC\\version.conf"));
+        EXPECT_EQ(c.version, ReadWholeFile(card + L"\\MISC\\version.conf"));
         EXPECT_EQ(c.commands, Commands());
         EXPECT_EQ(c.finalLeft, OnCard(setup.finalFile));
         EXPECT_FALSE(OnCard(L"__nw38f_firmware__.bin") || OnCard(L"__p6l_firmware__.bin")) << "no part file stays";
         if (std::string(c.name).find("reader") != std::string::npos) {
-            EXPECT_EQ("1.0", ReadText(reader + L"\\MISC\\version.conf")) << "the reader's card is left alone";
+            EXPECT_EQ("1.0", ReadWholeFile(reader + L"\\MISC\\version.conf")) << "the reader's card is left alone";
             EXPECT_FALSE(std::filesystem::exists(reader + L"\\AmbaSysFW_NW38F.bin"));
         }
         if (std::string(c.name).find("no verdict") != std::string::npos) {

@@ -19,6 +19,7 @@
 #include "sim/ModelUnits.h"
 #include "sim/SerialFlashUnit.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/FileText.h"
 
 namespace {
 
@@ -48,17 +49,6 @@ std::wstring Folder() { return GetProgramFolder().GetString(); }
 bool Exists(const std::wstring& path) {
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-std::string ReadText(const std::wstring& path) {
-    std::string text;
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return text;
-    char chunk[4096];
-    DWORD read = 0;
-    while (::ReadFile(file, chunk, sizeof chunk, &read, nullptr) && read > 0) text.append(chunk, read);
-    ::CloseHandle(file);
-    return text;
 }
 
 // What a run is made of: the unit, its loaders, the faults, the image and the serial loader's mode.
@@ -141,7 +131,7 @@ protected:
 
     // The command line the stand-in logged last, or "" when it did not run.
     static std::string LoggedCommand() {
-        std::string text = ReadText(LoaderLog());
+        std::string text = ReadWholeFile(LoaderLog());
         const std::string byteOrderMark = "\xEF\xBB\xBF";
         if (text.rfind(byteOrderMark, 0) == 0) text.erase(0, byteOrderMark.size());
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
