@@ -28,6 +28,9 @@ struct OpenHid {
     // A device busy on its request for good: what each read finds again once
     // `pending` is spent.
     std::deque<std::vector<uint8_t>> busyForGood;
+    // Reads or input-report requests that run into the bound before the
+    // device's answer is delivered.
+    unsigned lateReads = 0;
 };
 
 struct DevInfoSet {
