@@ -411,6 +411,13 @@ UINT WINAPI GetDriveType_(LPCWSTR root) {
     return Real().GetDriveTypeW(root);
 }
 
+BOOL WINAPI IsWow64Process_(HANDLE, PBOOL wow64) {
+    SimulatorAccess access(*g_sim);
+    std::lock_guard<std::recursive_mutex> lock(access.Lock());
+    *wow64 = access.impl.wow64;
+    return TRUE;
+}
+
 DWORD WINAPI GetTimeZone(PDYNAMIC_TIME_ZONE_INFORMATION zone) {
     SimulatorAccess access(*g_sim);
     std::lock_guard<std::recursive_mutex> lock(access.Lock());
@@ -448,7 +455,7 @@ const platform::Win32Table kSimulatedTable = {
     GetHidGuid, GetAttributes, GetPreparsedData, FreePreparsedData, GetCaps, SetOutputReport, GetInputReport,
     FlushQueue,
     CreateFile, ReadFile_, WriteFile_, CloseHandle_,
-    GetLogicalDrives_, GetDriveType_, GetTimeZone, ShellExecute_,
+    GetLogicalDrives_, GetDriveType_, GetTimeZone, ShellExecute_, IsWow64Process_,
     Sleep_, GetTickCount_, TimePeriod, TimePeriod, TimerPeriod,
 };
 

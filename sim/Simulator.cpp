@@ -361,6 +361,11 @@ void Simulator::HideDrive(wchar_t letter) {
     m_impl->drives.erase(found);
 }
 
+void Simulator::SetWow64Process(bool wow64) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_impl->wow64 = wow64;
+}
+
 void Simulator::SetTimeZone(const std::wstring& keyName, LONG biasMinutes) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     DYNAMIC_TIME_ZONE_INFORMATION zone = {};

@@ -241,6 +241,8 @@ public:
     void HideDrive(wchar_t letter);
 
     void SetTimeZone(const std::wstring& keyName, LONG biasMinutes);
+    // Whether the program runs as a 32-bit process on 64-bit Windows.
+    void SetWow64Process(bool wow64);
 
     // Simulated time.
     DWORD Now() const;

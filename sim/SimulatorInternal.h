@@ -53,6 +53,7 @@ struct Simulator::Impl {
     std::function<void(const LogEntry&)> logWatcher;
     std::map<wchar_t, std::wstring> drives;
     DYNAMIC_TIME_ZONE_INFORMATION timeZone = {};
+    bool wow64 = false;
     std::map<HANDLE, OpenHid> handles;
     std::map<void*, std::unique_ptr<DevInfoSet>> sets;
     std::map<void*, std::unique_ptr<HIDP_CAPS>> preparsed;
