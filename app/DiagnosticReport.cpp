@@ -61,13 +61,10 @@ OsName NameOs(const OSVERSIONINFOEXW& version, bool extended) {
     return {L"???", 0};
 }
 
-// Looked up at run time: older systems do not have the query.
+// A 32-bit process on 64-bit Windows; older systems lack the query and say no.
 bool RunsUnder64BitEmulation() {
-    using IsWow64ProcessFn = BOOL(WINAPI*)(HANDLE, PBOOL);
-    const auto isWow64Process = reinterpret_cast<IsWow64ProcessFn>(
-        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32"), "IsWow64Process")));
     BOOL emulated = FALSE;
-    return isWow64Process && isWow64Process(::GetCurrentProcess(), &emulated) && emulated;
+    return platform::Win32().IsWow64Process(::GetCurrentProcess(), &emulated) && emulated;
 }
 
 CString DescribeWindows() {

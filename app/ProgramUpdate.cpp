@@ -10,6 +10,7 @@
 #include "app/ServerLocation.h"
 #include "app/UpdaterDlg.h"
 #include "device/FirmwareVersion.h"
+#include "framework/SystemLibraries.h"
 #include "framework/Threads.h"
 #include "platform/Win32.h"
 #include "text/CommonTexts.h"
@@ -98,7 +99,7 @@ namespace {
 // the program would lengthen every start for a check seldom made.
 LONG VerifyTrust(GUID* action, WINTRUST_DATA* trust) {
     using VerifyCall = LONG(WINAPI*)(HWND, GUID*, LPVOID);
-    static const HMODULE library = ::LoadLibraryW(L"wintrust.dll");
+    static const HMODULE library = LoadSystemLibrary(L"wintrust.dll");
     const auto verify = library ? reinterpret_cast<VerifyCall>(
                                       reinterpret_cast<void*>(::GetProcAddress(library, "WinVerifyTrust")))
                                 : nullptr;

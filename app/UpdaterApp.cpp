@@ -1,5 +1,6 @@
 #include "app/UpdaterApp.h"
 #include "app/UpdaterDlg.h"
+#include "framework/SystemLibraries.h"
 #include <commctrl.h>
 
 BOOL CUpdaterApp::InitInstance() {
@@ -7,7 +8,7 @@ BOOL CUpdaterApp::InitInstance() {
     ::InitCommonControlsEx(&controls);
     CWinApp::InitInstance();
     AfxEnableControlContainer();
-    ::LoadLibraryW(L"msftedit.dll");   // the recognition page holds a rich-edit control
+    LoadSystemLibrary(L"msftedit.dll");   // the recognition page holds a rich-edit control
     SetRegistryKey(L"Local AppWizard-Generated Applications");
     CUpdaterDlg dialog;
     m_pMainWnd = &dialog;

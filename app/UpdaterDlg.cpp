@@ -1,6 +1,7 @@
 #include "app/UpdaterDlg.h"
 #include "grid/CellPopupPressFilter.h"
 #include "app/SettingsFile.h"
+#include "app/TextFileWriter.h"
 #include "platform/Win32.h"
 #include "device/ModelCatalogue.h"
 #include "text/CommonTexts.h"
@@ -152,6 +153,8 @@ void CUpdaterDlg::OnTimer(UINT_PTR id) {
     if (id == TIMER_FIRST_PAGE) {
         KillTimer(TIMER_FIRST_PAGE);
         ApplyBoldFonts();
+        // Before page 1, whose update check could open a message of its own.
+        CheckFolderIsWritable(GetProgramFolder());
         ShowWelcomePage();
     }
     CDialog::OnTimer(id);

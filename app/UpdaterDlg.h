@@ -173,6 +173,12 @@ public:
     // Context-menu command: the diagnostic report, saved where the user chooses.
     void OnMenuDiagnosticLog();
 
+    // The settings file, archives, downloads and part files are written
+    // beside the program: a folder the user cannot write is said in the
+    // message box at start (the program's own folder) rather than found out
+    // by failures later.
+    void CheckFolderIsWritable(const CString& folder);
+
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;

@@ -2,36 +2,52 @@
 # first call of one of its functions, not when the process starts. The
 # program needs the network, the shell, device enumeration and some drawing
 # helpers only after its first page is up, and every library loaded at start
-# delays that page.
+# delays that page. The loading itself goes through the program's own hook
+# (framework/SystemLibraries.cpp), which takes the library from the system
+# folder.
 #
-# Each library is made from the toolchain's own import library: its function
-# names (with their stdcall decoration on 32-bit) become a module definition,
-# and the toolchain's dlltool turns that into a delay-load library.
+# Each library is made from a module definition of the functions it imports,
+# which the toolchain's dlltool turns into a delay-load library.
 find_program(DEVMGR_DLLTOOL ${DEVMGR_MINGW_TRIPLE}-dlltool REQUIRED)
 
-# Sets ${out} to the path of the delay-load library for system library ${lib}.
-function(devmgr_delay_import lib out)
-  set(import ${CMAKE_FIND_ROOT_PATH}/lib/lib${lib}.a)
+# Sets ${out} to the delay-load library `name` that imports `functions` (C
+# names, without the stdcall decoration of 32-bit) from the library `dll`.
+# It is made again when the list changes.
+function(devmgr_delay_library name dll functions out)
   set(folder ${CMAKE_BINARY_DIR}/delay-imports)
-  set(def ${folder}/${lib}.def)
-  set(delayed ${folder}/lib${lib}-delay.a)
-  if(NOT EXISTS ${delayed} OR ${import} IS_NEWER_THAN ${delayed})
+  set(def ${folder}/${name}.def)
+  set(delayed ${folder}/lib${name}-delay.a)
+  list(JOIN functions "\n" exports)
+  set(text "LIBRARY ${dll}\nEXPORTS\n${exports}\n")
+  set(written "")
+  if(EXISTS ${def})
+    file(READ ${def} written)
+  endif()
+  if(NOT EXISTS ${delayed} OR NOT written STREQUAL text)
     file(MAKE_DIRECTORY ${folder})
-    execute_process(COMMAND ${CMAKE_NM} -g --defined-only ${import} OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
-    string(REGEX MATCHALL "[0-9a-fA-F]+ T [^\n]+" functions "${symbols}")
-    set(text "LIBRARY ${lib}.dll\nEXPORTS\n")
-    foreach(line ${functions})
-      string(REGEX REPLACE "^[0-9a-fA-F]+ T " "" name "${line}")
-      # 32-bit symbols carry the C prefix "_", which dlltool adds itself.
-      if(DEVMGR_MINGW_TRIPLE MATCHES "^i686")
-        string(REGEX REPLACE "^_" "" name "${name}")
-      endif()
-      string(APPEND text "${name}\n")
-    endforeach()
     file(WRITE ${def} "${text}")
     # --kill-at imports the undecorated names the library exports.
-    execute_process(COMMAND ${DEVMGR_DLLTOOL} --kill-at --input-def ${def} --dllname ${lib}.dll
+    execute_process(COMMAND ${DEVMGR_DLLTOOL} --kill-at --input-def ${def} --dllname ${dll}
                             --output-delaylib ${delayed} COMMAND_ERROR_IS_FATAL ANY)
   endif()
+  set(${out} ${delayed} PARENT_SCOPE)
+endfunction()
+
+# Sets ${out} to the path of the delay-load library for system library ${lib},
+# with every function of the toolchain's own import library.
+function(devmgr_delay_import lib out)
+  set(import ${CMAKE_FIND_ROOT_PATH}/lib/lib${lib}.a)
+  execute_process(COMMAND ${CMAKE_NM} -g --defined-only ${import} OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL "[0-9a-fA-F]+ T [^\n]+" lines "${symbols}")
+  set(functions "")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[0-9a-fA-F]+ T " "" name "${line}")
+    # 32-bit symbols carry the C prefix "_", which dlltool adds itself.
+    if(DEVMGR_MINGW_TRIPLE MATCHES "^i686")
+      string(REGEX REPLACE "^_" "" name "${name}")
+    endif()
+    list(APPEND functions ${name})
+  endforeach()
+  devmgr_delay_library(${lib} ${lib}.dll "${functions}" delayed)
   set(${out} ${delayed} PARENT_SCOPE)
 endfunction()

@@ -1,4 +1,5 @@
 #include "framework/Files.h"
+#include "framework/SystemLibraries.h"
 #include <fcntl.h>
 #include <io.h>
 #include <cerrno>
@@ -287,7 +288,7 @@ using FileDialogCall = BOOL(WINAPI*)(OPENFILENAMEW*);
 // The common dialog library is loaded when a file dialog first opens: loading
 // it with the program would lengthen every start for a dialog seldom used.
 FileDialogCall CommonDialogCall(const char* name) {
-    static const HMODULE library = ::LoadLibraryW(L"comdlg32.dll");
+    static const HMODULE library = LoadSystemLibrary(L"comdlg32.dll");
     if (!library) return nullptr;
     return reinterpret_cast<FileDialogCall>(reinterpret_cast<void*>(::GetProcAddress(library, name)));
 }

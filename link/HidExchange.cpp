@@ -43,7 +43,13 @@ private:
     DWORD m_start = Sys().GetTickCount();
 };
 
+// Windows queues the input reports of a handle that nobody read: a reply
+// that came after its request gave up, or one the unit sent on its own. Left
+// there, it would be read as the answer to this request, and every later
+// exchange would be one behind. So the queue is emptied just before each
+// request goes out, and never between a request and its reply.
 BOOL WriteReport(HANDLE* handle, const BYTE* report, DWORD length) {
+    Sys().HidD_FlushQueue(*handle);
     DWORD written = 0;
     return Sys().WriteFile(*handle, report, length, &written, nullptr);
 }
@@ -92,7 +98,14 @@ void WaitOneMillisecond() {
 
 void WaitPoll() { Sys().Sleep(kRequestPollMs); }
 
-enum class Gathering { Complete, BudgetSpent, Overrun };
+enum class Gathering { Complete, BudgetSpent, Overrun, Unanswered };
+
+// A refused input-report request counts as an empty poll; one that ran into
+// the bound means a unit that answers nothing, which one bound is enough to
+// learn.
+bool PollInputReport(HANDLE* handle, BYTE* input) {
+    return Sys().HidD_GetInputReport(*handle, input, kHidShortReportLength) || ::GetLastError() != ERROR_TIMEOUT;
+}
 
 // Polls input reports of id 2 and appends their chunks to the reply from
 // byte 2 on, keeping the running total in reply byte 1, until `expected`
@@ -103,7 +116,7 @@ Gathering GatherReply(HANDLE* handle, BYTE* reply, int expected, int budget, voi
     int gathered = 0;
     for (int polls = 0; polls < budget; ++polls) {
         BYTE input[kHidShortReportLength] = {kInputReportId};
-        Sys().HidD_GetInputReport(*handle, input, kHidShortReportLength);
+        if (!PollInputReport(handle, input)) return Gathering::Unanswered;
         int chunk = input[1];
         if (gathered + chunk > expected) return Gathering::Overrun;
         if (chunk > 0) {

@@ -1,4 +1,5 @@
 #include "platform/Win32.h"
+#include <winioctl.h>
 #include <mutex>
 #include <set>
 #include <wctype.h>
@@ -29,43 +30,57 @@ HANDLE WINAPI RealCreateFileW(LPCWSTR path, DWORD access, DWORD share, LPSECURIT
     return handle;
 }
 
-// One synchronous-looking transfer on an overlapped handle, bounded in time.
-template <class Start>
-BOOL BoundedTransfer(HANDLE handle, LPDWORD transferred, Start start) {
-    OVERLAPPED overlapped = {};
-    overlapped.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    if (!overlapped.hEvent) return FALSE;
-    DWORD count = 0;
-    BOOL ok = start(&overlapped);
-    if (!ok && ::GetLastError() == ERROR_IO_PENDING) {
-        if (::WaitForSingleObject(overlapped.hEvent, kHidIoTimeoutMs) == WAIT_OBJECT_0) {
-            ok = ::GetOverlappedResult(handle, &overlapped, &count, FALSE);
-        } else {
-            ::CancelIo(handle);
-            ::GetOverlappedResult(handle, &overlapped, &count, TRUE);
-            count = 0;
-            ::SetLastError(ERROR_TIMEOUT);
-            ok = FALSE;
-        }
-    } else if (ok) {
-        ::GetOverlappedResult(handle, &overlapped, &count, FALSE);
-    }
-    DWORD error = ::GetLastError();
-    ::CloseHandle(overlapped.hEvent);
-    ::SetLastError(error);
-    if (transferred) *transferred = count;
-    return ok;
-}
-
 BOOL WINAPI RealReadFile(HANDLE handle, LPVOID buffer, DWORD size, LPDWORD read, LPOVERLAPPED overlapped) {
     if (overlapped || !IsBoundedHidHandle(handle)) return ::ReadFile(handle, buffer, size, read, overlapped);
-    return BoundedTransfer(handle, read, [&](OVERLAPPED* o) { return ::ReadFile(handle, buffer, size, nullptr, o); });
+    return BoundedTransfer(handle, kHidIoTimeoutMs, read,
+                           [&](OVERLAPPED* o) { return ::ReadFile(handle, buffer, size, nullptr, o); });
 }
 
 BOOL WINAPI RealWriteFile(HANDLE handle, LPCVOID buffer, DWORD size, LPDWORD written, LPOVERLAPPED overlapped) {
     if (overlapped || !IsBoundedHidHandle(handle)) return ::WriteFile(handle, buffer, size, written, overlapped);
-    return BoundedTransfer(handle, written,
+    return BoundedTransfer(handle, kHidIoTimeoutMs, written,
                            [&](OVERLAPPED* o) { return ::WriteFile(handle, buffer, size, nullptr, o); });
+}
+
+// The HID class's I/O controls, which no header of the toolchain declares.
+constexpr DWORD HidControlCode(DWORD function, DWORD method) {
+    return CTL_CODE(FILE_DEVICE_KEYBOARD, function, method, FILE_ANY_ACCESS);
+}
+constexpr DWORD IOCTL_HID_SET_OUTPUT_REPORT = HidControlCode(101, METHOD_IN_DIRECT);
+constexpr DWORD IOCTL_HID_GET_INPUT_REPORT = HidControlCode(104, METHOD_OUT_DIRECT);
+constexpr DWORD IOCTL_HID_FLUSH_QUEUE = HidControlCode(101, METHOD_NEITHER);
+
+// HID's own calls for these would wait on the overlapped handle without an
+// OVERLAPPED, which Windows leaves undefined, and without a bound.
+BOOLEAN ControlHid(HANDLE handle, DWORD code, PVOID input, ULONG inputSize, PVOID output, ULONG outputSize) {
+    DWORD returned = 0;
+    if (!IsBoundedHidHandle(handle))
+        return ::DeviceIoControl(handle, code, input, inputSize, output, outputSize, &returned, nullptr) ? TRUE : FALSE;
+    return BoundedTransfer(handle, kHidIoTimeoutMs, &returned, [&](OVERLAPPED* o) {
+        return ::DeviceIoControl(handle, code, input, inputSize, output, outputSize, nullptr, o);
+    }) ? TRUE : FALSE;
+}
+
+BOOLEAN WINAPI RealSetOutputReport(HANDLE handle, PVOID report, ULONG length) {
+    return ControlHid(handle, IOCTL_HID_SET_OUTPUT_REPORT, report, length, nullptr, 0);
+}
+
+// The report id goes in the first byte of the buffer the report comes back in.
+BOOLEAN WINAPI RealGetInputReport(HANDLE handle, PVOID report, ULONG length) {
+    return ControlHid(handle, IOCTL_HID_GET_INPUT_REPORT, nullptr, 0, report, length);
+}
+
+BOOLEAN WINAPI RealFlushQueue(HANDLE handle) { return ControlHid(handle, IOCTL_HID_FLUSH_QUEUE, nullptr, 0, nullptr, 0); }
+
+BOOL WINAPI RealIsWow64Process(HANDLE process, PBOOL emulated) {
+    using Query = BOOL(WINAPI*)(HANDLE, PBOOL);
+    static const auto query = reinterpret_cast<Query>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "IsWow64Process")));
+    if (!query) {
+        ::SetLastError(ERROR_PROC_NOT_FOUND);
+        return FALSE;
+    }
+    return query(process, emulated);
 }
 
 BOOL WINAPI RealCloseHandle(HANDLE handle) {
@@ -83,15 +98,41 @@ const Win32Table kRealTable = {
     ::SetupDiGetDeviceInterfaceDetailA, ::SetupDiEnumDeviceInfo, ::SetupDiGetDeviceRegistryPropertyA,
     ::SetupDiGetDeviceRegistryPropertyW, ::SetupDiDestroyDeviceInfoList,
     ::HidD_GetHidGuid, ::HidD_GetAttributes, ::HidD_GetPreparsedData, ::HidD_FreePreparsedData, ::HidP_GetCaps,
-    ::HidD_SetOutputReport, ::HidD_GetInputReport,
+    RealSetOutputReport, RealGetInputReport, RealFlushQueue,
     RealCreateFileW, RealReadFile, RealWriteFile, RealCloseHandle,
-    ::GetLogicalDrives, ::GetDriveTypeW, ::GetDynamicTimeZoneInformation, ::ShellExecuteW,
+    ::GetLogicalDrives, ::GetDriveTypeW, ::GetDynamicTimeZoneInformation, ::ShellExecuteW, RealIsWow64Process,
     ::Sleep, ::GetTickCount, ::timeBeginPeriod, ::timeEndPeriod, RealTimerPeriod,
 };
 
 Win32Table g_table = kRealTable;
 
 }  // namespace
+
+BOOL BoundedTransfer(HANDLE handle, DWORD boundMs, LPDWORD transferred, const std::function<BOOL(OVERLAPPED*)>& start) {
+    OVERLAPPED overlapped = {};
+    overlapped.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (!overlapped.hEvent) return FALSE;
+    DWORD count = 0;
+    BOOL ok = start(&overlapped);
+    if (!ok && ::GetLastError() == ERROR_IO_PENDING) {
+        if (::WaitForSingleObject(overlapped.hEvent, boundMs) == WAIT_OBJECT_0) {
+            ok = ::GetOverlappedResult(handle, &overlapped, &count, FALSE);
+        } else {
+            ::CancelIo(handle);
+            ::GetOverlappedResult(handle, &overlapped, &count, TRUE);
+            count = 0;
+            ::SetLastError(ERROR_TIMEOUT);
+            ok = FALSE;
+        }
+    } else if (ok) {
+        ::GetOverlappedResult(handle, &overlapped, &count, FALSE);
+    }
+    DWORD error = ::GetLastError();
+    ::CloseHandle(overlapped.hEvent);
+    ::SetLastError(error);
+    if (transferred) *transferred = count;
+    return ok;
+}
 
 const Win32Table& Win32() { return g_table; }
 void BindWin32(const Win32Table& table) { g_table = table; }

@@ -11,6 +11,7 @@ extern "C" {
 }
 #include <shellapi.h>
 #include <mmsystem.h>
+#include <functional>
 
 namespace platform {
 
@@ -29,8 +30,11 @@ struct Win32Table {
     decltype(&::HidD_GetPreparsedData) HidD_GetPreparsedData;
     decltype(&::HidD_FreePreparsedData) HidD_FreePreparsedData;
     decltype(&::HidP_GetCaps) HidP_GetCaps;
+    // The real binding sends these three as their I/O controls on the
+    // overlapped handle, bounded as reads and writes are.
     decltype(&::HidD_SetOutputReport) HidD_SetOutputReport;
     decltype(&::HidD_GetInputReport) HidD_GetInputReport;
+    decltype(&::HidD_FlushQueue) HidD_FlushQueue;
 
     decltype(&::CreateFileW) CreateFileW;
     decltype(&::ReadFile) ReadFile;
@@ -41,6 +45,9 @@ struct Win32Table {
     decltype(&::GetDriveTypeW) GetDriveTypeW;
     decltype(&::GetDynamicTimeZoneInformation) GetDynamicTimeZoneInformation;
     decltype(&::ShellExecuteW) ShellExecuteW;
+    // Looked up at run time by the real binding; where the system lacks it,
+    // it fails and the process counts as not emulated.
+    decltype(&::IsWow64Process) IsWow64Process;
 
     // Every wait of the program goes through these, so a simulated machine
     // can run a long device restart in a fraction of the time.
@@ -56,12 +63,18 @@ struct Win32Table {
 const Win32Table& Win32();
 // Puts another table in force; call it before any thread uses the table.
 void BindWin32(const Win32Table& table);
-// The operating system's own functions (HID reads bounded, see below).
+// The operating system's own functions (HID transfers bounded, see below).
 const Win32Table& RealWin32();
 
-// A read or write on a HID device path that the device does not complete in
-// this time fails with ERROR_TIMEOUT instead of blocking its thread for ever.
+// A read, write or I/O control on a HID device path that the device does not
+// complete in this time fails with ERROR_TIMEOUT instead of blocking its
+// thread for ever.
 constexpr DWORD kHidIoTimeoutMs = 10000;
+
+// One transfer on a handle opened for overlapped I/O, as if it were
+// synchronous: `start` begins it with the OVERLAPPED given. One that has not
+// completed after `boundMs` is cancelled and fails with ERROR_TIMEOUT.
+BOOL BoundedTransfer(HANDLE handle, DWORD boundMs, LPDWORD transferred, const std::function<BOOL(OVERLAPPED*)>& start);
 
 // True for a path that names a HID interface ("\\?\hid#...").
 bool IsHidDevicePath(const wchar_t* path);

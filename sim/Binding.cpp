@@ -244,28 +244,61 @@ BOOLEAN WINAPI SetOutputReport(HANDLE handle, PVOID report, ULONG length) {
     return TRUE;
 }
 
+// A device that has not answered yet: the call runs into the binding's bound.
+BOOL TimedOut() {
+    g_sim->Sleep(platform::kHidIoTimeoutMs);
+    ::SetLastError(ERROR_TIMEOUT);
+    return FALSE;
+}
+
+// False while the device's answer is still late for this read; counts the read.
+bool AnswerDue(OpenHid& open) {
+    if (open.lateReads == 0) return true;
+    --open.lateReads;
+    return false;
+}
+
 BOOLEAN WINAPI GetInputReport(HANDLE handle, PVOID report, ULONG length) {
+    SimulatorAccess access(*g_sim);
+    {
+        std::lock_guard<std::recursive_mutex> lock(access.Lock());
+        OpenHid* open = FindHid(handle);
+        uint8_t* bytes = static_cast<uint8_t*>(report);
+        if (!open || !access.IsLive(*open)) {
+            ::SetLastError(ERROR_DEVICE_NOT_CONNECTED);
+            return FALSE;
+        }
+        if (open->setup.form != ReportForm::Short || length < ReplyLength(ReportForm::Short) || bytes[0] != 0x02) {
+            ::SetLastError(ERROR_INVALID_PARAMETER);
+            return FALSE;
+        }
+        if (AnswerDue(*open)) {
+            memset(bytes + 1, 0, length - 1);
+            if (open->pending.empty()) open->pending = open->busyForGood;
+            if (!open->pending.empty()) {
+                const std::vector<uint8_t>& chunk = open->pending.front();
+                bytes[1] = static_cast<uint8_t>(chunk.size());
+                std::copy_n(chunk.begin(), std::min<size_t>(chunk.size(), length - 2), bytes + 2);
+                open->pending.pop_front();
+                access.ReplyTaken(*open);
+            }
+            return TRUE;
+        }
+    }
+    return TimedOut();
+}
+
+// Empties the queue of reports that ReadFile reads. The 62-byte form's chunks
+// are not in it: the unit hands them out when asked.
+BOOLEAN WINAPI FlushQueue(HANDLE handle) {
     SimulatorAccess access(*g_sim);
     std::lock_guard<std::recursive_mutex> lock(access.Lock());
     OpenHid* open = FindHid(handle);
-    uint8_t* bytes = static_cast<uint8_t*>(report);
     if (!open || !access.IsLive(*open)) {
         ::SetLastError(ERROR_DEVICE_NOT_CONNECTED);
         return FALSE;
     }
-    if (open->setup.form != ReportForm::Short || length < ReplyLength(ReportForm::Short) || bytes[0] != 0x02) {
-        ::SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    memset(bytes + 1, 0, length - 1);
-    if (open->pending.empty()) open->pending = open->busyForGood;
-    if (!open->pending.empty()) {
-        const std::vector<uint8_t>& chunk = open->pending.front();
-        bytes[1] = static_cast<uint8_t>(chunk.size());
-        std::copy_n(chunk.begin(), std::min<size_t>(chunk.size(), length - 2), bytes + 2);
-        open->pending.pop_front();
-        access.ReplyTaken(*open);
-    }
+    if (open->setup.form != ReportForm::Short) open->pending.clear();
     return TRUE;
 }
 
@@ -311,7 +344,7 @@ BOOL WINAPI ReadFile_(HANDLE handle, LPVOID buffer, DWORD size, LPDWORD read, LP
             return FALSE;
         }
         if (open->pending.empty()) open->pending = open->busyForGood;
-        if (!open->pending.empty()) {
+        if (AnswerDue(*open) && !open->pending.empty()) {
             const std::vector<uint8_t>& reply = open->pending.front();
             if (size < reply.size()) {
                 ::SetLastError(ERROR_INVALID_USER_BUFFER);
@@ -324,10 +357,7 @@ BOOL WINAPI ReadFile_(HANDLE handle, LPVOID buffer, DWORD size, LPDWORD read, LP
             return TRUE;
         }
     }
-    // A device with nothing to say: the read runs into the binding's bound.
-    g_sim->Sleep(platform::kHidIoTimeoutMs);
-    ::SetLastError(ERROR_TIMEOUT);
-    return FALSE;
+    return TimedOut();
 }
 
 BOOL WINAPI WriteFile_(HANDLE handle, LPCVOID buffer, DWORD size, LPDWORD written, LPOVERLAPPED overlapped) {
@@ -381,6 +411,13 @@ UINT WINAPI GetDriveType_(LPCWSTR root) {
     return Real().GetDriveTypeW(root);
 }
 
+BOOL WINAPI IsWow64Process_(HANDLE, PBOOL wow64) {
+    SimulatorAccess access(*g_sim);
+    std::lock_guard<std::recursive_mutex> lock(access.Lock());
+    *wow64 = access.impl.wow64;
+    return TRUE;
+}
+
 DWORD WINAPI GetTimeZone(PDYNAMIC_TIME_ZONE_INFORMATION zone) {
     SimulatorAccess access(*g_sim);
     std::lock_guard<std::recursive_mutex> lock(access.Lock());
@@ -416,8 +453,9 @@ const platform::Win32Table kSimulatedTable = {
     GetClassDevs, EnumDeviceInterfaces, InterfaceDetailW, InterfaceDetailA, EnumDeviceInfo, RegistryPropertyA,
     RegistryPropertyW, DestroyDeviceInfoList,
     GetHidGuid, GetAttributes, GetPreparsedData, FreePreparsedData, GetCaps, SetOutputReport, GetInputReport,
+    FlushQueue,
     CreateFile, ReadFile_, WriteFile_, CloseHandle_,
-    GetLogicalDrives_, GetDriveType_, GetTimeZone, ShellExecute_,
+    GetLogicalDrives_, GetDriveType_, GetTimeZone, ShellExecute_, IsWow64Process_,
     Sleep_, GetTickCount_, TimePeriod, TimePeriod, TimerPeriod,
 };
 

@@ -361,6 +361,11 @@ void Simulator::HideDrive(wchar_t letter) {
     m_impl->drives.erase(found);
 }
 
+void Simulator::SetWow64Process(bool wow64) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_impl->wow64 = wow64;
+}
+
 void Simulator::SetTimeZone(const std::wstring& keyName, LONG biasMinutes) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     DYNAMIC_TIME_ZONE_INFORMATION zone = {};
@@ -443,8 +448,13 @@ bool SimulatorAccess::Exchange(OpenHid& open, const uint8_t* bytes, size_t lengt
     LogEntry entry{LogKind::Hid, device.Name(), open.setup.productId, true, request.bytes, {}, {}};
     unsigned count = 0;
     std::optional<FaultKind> fault = TakeFault(device, Channel::HidCommand, command, &count);
-    open.pending.clear();
+    // A new request takes the device off the last one. Replies queued on the
+    // handle and not read stay there, as Windows keeps them; the 62-byte
+    // form's chunks are the unit's own, which it hands out on request only
+    // for the request it works on.
+    if (open.setup.form == ReportForm::Short) open.pending.clear();
     open.busyForGood.clear();
+    open.lateReads = fault == FaultKind::Late ? count : 0;
     if (fault == FaultKind::Disconnect) {
         device.Disconnect();
         entry.ok = false;
@@ -475,18 +485,20 @@ bool SimulatorAccess::Exchange(OpenHid& open, const uint8_t* bytes, size_t lengt
     entry.reply = frames.back();
     entry.ok = reply.status == 0 && !fault;
     Record(entry);
+    std::deque<std::vector<uint8_t>> reports;
     for (auto& frame : frames) {
         if (open.setup.form != ReportForm::Short) {
-            open.pending.push_back(frame);
+            reports.push_back(frame);
             continue;
         }
         size_t chunk = static_cast<size_t>(std::clamp(device.m_setup.shortChunkSize, 1, kShortChunkLimit));
         for (size_t at = 0; at < frame.size(); at += chunk)
-            open.pending.emplace_back(frame.begin() + at, frame.begin() + std::min(frame.size(), at + chunk));
+            reports.emplace_back(frame.begin() + at, frame.begin() + std::min(frame.size(), at + chunk));
     }
     // A chunk longer than a report can carry: its length byte claims it all.
-    if (fault == FaultKind::Overlong && open.setup.form == ReportForm::Short) open.pending.front().resize(0xFF);
-    if (fault == FaultKind::BusyOn) open.busyForGood = open.pending;
+    if (fault == FaultKind::Overlong && open.setup.form == ReportForm::Short) reports.front().resize(0xFF);
+    if (fault == FaultKind::BusyOn) open.busyForGood = reports;
+    open.pending.insert(open.pending.end(), reports.begin(), reports.end());
     return true;
 }
 

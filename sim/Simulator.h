@@ -103,6 +103,11 @@ enum class FaultKind {
     Overlong,    // HID: the reply claims more than its report holds (long forms:
                  // word count byte 4 set to 0xFF; 62-byte form: the first input
                  // report's length byte says 0xFF)
+    Late,        // HID: the answer comes only after the host gave up waiting for
+                 // it: the next `count` reads or input-report requests run into
+                 // the bound, and the answer stays queued behind them (the forms
+                 // read with ReadFile keep it for the next read, whatever was
+                 // asked meanwhile, as Windows queues input reports)
 };
 
 struct Fault {
@@ -236,6 +241,8 @@ public:
     void HideDrive(wchar_t letter);
 
     void SetTimeZone(const std::wstring& keyName, LONG biasMinutes);
+    // Whether the program runs as a 32-bit process on 64-bit Windows.
+    void SetWow64Process(bool wow64);
 
     // Simulated time.
     DWORD Now() const;

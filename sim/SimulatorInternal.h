@@ -28,6 +28,9 @@ struct OpenHid {
     // A device busy on its request for good: what each read finds again once
     // `pending` is spent.
     std::deque<std::vector<uint8_t>> busyForGood;
+    // Reads or input-report requests that run into the bound before the
+    // device's answer is delivered.
+    unsigned lateReads = 0;
 };
 
 struct DevInfoSet {
@@ -50,6 +53,7 @@ struct Simulator::Impl {
     std::function<void(const LogEntry&)> logWatcher;
     std::map<wchar_t, std::wstring> drives;
     DYNAMIC_TIME_ZONE_INFORMATION timeZone = {};
+    bool wow64 = false;
     std::map<HANDLE, OpenHid> handles;
     std::map<void*, std::unique_ptr<DevInfoSet>> sets;
     std::map<void*, std::unique_ptr<HIDP_CAPS>> preparsed;

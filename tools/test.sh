@@ -16,7 +16,11 @@ if [ "$DEVMGR_ARCH" = win64 ]; then
     bash "$root/tools/build.sh" OxuBluetoothDeviceManager DeviceManagerDemo >"$build/win32.log" 2>&1 ||
     { tail -n 30 "$build/win32.log"; echo "The 32-bit build failed: $build/win32.log" >&2; exit 1; }
   echo "32-bit program and demo built in $((SECONDS - started)) s ($build/win32/)"
+  shipped=$build/win32/bin/OxuBluetoothDeviceManager.exe
+else
+  shipped=$build/bin/OxuBluetoothDeviceManager.exe
 fi
+bash "$root/tools/check-shipped-program.sh" "$shipped" i686-w64-mingw32-objdump
 export DEVMGR_WINEPREFIX=${DEVMGR_WINEPREFIX:-$build/wineprefix}
 export TZ=UTC LANG=C.UTF-8
 # Tests never reach the maker's server: a closed local port unless a test

@@ -30,6 +30,16 @@ TEST_F(DiagnosticReport, NamesTheProgramTheDeviceWindowsAndEveryUsbDevice) {
     EXPECT_NE(-1, report.Find(L"USB\\VID_092B&PID_6120&REV_0100\n", usb));
 }
 
+TEST_F(DiagnosticReport, SaysWhetherA32BitProgramRunsOn64BitWindows) {
+    struct Case { bool wow64; const wchar_t* windows; } cases[] = {{false, L"32bits"}, {true, L"64bits"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.windows);
+        machine.SetWow64Process(c.wow64);
+        EXPECT_NE(-1, BuildDiagnosticReport(main, L"").Find(CString(L"\nWindows: ") + c.windows +
+                                                          L"\nApp Installed: 64bit\n\n[USB Information]\n"));
+    }
+}
+
 TEST_F(DiagnosticReport, TwoUnitDevicesReportBothVersions) {
     Recognise(0x4210, 1, 0);
     const int first[5] = {1, 4, 0, 2, 0}, second[5] = {3, 1, 1, 7, 0};

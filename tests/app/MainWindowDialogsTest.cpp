@@ -386,6 +386,26 @@ TEST_F(MainWindowDialogs, CloseCommandEndsTheProgramUnlessTheListIsOpen) {
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(GetSettingsFilePath()));
 }
 
+// Every other window test starts the program in a folder it can write, and
+// reaches page 1 without a message.
+TEST_F(MainWindowDialogs, AFolderTheProgramCannotWriteIsSaidInTheMessageBox) {
+    const CString unwritable = L"Z:\\proc\\";
+    const struct {
+        int language;
+        const wchar_t* opening;
+        const wchar_t* screenshot;
+    } cases[] = {{UI_LANG_ENGLISH, L"The Device Manager cannot write to its folder Z:\\proc\\. ", L"folder-en.bmp"},
+                 {UI_LANG_JAPANESE, L"Device Managerはフォルダー Z:\\proc\\ に書き込めません。", L"folder-ja.bmp"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screenshot);
+        main.m_nLanguage = c.language;
+        CString shown;
+        ui::AnswerNextMessageBox(IDOK, &shown, nullptr, c.screenshot);
+        main.CheckFolderIsWritable(unwritable);
+        EXPECT_EQ(0, shown.Find(c.opening)) << static_cast<const wchar_t*>(shown);
+    }
+}
+
 TEST_F(MainWindowDialogs, FirstPageScreenshotsInFiveScripts) {
     const struct {
         int language;

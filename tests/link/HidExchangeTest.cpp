@@ -1,6 +1,7 @@
 // Request and reply reports against simulated devices in all three forms.
 #include <gtest/gtest.h>
 #include <array>
+#include <functional>
 #include <vector>
 #include "link/HidDiscovery.h"
 #include "link/HidExchange.h"
@@ -136,6 +137,60 @@ TEST_F(HidExchange, FailedSilentOrLostRepliesFail) {
     Inject(L"long", 0x01, FaultKind::Silence);
     ASSERT_TRUE(WriteHidReport(&unit.handle, Request(kHidRequestLength, 0x01).data()));
     EXPECT_FALSE(ReadHidReply(&unit.handle));
+}
+
+// A reply that comes after its exchange gave up stays queued on the handle,
+// as Windows keeps it; the next exchange still reads its own reply.
+TEST_F(HidExchange, ALateReplyIsNeverTakenForTheNextOne) {
+    for (const WholeReportForm& form : kWholeForms) {
+        SCOPED_TRACE(form.name);
+        OpenHandle unit(form.productId);
+        BYTE reply[kHidReplyLength] = {};
+        Inject(form.device, 0x01, FaultKind::Late);
+        EXPECT_FALSE(form.transact(&unit.handle, Request(form.requestLength, 0x01).data(), reply));
+        ASSERT_TRUE(form.transact(&unit.handle, Request(form.requestLength, 0x03, 5, 2).data(), reply));
+        EXPECT_EQ((std::vector<BYTE>{0x03, 0, 5, 2, 0x02, 0x03, 0x04, 0x05}), std::vector<BYTE>(reply + 1, reply + 9));
+
+        // An acknowledgement read after a late one is the device's answer to
+        // this block: here a refusal, not the earlier success.
+        Inject(form.device, 0x01, FaultKind::Late);
+        ASSERT_TRUE(form.write(&unit.handle, Request(form.requestLength, 0x01).data()));
+        EXPECT_FALSE(form.readAcknowledgement(&unit.handle));
+        Inject(form.device, 0x03, FaultKind::Failure);
+        ASSERT_TRUE(form.write(&unit.handle, Request(form.requestLength, 0x03, 5, 2).data()));
+        EXPECT_FALSE(form.readAcknowledgement(&unit.handle));
+    }
+}
+
+// A request for an input report that runs into the bound ends the exchange:
+// a unit that answers nothing costs one bound, not one a poll.
+TEST_F(HidExchange, AnUnansweredInputReportRequestEndsTheExchange) {
+    OpenHandle unit(kShortId);
+    struct Case {
+        const char* name;
+        std::function<bool(BYTE* request, BYTE* reply)> exchange;
+    } cases[] = {
+        {"table request", [&](BYTE* request, BYTE* reply) { return HidRequestByTable(&unit.handle, request, reply) == TRUE; }},
+        {"timed request",
+         [&](BYTE* request, BYTE* reply) {
+             reply[1] = 7;
+             return HidRequest(&unit.handle, request, reply, 1000) == 0;
+         }},
+        {"send, then gather",
+         [&](BYTE* request, BYTE* reply) {
+             reply[1] = 7;
+             return SendHidOutputReport(&unit.handle, request) == 0 && ReadHidInputReports(&unit.handle, reply, 1000) == 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<BYTE> request = ShortRequest(0x01);
+        BYTE reply[kHidShortReportLength] = {};
+        Inject(L"short", 0x01, FaultKind::Late);
+        EXPECT_FALSE(c.exchange(request.data(), reply));
+        EXPECT_TRUE(c.exchange(request.data(), reply));
+        EXPECT_EQ((std::vector<BYTE>{0x01, 0, 4, 2, 1, 7, 0}), std::vector<BYTE>(reply + 2, reply + 9));
+    }
 }
 
 TEST_F(HidExchange, NoOpenUnitFailsAtOnce) {
