@@ -106,6 +106,7 @@ void CUpdaterDlg::ResetDeviceState() {
     m_nHidCapB = 5;
     m_nHidCapC = 0;
     m_nHidHardwareVariant = 0;
+    m_nHidSettingWords = 0;
     m_deviceRecord.LoadDefaults(0, 0, 0);
 }
 

@@ -61,6 +61,7 @@ int CDialogDeviceRecognition::RecognizeDevice(const CDeviceRecord* restore, BOOL
     main->m_nHidCapB = 5;
     main->m_nHidCapC = 0;
     main->m_nHidHardwareVariant = 0;
+    main->m_nHidSettingWords = 0;
     CDeviceRecord& record = main->m_deviceRecord;
     record.m_nLanguageVariant = record.m_nDeviceInfo3 = record.m_nDeviceInfo4 = 0;
 

@@ -22,19 +22,7 @@ class GridClicksPage : public SettingsPageTest {
 protected:
     HWND Page() const { return main.m_pageDeviceSetting.m_hWnd; }
 
-    // Enable is drawn in the left half of a check cell, Disable in the right.
-    // A check cell learns its halves when it is painted.
-    void PressHalf(int row, bool unmarked) {
-        grid.UpdateWindow();
-        const bool disableShown = Cell(row) == L"1";
-        ui::ClickAt(CellPoint(row, kValue, disableShown == unmarked ? 0.25 : 0.75));
-    }
     void Press(int row, int column) { ui::ClickAt(CellPoint(row, column, 0.5)); }
-    CString Cell(int row) { return grid.GetItemText(row, kValue); }
-    bool Greyed(int row) {
-        CCellCtrl* cell = grid.GetCellCtrl(static_cast<WORD>(row), kValue);
-        return cell && (cell->GetStyle() & CELLSTYLE_DISABLED);
-    }
     WORD Edited(int word) const { return LOWORD(main.m_pageDeviceSetting.m_editRecord.m_basicSetting[word - 1]); }
 
     // A user's round trip: the unit recognised through NEXT and DEVICE SETTING
