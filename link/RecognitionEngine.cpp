@@ -202,6 +202,7 @@ void CDialogDeviceRecognition::StoreReadingInRecord(const StoreReading& reading,
     record.m_bSidetone = values.m_bSidetone;
     record.m_bNoiseControl = values.m_bNoiseControl;
     record.m_bAutoGainControl = values.m_bAutoGainControl;
+    record.m_bHdVoice = values.m_bHdVoice;
     record.m_nRadioTransmitGain = values.m_nRadioTransmitGain;
     record.m_nAudioChannelTimeout = values.m_nAudioChannelTimeout;
     record.m_nFmMagicCode = values.m_nFmMagicCode;
