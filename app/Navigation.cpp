@@ -106,6 +106,7 @@ void CUpdaterDlg::ResetDeviceState() {
     m_nHidCapB = 5;
     m_nHidCapC = 0;
     m_nHidHardwareVariant = 0;
+    m_nHidSettingWords = 0;
     m_deviceRecord.LoadDefaults(0, 0, 0);
 }
 
@@ -489,6 +490,7 @@ void CUpdaterDlg::OnBnClickedDeviceSetting() {
     // Models whose first page follows the firmware version keep the focus where it is.
     if (IsListed(model, {0x6480, 0x6481, 0x6490, 0x6491, 0x6460, 0x6461})) return;
     if (m_nSettingsPages > 1) m_btnTab2.SetFocus();
+    m_pageDeviceSetting.m_listSettings.SetFocus();
 }
 
 void CUpdaterDlg::EnterSettingsPageOfKind(int kind) {

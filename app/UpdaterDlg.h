@@ -52,6 +52,10 @@ public:
     int m_nHidCapB = 5;
     int m_nHidCapC = 0;
     int m_nHidHardwareVariant = 0;
+    // How many setting words recognition read from a HID unit's settings
+    // item; a save sends exactly these. 0: none were read, and the basic
+    // settings are not saved over the unit's.
+    int m_nHidSettingWords = 0;
     BOOL m_bHoldMessageBoxOk = FALSE;
     // Set by a firmware worker thread, cleared by the user's OK.
     std::atomic<int> m_bWaitBackupFailedAck{FALSE};

@@ -39,6 +39,9 @@ public:
 
     // On/off flags packed for persistent-store key 0x028E, per model.
     WORD GetFeatureMask() const;
+    // The bits of the feature word that GetFeatureMask fills for this model
+    // and firmware; a writer keeps the device's other bits as it read them.
+    WORD GetFeatureMaskBits() const;
     // The model's own bits of a feature word read from the device (bit 10
     // where it is the audio boost, 11 to 15) back into the flags they were
     // packed from, so that a saved setting is what the next recognition shows.

@@ -60,6 +60,12 @@ const MaskGroup& MaskGroupOf(int model)
     return kUngrouped;
 }
 
+bool CarriesHdIntercom(const MaskGroup& group, const CDeviceRecord& record)
+{
+    return group.hdIntercom == HdIntercomBit::Yes
+        || (group.hdIntercom == HdIntercomBit::FromFirmware1_1 && record.CompareVersion(1, 1) >= 0);
+}
+
 WORD BitIf(int field, int bit)
 {
     return field ? static_cast<WORD>(1u << bit) : 0;
@@ -192,9 +198,7 @@ WORD CDeviceRecord::GetFeatureMask() const
               | BitIf(m_bNoiseControl, 9) | BitIf(m_bAutoGainControl, 10);
     if (group.audioBoostInBit10)
         mask |= BitIf(m_bAudioBoost, 10);
-    bool hdIntercom = group.hdIntercom == HdIntercomBit::Yes
-        || (group.hdIntercom == HdIntercomBit::FromFirmware1_1 && CompareVersion(1, 1) >= 0);
-    if (hdIntercom)
+    if (CarriesHdIntercom(group, *this))
         mask |= BitIf(m_bHdIntercom, 11);
     if (group.fmStationGuide)
         mask |= BitIf(m_bFmStationGuide, 12);
@@ -210,6 +214,22 @@ WORD CDeviceRecord::GetFeatureMask() const
     return mask;
 }
 
+WORD CDeviceRecord::GetFeatureMaskBits() const
+{
+    const MaskGroup& group = MaskGroupOf(m_nModelCode);
+    // Bits 0 to 6, 8 to 10 and 13 in every group.
+    WORD bits = 0x277F;
+    if (CarriesHdIntercom(group, *this))
+        bits |= 1u << 11;
+    if (group.fmStationGuide)
+        bits |= 1u << 12;
+    if (group.bit14 != Bit14::None)
+        bits |= 1u << 14;
+    if (group.intercomMusicMix)
+        bits |= 1u << 15;
+    return bits;
+}
+
 void CDeviceRecord::ApplyModelFeatureBits(WORD mask)
 {
     const MaskGroup& group = MaskGroupOf(m_nModelCode);
@@ -219,8 +239,7 @@ void CDeviceRecord::ApplyModelFeatureBits(WORD mask)
         m_bAudioBoost = bit(10);
         m_bAutoGainControl = 0;
     }
-    if (group.hdIntercom == HdIntercomBit::Yes
-        || (group.hdIntercom == HdIntercomBit::FromFirmware1_1 && CompareVersion(1, 1) >= 0))
+    if (CarriesHdIntercom(group, *this))
         m_bHdIntercom = bit(11);
     if (group.fmStationGuide)
         m_bFmStationGuide = bit(12);

@@ -30,11 +30,15 @@ void ApplyFeatureWord(CDeviceRecord& record, WORD bits) {
 
 }  // namespace
 
-std::vector<HidItemWords> SettingsItemWrites(int model, const CDeviceRecord& edit, int settingWords) {
+std::vector<HidItemWords> SettingsItemWrites(int model, const CDeviceRecord& device, const CDeviceRecord& edit,
+                                             int settingWords) {
     const HidItemMap map = HidItemMapOf(model);
     std::vector<HidItemWords> writes;
     std::vector<WORD> settings = LowWords(edit.m_basicSetting, static_cast<size_t>(settingWords));
-    if (map.featureWordFirst && !settings.empty()) settings[0] = edit.GetFeatureMask();
+    if (map.featureWordFirst && !settings.empty()) {
+        const WORD carried = edit.GetFeatureMaskBits();
+        settings[0] = static_cast<WORD>((LOWORD(device.m_basicSetting[0]) & ~carried) | (edit.GetFeatureMask() & carried));
+    }
     writes.push_back({map.settings, settings});
     if (map.voxSensitivity) writes.push_back({map.voxSensitivity, LowWords(edit.m_voxSensitivity)});
     if (map.smartVolume) writes.push_back({map.smartVolume, LowWords(edit.m_smartVolume)});

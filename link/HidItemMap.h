@@ -51,9 +51,12 @@ struct HidItemWords {
 };
 
 // What the settings writer puts into the unit's items, in the order sent:
-// the first `settingWords` setting words (the feature mask in place of B1
-// where the unit keeps it there), then each other group the unit keeps.
-std::vector<HidItemWords> SettingsItemWrites(int model, const CDeviceRecord& edit, int settingWords);
+// the first `settingWords` setting words of the edit record, then each other
+// group the unit keeps. Where the unit keeps its feature word in place of B1,
+// that word goes as `device` holds it (as recognition read it) with only the
+// bits of the feature mask taken from the edit record.
+std::vector<HidItemWords> SettingsItemWrites(int model, const CDeviceRecord& device, const CDeviceRecord& edit,
+                                             int settingWords);
 
 // How many words recognition asks of each item the map names.
 int WordsReadOf(const HidItemMap& map, BYTE item);

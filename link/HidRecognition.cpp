@@ -84,6 +84,7 @@ void ReadDeviceInformation(CUpdaterDlg& main, bool shortReports) {
 // The setting words over the model's factory settings, and the other groups
 // from the items the settings writer keeps them in. Capability B is the
 // length of the settings item (5 or 6 words); C is the speaker type of B5.
+// How many words were read is kept as well: a save sends back exactly those.
 void ReadSettingWords(CUpdaterDlg& main, int model) {
     CDeviceRecord& record = main.m_deviceRecord;
     HANDLE* device = &main.m_hHidDevice;
@@ -91,6 +92,7 @@ void ReadSettingWords(CUpdaterDlg& main, int model) {
     std::vector<WORD> words;
     const bool read = UsesShortReports(model) ? ReadShortItem(device, map.settings, &words)
                                               : ReadItem(device, map.settings, WordsReadOf(map, map.settings), &words);
+    main.m_nHidSettingWords = read ? static_cast<int>(words.size()) : 0;
     if (read) {
         ApplyItemWords(record, map, map.settings, words);
         main.m_nHidCapB = words.size() >= 6 ? 6 : 5;

@@ -109,7 +109,9 @@ void ReadFmBlock(PersistentStore& store, CDeviceRecord& values) {
         values.m_nFmCurrentPreset = WordAt(bytes, 2);
         for (int i = 0; i < 10; ++i) values.m_fmPreset[i] = WordAt(bytes, 3 + i);
         values.m_bFmRds = WordAt(bytes, 13);
-        values.m_nFmRegion = WordAt(bytes, 14);
+        // A region no band has would leave every preset outside the band.
+        const WORD region = WordAt(bytes, 14);
+        values.m_nFmRegion = region < FM_REGION_COUNT ? region : 0;
         return;
     }
     if (read) {

@@ -61,6 +61,7 @@ int CDialogDeviceRecognition::RecognizeDevice(const CDeviceRecord* restore, BOOL
     main->m_nHidCapB = 5;
     main->m_nHidCapC = 0;
     main->m_nHidHardwareVariant = 0;
+    main->m_nHidSettingWords = 0;
     CDeviceRecord& record = main->m_deviceRecord;
     record.m_nLanguageVariant = record.m_nDeviceInfo3 = record.m_nDeviceInfo4 = 0;
 
@@ -201,6 +202,7 @@ void CDialogDeviceRecognition::StoreReadingInRecord(const StoreReading& reading,
     record.m_bSidetone = values.m_bSidetone;
     record.m_bNoiseControl = values.m_bNoiseControl;
     record.m_bAutoGainControl = values.m_bAutoGainControl;
+    record.m_bHdVoice = values.m_bHdVoice;
     record.m_nRadioTransmitGain = values.m_nRadioTransmitGain;
     record.m_nAudioChannelTimeout = values.m_nAudioChannelTimeout;
     record.m_nFmMagicCode = values.m_nFmMagicCode;

@@ -2,13 +2,14 @@
 // HID families, changed persistent-store keys for the Bluetooth-chip families.
 #include "settings/DialogDeviceSetting.h"
 #include <algorithm>
+#include "app/MessageBox.h"
 #include "link/HidItemMap.h"
 #include "link/HidItems.h"
 #include "link/PersistentStoreKeys.h"
 #include "app/UpdaterDlg.h"
 #include "platform/dfu/DFUEngine.h"
-#include "settings/rows/GridRows.h"
 #include "settings/SettingsWriter.h"
+#include "text/CommonTexts.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ namespace {
 WORD SettingWord(const CDeviceRecord& record, int index) { return LOWORD(record.m_basicSetting[index - 1]); }
 
 // ---- HID road ----
+
+constexpr int kRowSendingNothing = 10;
 
 // The model's row in the table of HID requests; 0 when it takes another road.
 int HidRequestRow(int model) {
@@ -32,7 +35,7 @@ int HidRequestRow(int model) {
                           0x6828, 0x6829, 0x6830, 0x6831, 0x6838, 0x6839, 0x683A, 0x6840, 0x6846, 0x6847,
                           0x6848}))
         return 9;
-    if (model == 0x6841) return 10;
+    if (model == 0x6841) return kRowSendingNothing;
     return 0;
 }
 
@@ -128,9 +131,7 @@ BOOL WriteThroughVendorHid(CUpdaterDlg& main, const CDeviceRecord& edit) {
     const int model = main.m_nTargetModel;
     if (!(IsTwoChannelModel(model) ? IsRecordedTwoChannelDevice(main) : IsRecordedOneChannelDevice(main, true)))
         return FALSE;
-    const settings::GridContext context{model, main.m_deviceRecord, edit, main.m_nHidCapA, main.m_nHidCapB,
-                                        main.m_nHidCapC, main.m_nHidHardwareVariant, main.m_nLanguage};
-    for (const HidItemWords& write : SettingsItemWrites(model, edit, SettingWordsToSend(context)))
+    for (const HidItemWords& write : SettingsItemWrites(model, main.m_deviceRecord, edit, main.m_nHidSettingWords))
         if (!WriteItemWords(&main.m_hHidDevice, write)) return FALSE;
     return TRUE;
 }
@@ -174,25 +175,37 @@ BOOL WriteChangedKeys(DFUTransportCOM& transport, int model, const CDeviceRecord
            WriteWordKey(transport, PSKEY_AUDIO_CHANNEL_TIMEOUT, LOWORD(edit.m_nAudioChannelTimeout * 1000));
 }
 
-}  // namespace
-
-// The unit keeps as many setting words as it is sent: as many as its grid
-// can change, and never fewer than its settings item held when it was
-// recognised (capability B), so that no word it keeps is cut off. A unit
-// without grid rows takes as many as its firmware knows: 3 below 1.1, 4
-// below 1.2, else 10.
-int SettingWordsToSend(const settings::GridContext& context) {
-    if (const int changed = settings::SettingWordsTheGridChanges(context)) return std::max(changed, context.hidCapB);
-    return context.device.CompareVersion(1, 1) < 0 ? 3 : context.device.CompareVersion(1, 2) < 0 ? 4 : 10;
+// The roads that send setting words: the HID rows that send any, and the
+// settings items.
+bool SendsSettingWords(int model) {
+    if (const int row = HidRequestRow(model)) return row != kRowSendingNothing;
+    return IsPresenceTestModel(model);
 }
+
+// Words that recognition could not read are not saved over: the page stays
+// as it is, with the user's changes, and says why.
+void RefuseUnreadSave(CUpdaterDlg& main, CSettingsPage& page) {
+    page.m_nNextPage = 0;
+    const CString ok = GetOkText(main.m_nLanguage);
+    const SIZE size = {400, 165};
+    CDialogMessageBox box(&main);
+    box.Setup(GetSettingsNotReadText(main.m_nLanguage), 1, nullptr, &ok, &size);
+    box.DoModal();
+}
+
+}  // namespace
 
 bool WritesThroughSettingsItems(int model) { return !HidRequestRow(model) && IsPresenceTestModel(model); }
 
 void CDialogDeviceSetting::WriteSettingsToDevice() {
+    CUpdaterDlg& main = *GetMainDlg();
+    const int model = main.m_nTargetModel;
+    if (SendsSettingWords(model) && main.m_nHidSettingWords == 0) {
+        RefuseUnreadSave(main, *this);
+        return;
+    }
     CSettingsWriter writer(*this);
     writer.Start();
-    CUpdaterDlg& main = writer.Main();
-    const int model = main.m_nTargetModel;
     if (const int row = HidRequestRow(model)) {
         writer.Finish(SendHidRequestRow(main, row, m_editRecord));
     } else if (WritesThroughSettingsItems(model)) {

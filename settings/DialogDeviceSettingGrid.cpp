@@ -20,8 +20,10 @@ void CDialogDeviceSetting::OnGridPress(int row, int column) {
     CUpdaterDlg* main = GetMainDlg();
     // The restore page's list is the same control: there a press only moves the cell.
     if (main->m_nPage != PAGE_DEVICE_SETTING || row < 0 || row >= m_gridRows.count) return;
-    // A help press on a row without a help topic refreshes the page, as a value change does.
-    const bool refresh = column == kHelpColumn ? !ShowGridHelp(row) : column == kValueColumn && ChangeGridValue(row);
+    // A help press on a row without a help topic refreshes the page, as a
+    // value change does, only where the row says so; elsewhere it does nothing.
+    const bool refresh = column == kHelpColumn ? !ShowGridHelp(row) && m_gridRows.rows[row].helpPressRefreshes
+                                               : column == kValueColumn && ChangeGridValue(row);
     if (!refresh) return;
     ApplyTexts();
     main->RefreshPage();

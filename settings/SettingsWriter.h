@@ -14,7 +14,6 @@ class CSettingsPage;
 class CUpdaterDlg;
 class CDeviceRecord;
 class DFUTransportCOM;
-namespace settings { struct GridContext; }
 
 // One save of one settings page, from the in-progress guide to the page the
 // main window goes on to.
@@ -65,10 +64,9 @@ BOOL WritePsKey(DFUTransportCOM& transport, WORD key, const BYTE* bytes, int len
 // ---- HID models ----
 
 // Whether the basic settings writer puts the unit's settings into the items
-// recognition reads them from (SettingsItemWrites), and how many setting
-// words it sends there for the grid of the context.
+// recognition reads them from (SettingsItemWrites), with as many setting
+// words as recognition read.
 bool WritesThroughSettingsItems(int model);
-int SettingWordsToSend(const settings::GridContext& context);
 
 struct HidVersion {
     int major, minor, type, number;

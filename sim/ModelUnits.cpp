@@ -17,7 +17,8 @@ constexpr uint8_t kCommandSwitchToChip = 0x0E;
 constexpr uint16_t kChipUsbId = 0x6120;
 // Key 0x0001 of an address whose lower part reads "333000", inside the 0x5060 lot.
 const std::vector<uint16_t> kLotAddress = {0x0033, 0x3000, 0x005B, 0x0002};
-constexpr int kSpeakerTypeWord = 4;  // B5
+constexpr size_t kSpeakerTypeWord = 4;  // B5
+constexpr uint8_t kFailedStatus = 2;
 
 bool NeedsMemoryCard(uint16_t model) { return model == 0x3020; }
 
@@ -35,16 +36,31 @@ CDeviceRecord FactoryRecord(const UnitOptions& options) {
     return record;
 }
 
-// The factory settings of the model, or the words given, as many words as
-// capability B says, with the speaker type of capability C; the feature mask
-// first where the unit keeps it there.
+// The words given, then the factory settings of the model (the feature mask
+// first where the unit keeps it there), as many words as the unit holds, with
+// the speaker type of capability C where it holds B5.
 std::vector<uint16_t> SettingWords(const UnitOptions& options, const CDeviceRecord& record, bool featureWordFirst) {
-    std::vector<uint16_t> words(options.capabilities[1] >= 6 ? 6 : 5);
+    std::vector<uint16_t> words(options.heldSettingWords ? options.heldSettingWords
+                                                         : options.capabilities[1] >= 6 ? 6 : 5);
     for (size_t i = 0; i < words.size(); ++i)
-        words[i] = i < options.settingWords.size() ? options.settingWords[i] : static_cast<uint16_t>(record.m_basicSetting[i]);
+        words[i] = i < std::size(record.m_basicSetting) ? static_cast<uint16_t>(record.m_basicSetting[i]) : 0;
     if (featureWordFirst) words[0] = record.GetFeatureMask();
-    words[kSpeakerTypeWord] = static_cast<uint16_t>((words[kSpeakerTypeWord] & ~0x0F) | (options.capabilities[2] & 0x0F));
+    std::copy_n(options.settingWords.begin(), std::min(options.settingWords.size(), words.size()), words.begin());
+    if (words.size() > kSpeakerTypeWord)
+        words[kSpeakerTypeWord] = static_cast<uint16_t>((words[kSpeakerTypeWord] & ~0x0F) | (options.capabilities[2] & 0x0F));
     return words;
+}
+
+uint8_t ItemOf(const HidRequest& request) {
+    return request.form == ReportForm::Short ? request.bytes[3] : request.bytes[2];
+}
+
+// The unit answers every read of its settings item with a failure.
+void RefuseSettingsReads(Device& unit, uint8_t settingsItem) {
+    const CommandHandler answer = unit.HandlerOf(kHidCommandReadItem);
+    unit.SetCommandHandler(kHidCommandReadItem, [answer, settingsItem](Device& device, const HidRequest& request) {
+        return ItemOf(request) == settingsItem ? HidReply{kFailedStatus, {}} : answer(device, request);
+    });
 }
 
 template <size_t Count>
@@ -126,6 +142,7 @@ Device& AddHidSwitchedHeadset(Simulator& machine, const std::wstring& name, cons
     DeviceSetup setup = MainHidUnit(name, options);
     setup.persistentStore = DfuServed(name, options).persistentStore;
     Device& headset = machine.Add(setup);
+    if (options.refusesSettingsRead) RefuseSettingsReads(headset, SettingsItemOf(options.model));
     headset.SetCommandHandler(kCommandSwitchToChip, [chipSwitch](Device& device, const HidRequest&) {
         if (chipSwitch.refused) return HidReply{2, {}};
         device.SwitchToChipAfterReply(kChipUsbId, chipSwitch.engineLists, chipSwitch.afterMs);
@@ -153,7 +170,8 @@ void AddModelUnit(Simulator& machine, const std::wstring& name, const UnitOption
     }
     DeviceSetup unit = MainHidUnit(name, options);
     if (IsUnitPairModel(options.model)) unit.serialPort = options.serialPort;
-    machine.Add(unit);
+    Device& added = machine.Add(unit);
+    if (options.refusesSettingsRead) RefuseSettingsReads(added, SettingsItemOf(options.model));
     if (IsUnitPairModel(options.model) || IsTwoChannelModel(options.model))
         machine.Add(HidUnit(name + L"-2", kRadioUnit, options));
 }

@@ -18,8 +18,13 @@ struct UnitOptions {
     uint8_t hardwareVariant = 0;
     std::array<uint8_t, 3> capabilities = {3, 5, 0};  // A (4: no FM radio), B (setting words, 5 or 6), C (speaker type)
     uint8_t languageVariant = 0;
-    // The first setting words of a HID unit (B1 onwards) in place of the model's factory settings.
+    // The first setting words of a HID unit (B1 onwards, or the feature word
+    // where the unit keeps that first) in place of the model's factory settings.
     std::vector<uint16_t> settingWords;
+    // How many setting words the unit's settings item holds; 0: as many as capability B says.
+    size_t heldSettingWords = 0;
+    // The unit fails every read of its settings item (it still takes writes).
+    bool refusesSettingsRead = false;
     uint16_t usbProductId = 0;  // of a DFU-served headset; 0: the model's own id where it has one, else 0x6120
     bool inAddressLot = false;  // a DFU-served headset whose address lies in the 0x5060 lot of 0x5011 hardware
     // The COM number of the 0x5345's USB-serial bridge; 0: no bridge, -1: a bridge without a COM number.

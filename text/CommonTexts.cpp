@@ -198,6 +198,31 @@ constexpr LocalizedText DEVICE_MISMATCH(
     L"Vyberte správné zařízení.\n",
     L"Rozpoznane urządzenie nie jest podłączone lub różni się od podłączonego urządzenia.\n"
     L"Wybierz właściwe urządzenie.\n");
+constexpr LocalizedText SETTINGS_NOT_READ(
+    L"Device setting could not be read from the device, so it cannot be saved.\n"
+    L"Recognize the device again.\n",
+    L"Les paramètres de l'appareil n'ont pas pu être lus sur l'appareil et ne peuvent donc pas être "
+    L"enregistrés.\nFaites reconnaître l'appareil à nouveau.\n",
+    L"Die Geräteeinstellungen konnten nicht vom Gerät gelesen werden und können daher nicht gespeichert "
+    L"werden.\nLassen Sie das Gerät erneut erkennen.\n",
+    L"Impossibile leggere le impostazioni dal dispositivo, quindi non possono essere salvate.\n"
+    L"Eseguire di nuovo il riconoscimento del dispositivo.\n",
+    L"デバイスから設定を読み取れなかったため、デバイス設定を保存できません。\n"
+    L"デバイスをもう一度認識させてください。\n",
+    L"장치에서 설정을 읽을 수 없어 장치 설정을 저장할 수 없습니다.\n장치를 다시 인식하세요.\n",
+    L"No se pudo leer la configuración del dispositivo, por lo que no se puede guardar.\n"
+    L"Vuelva a reconocer el dispositivo.\n",
+    L"De apparaatinstellingen konden niet van het apparaat worden gelezen en kunnen daarom niet worden "
+    L"opgeslagen.\nLaat het apparaat opnieuw herkennen.\n",
+    L"Не удалось прочитать настройки с устройства, поэтому их нельзя сохранить.\n"
+    L"Выполните распознавание устройства ещё раз.\n",
+    L"无法从设备读取设备设置，因此无法保存。\n请重新识别设备。\n",
+    L"Laitteen asetuksia ei voitu lukea laitteesta, joten niitä ei voi tallentaa.\n"
+    L"Tunnista laite uudelleen.\n",
+    L"Nastavení zařízení nebylo možné ze zařízení načíst, a proto je nelze uložit.\n"
+    L"Rozpoznejte zařízení znovu.\n",
+    L"Nie udało się odczytać ustawień z urządzenia, dlatego nie można ich zapisać.\n"
+    L"Ponownie rozpoznaj urządzenie.\n");
 constexpr LocalizedText VERSION(
     L"Version", L"Version", L"Version", L"Versione", L"バージョン", L"버전", L"Versión", L"Versie",
     L"Версия", L"版本", L"Versio", L"Verze", L"Wersja");
@@ -255,6 +280,7 @@ CString GetEnabledText(int uiLanguage) { return ENABLED.In(uiLanguage); }
 CString GetDisabledText(int uiLanguage) { return DISABLED.In(uiLanguage); }
 CString GetSecondsText(int uiLanguage) { return SECONDS.In(uiLanguage); }
 CString GetDeviceMismatchText(int uiLanguage) { return DEVICE_MISMATCH.In(uiLanguage); }
+CString GetSettingsNotReadText(int uiLanguage) { return SETTINGS_NOT_READ.In(uiLanguage); }
 CString GetVersionText(int uiLanguage) { return VERSION.In(uiLanguage); }
 CString GetCopyrightText(int) { return COPYRIGHT_LINE; }
 CString GetProductName(int) { return PRODUCT_NAME; }

@@ -47,6 +47,9 @@ CString GetEnabledText(int uiLanguage);
 CString GetDisabledText(int uiLanguage);
 CString GetSecondsText(int uiLanguage);
 CString GetDeviceMismatchText(int uiLanguage);
+// Why the basic settings page does not save over a unit whose settings
+// recognition could not read.
+CString GetSettingsNotReadText(int uiLanguage);
 CString GetVersionText(int uiLanguage);
 // The same text in every language.
 CString GetCopyrightText(int uiLanguage);

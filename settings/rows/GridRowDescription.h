@@ -124,6 +124,7 @@ struct RowDescription {
     GreyRule grey = nullptr;
     HelpTopic help;                                      // no text: the help cell opens nothing
     bool helpCell = true;
+    bool helpPressRefreshes = false;                     // a help press without a topic refreshes the page
     bool captions = true;
     RowEffect effect = nullptr;                          // after a write, the forced values of other settings
     HelpPicker pickHelp = nullptr;                       // rows whose help follows a setting

@@ -1,6 +1,4 @@
 #include "settings/rows/GridRows.h"
-#include <algorithm>
-#include <iterator>
 
 namespace settings {
 
@@ -48,39 +46,6 @@ ResolvedGridRows ResolveGridRows(const GridRowList& list, const GridContext& con
 ResolvedGridRows ResolveGridRows(const GridContext& context)
 {
     return ResolveGridRows(ChooseGridRows(context), context);
-}
-
-namespace {
-
-// Every choice the row offers, each written into both records.
-void WriteEveryChoice(const RowDescription& row, const GridContext& context, CDeviceRecord& clear, CDeviceRecord& full)
-{
-    const int choices = row.kind == GridCellKind::Check ? 2 : row.ItemsFor(context).count;
-    for (int choice = 0; choice < choices; ++choice) {
-        for (CDeviceRecord* record : {&clear, &full}) {
-            if (row.kind == GridCellKind::Check)
-                WriteCheck(row, *record, choice == 0);
-            else
-                WriteSelection(row, *record, choice);
-        }
-    }
-}
-
-}  // namespace
-
-int SettingWordsTheGridChanges(const GridContext& context)
-{
-    const GridRowList list = ChooseGridRows(context);
-    CDeviceRecord clear = context.edit, full = context.edit;
-    std::fill(std::begin(clear.m_basicSetting), std::end(clear.m_basicSetting), DWORD(0));
-    std::fill(std::begin(full.m_basicSetting), std::end(full.m_basicSetting), DWORD(0xFFFF));
-    const CDeviceRecord clearBefore = clear, fullBefore = full;
-    for (int r = 0; r < list.count; ++r) WriteEveryChoice(list.rows[r], context, clear, full);
-    int words = 0;
-    for (int w = 0; w < 10; ++w)
-        if (clear.m_basicSetting[w] != clearBefore.m_basicSetting[w] || full.m_basicSetting[w] != fullBefore.m_basicSetting[w])
-            words = w + 1;
-    return words;
 }
 
 }  // namespace settings

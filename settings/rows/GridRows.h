@@ -14,10 +14,6 @@ ResolvedGridRows ResolveGridRows(const GridRowList& list, const GridContext& con
                                  GreyingBy greying = GreyingBy::Builder);
 ResolvedGridRows ResolveGridRows(const GridContext& context);
 
-// How many setting words, counted from B1, the cells of the context's grid
-// can change: the last word any of its choices writes; 0 without rows.
-int SettingWordsTheGridChanges(const GridContext& context);
-
 // One family's variant chain: its row list, or nothing when the model is
 // not one of the family's codes.
 using FamilyRows = std::optional<GridRowList>;

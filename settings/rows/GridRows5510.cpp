@@ -42,12 +42,14 @@ void LastSourceOffStopsSpeakerRecording(CDeviceRecord& edit, int)
 }
 
 // The record sources belong to the speaker-recording row above them: they
-// have no help cell of their own.
+// have no help cell of their own, and a press where it would be refreshes
+// the page.
 constexpr RowDescription RecordSource(TextFn name, SettingAccess setting)
 {
     RowDescription row =
         WithEffect(Check(name, setting, Sense::EnableWhenSet, GreyWithoutSpeakerRecording), LastSourceOffStopsSpeakerRecording);
     row.helpCell = false;
+    row.helpPressRefreshes = true;
     return row;
 }
 

@@ -11,7 +11,8 @@
 // (the HID-served families, see sim/UpdateLoaders.h): every model
 // the DFU engine does not serve is a HID unit, which --hid names without
 // changing anything. A HID unit's setting words start as the model's factory
-// settings, the first ones replaced by --setting-words (B1 onwards). The
+// settings, the first ones replaced by --setting-words (B1 onwards, or the
+// feature word first where the unit keeps it there). The
 // server folder (default "demo-server"
 // beside the program) holds the files the program fetches: "Firmware",
 // "Revisions", images and so on. --archive-version writes the demo model's

@@ -138,6 +138,34 @@ TEST_F(Navigation, ListNDecidesWhichModelsEnterDeviceSetting) {
     }
 }
 
+// DEVICE SETTING leaves the keyboard focus on the basic settings page's grid,
+// with one settings page or several; the models whose first settings page
+// follows their firmware leave it where it was.
+TEST_F(Navigation, DeviceSettingLeavesTheFocusOnTheSettingsGrid) {
+    struct Case {
+        int model, major, minor;
+        bool severalPages;
+        bool onGrid;
+    } cases[] = {
+        {0x3110, 3, 4, true, true},
+        {0x3052, 1, 0, false, true},
+        {0x6460, 2, 1, false, false},
+        {0x6480, 1, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.model);
+        Recognise(c.model, c.major, c.minor);
+        main.ShowFirmwareUpdatePage(TRUE);
+        ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy; }));
+        ::SetFocus(ui::Control(Main(), IDC_BTN_DEVICE_SETTING));
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_DEVICE_SETTING));
+        EXPECT_EQ(5, main.m_nPage);
+        EXPECT_EQ(c.severalPages, main.m_nSettingsPages > 1);
+        EXPECT_EQ(c.onGrid, ::GetFocus() == main.m_pageDeviceSetting.m_listSettings.m_hWnd);
+        main.ShowWelcomePage();
+    }
+}
+
 TEST_F(Navigation, FirmwareManagementModeShowsNewDeviceAndBlocksSettings) {
     Recognise(0x4D10, 4, 2);
     main.m_nUsbProductId = 0x8000 | 0x4D10;

@@ -37,10 +37,6 @@ protected:
     }
 
     bool IsCheck(int row) { return dynamic_cast<CCellCheckBox*>(grid.GetCellCtrl(static_cast<WORD>(row), kValue)); }
-    bool Greyed(int row) {
-        CCellCtrl* cell = grid.GetCellCtrl(static_cast<WORD>(row), kValue);
-        return cell && (cell->GetStyle() & CELLSTYLE_DISABLED);
-    }
     // The unmarked option of a check cell (Enable left, Disable right); the
     // name column first, so that no two presses land on one point.
     void PressOtherMark(int row) {

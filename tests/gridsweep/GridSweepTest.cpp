@@ -88,8 +88,9 @@ bool HelpAllowed(const settings::HelpTopic& shown, const ExpectedRow& row)
 std::string Narrow(const std::wstring& text) { return std::string(CStringA(text.c_str())); }
 
 // The device as recognition finds it after the writer saved `edit` to a unit
-// that held `before`: the unit keeps each item as it was last written, and
-// its settings item's length gives capability B.
+// that held `before`: the unit holds as many setting words as capability B
+// says and keeps each item as it was last written; recognition reads every
+// word it holds, and the writer sends back as many.
 struct ReadBack {
     GridDevice device;
     CDeviceRecord record;
@@ -98,16 +99,20 @@ struct ReadBack {
 ReadBack SavedAndReadBack(const GridDevice& d, const CDeviceRecord& before, const CDeviceRecord& edit)
 {
     const HidItemMap map = HidItemMapOf(d.model);
+    const int held = d.capB >= 6 ? 6 : 5;
     std::map<BYTE, std::vector<WORD>> unit;
-    for (const HidItemWords& item : SettingsItemWrites(d.model, before, d.capB >= 6 ? 6 : 5)) unit[item.item] = item.words;
-    const settings::GridContext context = ContextOf(d, DeviceRecordOf(d), edit);
-    for (const HidItemWords& item : SettingsItemWrites(d.model, edit, SettingWordsToSend(context)))
-        unit[item.item] = item.words;
-    ReadBack read{d, before};
-    for (auto& [item, words] : unit) {
-        words.resize(std::min(words.size(), static_cast<size_t>(WordsReadOf(map, item))));
-        ApplyItemWords(read.record, map, item, words);
-    }
+    const auto recognise = [&] {
+        CDeviceRecord record = before;
+        for (auto& [item, words] : unit) {
+            words.resize(std::min(words.size(), static_cast<size_t>(WordsReadOf(map, item))));
+            ApplyItemWords(record, map, item, words);
+        }
+        return record;
+    };
+    for (const HidItemWords& item : SettingsItemWrites(d.model, before, before, held)) unit[item.item] = item.words;
+    const CDeviceRecord recognised = recognise();
+    for (const HidItemWords& item : SettingsItemWrites(d.model, recognised, edit, held)) unit[item.item] = item.words;
+    ReadBack read{d, recognise()};
     read.device.capB = unit[map.settings].size() >= 6 ? 6 : 5;
     return read;
 }
@@ -225,6 +230,41 @@ TEST(GridSweep, EveryCheckRowClickComesBackFromTheUnit) {
     }
     printf("[ sweep    ] %zu models save through other roads (the window round trip covers their families)\n",
            notThroughItems.size());
+}
+
+// The last setting word, counted from B1, that any choice of the grid's
+// rows writes: every choice written over a record of clear words and over
+// one of set words.
+int LastWordTheGridChanges(const SweptGrid& grid)
+{
+    const GridDevice& d = grid.device;
+    const settings::GridContext context = ContextOf(d, DeviceRecordOf(d), FactoryRecordOf(d));
+    CDeviceRecord clear = context.edit, full = context.edit;
+    std::fill(std::begin(clear.m_basicSetting), std::end(clear.m_basicSetting), DWORD(0));
+    std::fill(std::begin(full.m_basicSetting), std::end(full.m_basicSetting), DWORD(0xFFFF));
+    const CDeviceRecord clearBefore = clear, fullBefore = full;
+    for (int r = 0; r < grid.list.count; ++r) {
+        const settings::RowDescription& row = grid.list.rows[r];
+        const bool check = row.kind == settings::GridCellKind::Check;
+        const int choices = check ? 2 : row.ItemsFor(context).count;
+        for (int choice = 0; choice < choices; ++choice)
+            for (CDeviceRecord* record : {&clear, &full}) {
+                if (check) settings::WriteCheck(row, *record, choice == 0);
+                else settings::WriteSelection(row, *record, choice);
+            }
+    }
+    int last = 0;
+    for (int w = 0; w < 10; ++w)
+        if (clear.m_basicSetting[w] != clearBefore.m_basicSetting[w] || full.m_basicSetting[w] != fullBefore.m_basicSetting[w])
+            last = w + 1;
+    return last;
+}
+
+// A save sends back the words recognition read, and a unit's settings item
+// holds five or six (capability B): no grid may change a word beyond B5, or
+// a unit of five words would lose the change.
+TEST(GridSweep, NoGridChangesASettingWordBeyondB5) {
+    for (const SweptGrid& grid : DistinctGrids()) EXPECT_LE(LastWordTheGridChanges(grid), 5) << TraceOf(grid.device, 0);
 }
 
 // For people to read: how many rows each model shows in each variant met.

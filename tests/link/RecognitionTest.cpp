@@ -17,6 +17,7 @@
 #include "sim/Binding.h"
 #include "sim/DemoUnit.h"
 #include "sim/ModelUnits.h"
+#include "text/GlobalTextTables.h"
 #include "tests/support/MainWindowFixture.h"
 
 namespace {
@@ -304,6 +305,30 @@ TEST_F(Recognition, FmBlockWithAForeignMarkerIsRepaired) {
     EXPECT_EQ((std::vector<PsWrite>{{0x029F, factory}}), machine.PsWrites(L"a"));
     EXPECT_EQ(0x56E9, main.m_deviceRecord.m_nFmMagicCode);
     EXPECT_EQ(0, main.m_deviceRecord.m_nFmCurrentFrequency);
+}
+
+// A region word that names no band reads as region 0, as an archive's does,
+// with the presets kept: the FM page then shows a region its presets fit.
+TEST_F(Recognition, FmRegionOutsideTheBandsReadsAsRegionZero) {
+    sim::Device& d = AddHeadset(L"a", 0x6120, 0x5040);
+    struct Case {
+        uint16_t stored;
+        int region;
+    } cases[] = {{0, 0}, {5, 5}, {6, 0}, {9, 0}, {0xFFFF, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        d.SetPs(0x029F, {0x66E9, 10110, 2, 8750, 9000, 0, 0, 0, 0, 0, 0, 0, 0, 1, c.stored});
+        machine.ClearLog();
+        ASSERT_EQ(RECOG_OK, Recognise());
+        EXPECT_TRUE(machine.PsWrites(L"a").empty());
+        EXPECT_EQ(c.region, main.m_deviceRecord.m_nFmRegion);
+        EXPECT_EQ(9000, main.m_deviceRecord.m_fmPreset[1]);
+        main.ShowDeviceSettingSecondPage(TRUE);
+        ASSERT_EQ(6, main.m_nPage);
+        EXPECT_EQ(CString(g_strFmRegion[UI_LANG_ENGLISH][c.region]),
+                  ui::Text(main.m_pageDeviceSettingSecond.m_hWnd, IDC_FM_REGION_LIST));
+        main.ShowWelcomePage();
+    }
 }
 
 TEST_F(Recognition, VersionKeyRepairOfTheFirstChipModel) {

@@ -223,6 +223,28 @@ TEST_F(BasicSettingsSave, SavedSettingsReachTheDeviceAndComeBackOnTheRecognisedP
     }
 }
 
+// HD Voice, bit 13 of a chip headset's feature mask, has no switch on its
+// page: each save of another switch keeps it, and so does the recognition
+// between two saves.
+TEST_F(BasicSettingsSave, HdVoiceBitOfTheFeatureMaskSurvivesSavesAndRecognition) {
+    sim::Device& headset = AddHeadset(0x4D10, 4, 2);
+    headset.SetPs(0x028E, {0x2070, 0x0000});  // HD Voice on, VOX Phone off
+    RecogniseAndOpenSettings(0x4D10);
+    const Bytes voxPhoneOn = {0x71, 0x20, 0x00, 0x00}, voxPhoneOff = {0x70, 0x20, 0x00, 0x00};
+    for (const Bytes& saved : {voxPhoneOn, voxPhoneOff}) {
+        SCOPED_TRACE(saved[0]);
+        Flip(IDC_DS_VOX_PHONE_ENABLE, IDC_DS_VOX_PHONE_DISABLE)(Page());
+        ClearExchanges();
+        LeaveAnswering(IDOK);
+        EXPECT_EQ((std::vector<PsWrite>{{0x028E, saved}}), PsWrites(headset.Name()));
+        EXPECT_EQ((std::vector<uint16_t>{static_cast<uint16_t>(saved[0] | saved[1] << 8), 0x0000}),
+                  headset.Ps(0x028E).value());
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_DEVICE_SETTING));
+        ASSERT_TRUE(OnPage(PAGE_DEVICE_SETTING));
+        EXPECT_EQ(saved[0] & 0x01, ui::IsChecked(Page(), IDC_DS_VOX_PHONE_ENABLE) ? 1 : 0);
+    }
+}
+
 // What happens to the unit once it has been recognised.
 using AfterRecognition = std::function<void(sim::Simulator&, sim::Device&)>;
 

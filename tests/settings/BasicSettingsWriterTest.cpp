@@ -493,6 +493,9 @@ TEST_F(BasicWriter, AVendorDeviceIsRecognisedAgainWithWhatWasSaved) {
     CSettingsPage& page = EnterPage(5, 0x5410, 1, 0);
     main.m_hHidDevice = Open(0x5410);
     main.m_deviceRecord.m_reportedVersion[0] = 1;
+    // Recognition read three words, the feature word first.
+    main.m_nHidSettingWords = 3;
+    main.m_deviceRecord.m_basicSetting[0] = main.m_deviceRecord.GetFeatureMask();
     CDeviceRecord& edit = page.m_editRecord;
     edit.m_bVoxPhone = !main.m_deviceRecord.m_bVoxPhone;
     edit.m_voxSensitivity[0] = 4;
@@ -516,33 +519,33 @@ TEST_F(BasicWriter, AVendorDeviceIsRecognisedAgainWithWhatWasSaved) {
     EXPECT_EQ(2u, main.m_deviceRecord.m_smartVolume[0]);
 }
 
-// The unit's settings item is sent whole: as long as recognition found it
-// (capability B) and at least as long as the grid's last word, also below
-// 1.1 where the grid shows B4 and B5 rows (the speaker accessory of 0x3146,
-// Reach-Out of 0x3800).
-TEST_F(BasicWriter, FoundVendorDeviceGetsItsSettingsItemWhole) {
+// The unit's settings item goes back as long as recognition read it, also
+// where that is longer or shorter than the words the grid changes or
+// capability B says.
+TEST_F(BasicWriter, FoundVendorDeviceGetsAsManySettingWordsAsWereRead) {
     struct Case {
         int major, minor;
-        int capB;
-        uint8_t count;
+        int read;
         int model = 0x3110;
-    } cases[] = {{1, 0, 5, 5}, {1, 1, 5, 5}, {1, 2, 5, 5}, {1, 2, 6, 6}, {1, 0, 5, 5, 0x3146},
-                 {1, 2, 6, 6, 0x3146}, {1, 0, 5, 5, 0x3800}};
+        int capB = 5;
+    } cases[] = {{1, 0, 5}, {1, 0, 3}, {1, 2, 10}, {1, 2, 6, 0x3110, 6}, {1, 2, 5, 0x3110, 6},
+                 {1, 0, 4, 0x3146}, {1, 2, 7, 0x3146}, {1, 0, 10, 0x3800}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::hex << c.model << " " << c.minor << " capB " << c.capB);
+        SCOPED_TRACE(testing::Message() << std::hex << c.model << std::dec << " " << c.minor << " read " << c.read);
         const std::wstring unit = AddHidUnit(c.model, sim::ReportForm::Long, {1, 5, 0, 0, 0}).Name();
         CSettingsPage& page = EnterPage(5, c.model, c.major, c.minor);
         main.m_hHidDevice = Open(c.model);
         main.m_deviceRecord.m_reportedVersion[0] = 1;
         main.m_deviceRecord.m_reportedVersion[1] = 5;
         main.m_nHidCapB = c.capB;
+        main.m_nHidSettingWords = c.read;
         for (int i = 0; i < 10; ++i) page.m_editRecord.m_basicSetting[i] = 0x0100 + i;
 
         EXPECT_FALSE(SaveFails(page));
         std::vector<Bytes> sent = HidRequests(unit);
         ASSERT_EQ(2u, sent.size());
-        Bytes expected = {0x01, 0x04, 0x36, c.count};
-        for (int i = 0; i < c.count; ++i) expected.insert(expected.end(), {0x01, static_cast<uint8_t>(i)});
+        Bytes expected = {0x01, 0x04, 0x36, static_cast<uint8_t>(c.read)};
+        for (int i = 0; i < c.read; ++i) expected.insert(expected.end(), {0x01, static_cast<uint8_t>(i)});
         EXPECT_EQ(expected, Head(sent[1], expected.size()));
         EXPECT_TRUE(ZeroFrom(sent[1], expected.size()));
         Remove(unit);

@@ -4,6 +4,8 @@
 #include "app/TextFileWriter.h"
 #include "grid/CellCheckBox.h"
 #include "grid/CellDropDown.h"
+#include "grid/CellKey.h"
+#include "grid/ListCtrlCellWnd.h"
 #include "link/HidItems.h"
 #include "link/ModelFamilies.h"
 #include "link/TextFill.h"
@@ -22,19 +24,7 @@ class GridClicksPage : public SettingsPageTest {
 protected:
     HWND Page() const { return main.m_pageDeviceSetting.m_hWnd; }
 
-    // Enable is drawn in the left half of a check cell, Disable in the right.
-    // A check cell learns its halves when it is painted.
-    void PressHalf(int row, bool unmarked) {
-        grid.UpdateWindow();
-        const bool disableShown = Cell(row) == L"1";
-        ui::ClickAt(CellPoint(row, kValue, disableShown == unmarked ? 0.25 : 0.75));
-    }
     void Press(int row, int column) { ui::ClickAt(CellPoint(row, column, 0.5)); }
-    CString Cell(int row) { return grid.GetItemText(row, kValue); }
-    bool Greyed(int row) {
-        CCellCtrl* cell = grid.GetCellCtrl(static_cast<WORD>(row), kValue);
-        return cell && (cell->GetStyle() & CELLSTYLE_DISABLED);
-    }
     WORD Edited(int word) const { return LOWORD(main.m_pageDeviceSetting.m_editRecord.m_basicSetting[word - 1]); }
 
     // A user's round trip: the unit recognised through NEXT and DEVICE SETTING
@@ -219,29 +209,127 @@ TEST_F(GridClicksPage, AccessoryGreyingStandsUntilTheNextBuild) {
     expectGreyed(true, false);
 }
 
-// The camera unit's record-source rows have no help: a press in their help
-// column opens no box and refreshes the page.
-TEST_F(GridClicksPage, HelpColumnOfARowWithoutHelpRefreshesThePage) {
-    sim::UnitOptions unit;
-    unit.model = 0x5510;
-    RecogniseAndOpenSettings(unit);
-    int source = -1;
-    for (int row = 0; row < grid.GetItemCount() && source < 0; ++row)
-        if (grid.GetItemText(row, kName) == g_strRecordSourceMusic[UI_LANG_ENGLISH]) source = row;
-    ASSERT_LE(0, source);
-    EXPECT_EQ(nullptr, grid.GetCellCtrl(static_cast<WORD>(source), kHelp));
-    const CDeviceRecord before = main.m_pageDeviceSetting.m_editRecord;
-    StaleText();
-    Press(source, kHelp);
-    EXPECT_TRUE(Refreshed());
-    EXPECT_FALSE(main.m_pageDeviceSetting.m_editRecord.IsChanged(before, TRUE));
-    // A row with help opens its box and leaves the page as it is.
-    StaleText();
-    CString box;
-    ui::AnswerNextMessageBox(IDOK, &box);
-    Press(source - 1, kHelp);
-    EXPECT_NE(-1, box.Find(L"["));
-    EXPECT_FALSE(Refreshed());
+// A press in the help column of a row without a help topic opens no box;
+// only the camera unit's record-source rows then refresh the page. A row
+// with help opens its box and leaves the page as it is.
+TEST_F(GridClicksPage, HelpColumnOfARowWithoutHelp) {
+    struct Case {
+        const char* name;
+        sim::UnitOptions unit;
+        const wchar_t* row;   // the row without help
+        bool refreshed;
+        bool rowAboveHasHelp;  // the row above it opens a box
+    } cases[] = {
+        {"0x5510: a record source", {0x5510, {1, 0, 0, 0}}, g_strRecordSourceMusic[UI_LANG_ENGLISH], true, true},
+        {"0x3560 at 1.4.3: list rows without help cells", {0x3560, {1, 4, 0, 3}}, nullptr, false, false},
+    };
+    int units = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring name = L"help" + std::to_wstring(++units);
+        RecogniseAndOpenSettings(c.unit, name);
+        if (HasFatalFailure()) return;
+        int row = c.row ? -1 : 0;
+        for (int r = 0; r < grid.GetItemCount() && row < 0; ++r)
+            if (grid.GetItemText(r, kName) == c.row) row = r;
+        ASSERT_LE(0, row);
+        EXPECT_EQ(nullptr, grid.GetCellCtrl(static_cast<WORD>(row), kHelp));
+        const CDeviceRecord before = main.m_pageDeviceSetting.m_editRecord;
+        StaleText();
+        Press(row, kHelp);
+        EXPECT_EQ(c.refreshed, Refreshed());
+        EXPECT_FALSE(main.m_pageDeviceSetting.m_editRecord.IsChanged(before, TRUE));
+        if (c.rowAboveHasHelp) {
+            StaleText();
+            CString box;
+            ui::AnswerNextMessageBox(IDOK, &box);
+            Press(row - 1, kHelp);
+            EXPECT_NE(-1, box.Find(L"["));
+            EXPECT_FALSE(Refreshed());
+        }
+        main.ShowWelcomePage();
+        main.CloseDeviceHandles();
+        Remove(name);
+    }
+}
+
+// Where a click greys Audio Boost otherwise than the build does, the
+// click's greying stands from the accessory's click through a later list
+// choice, and the build's is back once the grid is built again: by DEFAULT,
+// or by a click on a row that builds the grid anew.
+TEST_F(GridClicksPage, ClickGreyingStandsUntilTheGridIsBuiltAgain) {
+    struct Case {
+        const char* name;
+        sim::UnitOptions unit;
+        const wchar_t* list;     // chosen after the accessory's clicks
+        const wchar_t* rebuild;  // a row whose click builds the grid again; none: DEFAULT
+        bool asBuilt;            // Audio Boost greyed by the build: on entry and after the rebuild
+    };
+    sim::UnitOptions listI = UnitWithListI();
+    listI.hardwareVariant = 3;
+    listI.settingWords = {0x0005, 0x0000, 0x0000, 0x0001, 0x8000};  // the accessory on
+    const auto unit = [](uint16_t model, std::array<uint8_t, 4> version, uint8_t hardwareVariant,
+                         std::vector<uint16_t> words) {
+        sim::UnitOptions options;
+        options.model = model;
+        options.version = version;
+        options.hardwareVariant = hardwareVariant;
+        options.settingWords = std::move(words);
+        return options;
+    };
+    const wchar_t* equalizer = g_strAudioEqualizer[UI_LANG_ENGLISH];
+    const Case cases[] = {
+        {"0x4210 list I, hardware variant 3", listI, equalizer, nullptr, false},
+        {"0x5570 at 1.4, hardware variant 1", unit(0x5570, {1, 4, 0, 0}, 1, {0x0000, 0x0200}), equalizer, nullptr,
+         false},
+        {"0x3110 at 3.4, hardware variant 1", unit(0x3110, {3, 4, 0, 0}, 1, {0x0000, 0x0000, 0x0000, 0x0400, 0x0000}),
+         equalizer, nullptr, false},
+        // B4 bit 10 greys Audio Boost in the build; the accessory, off, frees it on its click.
+        {"0x3215, Duoflow builds the grid again", unit(0x3215, {1, 0, 0, 0}, 0, {0x0400, 0x0000, 0x0000, 0x0400, 0x000A}),
+         g_strHeadsetLanguage[UI_LANG_ENGLISH], g_strBtIntercomMusicMix[UI_LANG_ENGLISH], true},
+    };
+    int units = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring name = L"greying" + std::to_wstring(++units);
+        RecogniseAndOpenSettings(c.unit, name);
+        if (HasFatalFailure()) return;
+        const auto rowNamed = [&](const wchar_t* text) {
+            for (int row = 0; row < grid.GetItemCount(); ++row)
+                if (grid.GetItemText(row, kName) == text) return row;
+            return -1;
+        };
+        const int boost = rowNamed(L"Audio Boost"), accessory = rowNamed(L"HD Speaker Accessory"),
+                  list = rowNamed(c.list);
+        ASSERT_LE(0, boost);
+        ASSERT_LE(0, accessory);
+        ASSERT_LE(0, list);
+        // Drawn once, as CANCEL leaves it: the check cells know their halves.
+        ASSERT_TRUE(ui::Click(Page(), IDC_DS_CANCEL));
+        EXPECT_EQ(c.asBuilt, Greyed(boost)) << "on entry";
+
+        // The accessory over and back: as it was, with its click's greying.
+        grid.EnsureVisible(grid.GetItemCount() - 1, FALSE);
+        PressHalf(accessory, true);
+        PressHalf(accessory, true);
+        EXPECT_EQ(!c.asBuilt, Greyed(boost)) << "after the accessory's clicks";
+        grid.ActivateCell(MakeCellKey(static_cast<WORD>(list), kValue));
+        grid.SendMessage(WM_CELL_NOTIFY, CELLN_SELECT, 1);
+        EXPECT_EQ(!c.asBuilt, Greyed(boost)) << "after a list choice";
+
+        if (c.rebuild) {
+            const int row = rowNamed(c.rebuild);
+            ASSERT_LE(0, row);
+            PressHalf(row, true);
+        } else {
+            ASSERT_TRUE(ui::Click(Page(), IDC_DS_DEFAULT));
+        }
+        EXPECT_EQ(c.asBuilt, Greyed(boost)) << "built again";
+        ASSERT_TRUE(ui::Click(Page(), IDC_DS_CANCEL));
+        main.ShowWelcomePage();
+        main.CloseDeviceHandles();
+        Remove(name);
+    }
 }
 
 TEST_F(GridClicksPage, HelpBoxesAre520WideWithTheirTopicsHeight) {

@@ -3,11 +3,13 @@
 // through NEXT, then the page's button; and the screen point of a grid cell,
 // for pressing it.
 #include <string>
+#include "grid/CellCtrl.h"
 #include "sim/ModelUnits.h"
 #include "tests/settings/WriterFixture.h"
 
 class SettingsPageTest : public WriterTest {
 protected:
+    static constexpr int kValueColumn = 2;
     CDialogDeviceSetting& page = main.m_pageDeviceSetting;
     CConfigListCtrl& grid = main.m_pageDeviceSetting.m_listSettings;
 
@@ -24,6 +26,20 @@ protected:
         ASSERT_TRUE(ui::Click(Main(), IDC_BTN_DEVICE_SETTING));
         ASSERT_TRUE(OnPage(PAGE_DEVICE_SETTING));
         ASSERT_TRUE(ui::BringToFront(Main()));
+    }
+
+    // Enable is drawn in the left half of a check cell, Disable in the right.
+    // A check cell learns its halves when it is painted.
+    void PressHalf(int row, bool unmarked) {
+        grid.UpdateWindow();
+        const bool disableShown = Cell(row) == L"1";
+        ui::ClickAt(CellPoint(row, kValueColumn, disableShown == unmarked ? 0.25 : 0.75));
+    }
+    // The value cell's text: "0" Enable, "1" Disable, a list's item.
+    CString Cell(int row) { return grid.GetItemText(row, kValueColumn); }
+    bool Greyed(int row) {
+        CCellCtrl* cell = grid.GetCellCtrl(static_cast<WORD>(row), kValueColumn);
+        return cell && (cell->GetStyle() & CELLSTYLE_DISABLED);
     }
 
     // The row scrolled into view first: the page shows about nine rows.

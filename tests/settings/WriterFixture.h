@@ -64,10 +64,12 @@ protected:
 
     HANDLE Open(int productId) { return OpenHidDevice(static_cast<WORD>(productId)); }
 
-    // As recognition leaves the window for `model` at firmware major.minor,
-    // then on settings page 5, 6 or 7.
+    // As recognition leaves the window for `model` at firmware major.minor
+    // (a HID unit's settings item read with five words), then on settings
+    // page 5, 6 or 7.
     CSettingsPage& EnterPage(int page, int model, int major = 1, int minor = 0, int usbProductId = 0x6120) {
         Recognise(model, major, minor);
+        main.m_nHidSettingWords = 5;
         main.m_nUsbProductId = usbProductId;
         main.GoToPage(page);
         EXPECT_EQ(page, main.m_nPage);
@@ -158,6 +160,13 @@ protected:
         bool secondButton = false, guideWarning = false;
     };
 
+    // For EnumThreadWindows: the message box on screen, into the HWND at `found`.
+    static BOOL CALLBACK FindBox(HWND window, LPARAM found) {
+        if (!::IsWindowVisible(window) || !::GetDlgItem(window, IDC_MESSAGE_TEXT)) return TRUE;
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+
     sim::Simulator machine{1000};
     sim::ScopedBinding binding{machine};
     BoxSeen box;
@@ -176,11 +185,6 @@ private:
         return ::CallNextHookEx(nullptr, code, wParam, lParam);
     }
     static inline WriterTest* s_fixture = nullptr;
-    static BOOL CALLBACK FindBox(HWND window, LPARAM found) {
-        if (!::IsWindowVisible(window) || !::GetDlgItem(window, IDC_MESSAGE_TEXT)) return TRUE;
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
-    }
 
     // Notes what the box and the main window's guide line show, then presses OK.
     static void CALLBACK AnswerBox(HWND, UINT, UINT_PTR, DWORD) {

@@ -53,7 +53,7 @@ std::vector<Getter> AllGetters() {
         PLAIN(GetCannotMakeBackupText),
         PLAIN(GetFirmwareWord, {UI_LANG_GERMAN, UI_LANG_ITALIAN, UI_LANG_SPANISH, UI_LANG_DUTCH}),
         PLAIN(GetEnableText), PLAIN(GetDisableText), PLAIN(GetEnabledText), PLAIN(GetDisabledText),
-        PLAIN(GetSecondsText), PLAIN(GetDeviceMismatchText),
+        PLAIN(GetSecondsText), PLAIN(GetDeviceMismatchText), PLAIN(GetSettingsNotReadText),
         PLAIN(GetVersionText, {UI_LANG_FRENCH, UI_LANG_GERMAN}), PLAIN(GetCopyrightText, EVERY_LANGUAGE),
         PLAIN(GetProductName, EVERY_LANGUAGE), PLAIN(GetDefaultText, {UI_LANG_ITALIAN}),
         PLAIN(GetMoreSettingsText, {UI_LANG_CZECH, UI_LANG_POLISH}),
