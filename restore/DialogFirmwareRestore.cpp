@@ -510,7 +510,7 @@ void CDialogFirmwareRestore::WriteArchivedRowSet(const std::vector<ArchivedRowKi
     }
     for (int row = 0; row < count; ++row) {
         const ArchivedRowText text =
-            ApplyRowKind(rows[row], m_archivedRecord, m_archiveContents == ArchiveContents::AllKeys, language);
+            ApplyRowKind(rows[row], m_archivedRecord, m_archiveContents, language);
         m_listBackup.SetItem(row, 0, LVIF_TEXT, text.label);
         m_listBackup.SetItem(row, 2, LVIF_TEXT, text.value);
     }

@@ -120,19 +120,42 @@ CString Minutes(int v, int language) {
 // 0 "Low", 1 "Medium", any other "High".
 CString LowMediumHigh(int v, int language) { return g_strLowMediumHigh[language][v == 0 || v == 1 ? v : 2]; }
 
-// Camera word C3 (the video mode's word from firmware 2.0 on) and the FM
-// radio and smartphone flags are kept under extra keys: an archive without
-// them never held these settings, and their rows show no value.
-bool ReadsExtraKey(ArchivedRowKind kind, const CDeviceRecord& r) {
+// The archive keys a setting is kept under: a fixed key, one of the first
+// four extra keys, or one of the extra keys written after them.
+enum class ArchiveKeys { Fixed, EarlierExtra, LaterExtra };
+
+// Audio source priority, the music mix (under each of its labels), smart
+// navi and auto on-off are kept under the first four extra keys; camera word
+// C3 (the video mode's word from firmware 2.0 on) and the FM radio and
+// smartphone flags under the later ones.
+ArchiveKeys KeysOf(ArchivedRowKind kind, const CDeviceRecord& r) {
     switch (kind) {
+    case K::AudioSourcePriority_Rec:
+    case K::IntercomMusicMix_Rec:
+    case K::IntercomMusicMix2_Rec:
+    case K::Overlay_Rec:
+    case K::SmartNaviSystem_Rec:
+    case K::AutoOnOff_Rec: return ArchiveKeys::EarlierExtra;
     case K::FmRadio2_Rec:
     case K::SmartphoneConnection_Rec:
     case K::VideoTaggingInterval_C3b0to1:
     case K::LoopRecordingInterval_C3b2to3:
-    case K::VideoMicrophoneGain_C3b4to5: return true;
+    case K::VideoMicrophoneGain_C3b4to5: return ArchiveKeys::LaterExtra;
     case K::VideoMode_C1C3:
-    case K::VideoMode_C1C3TwoModes: return r.CompareVersion(2, 0) >= 0;
-    default: return false;
+    case K::VideoMode_C1C3TwoModes: return r.CompareVersion(2, 0) >= 0 ? ArchiveKeys::LaterExtra : ArchiveKeys::Fixed;
+    default: return ArchiveKeys::Fixed;
+    }
+}
+
+// An archive without a setting's extra key never held the setting: the
+// record shows a fresh record's start value there, which the row must not
+// pass off as archived.
+bool ArchiveHolds(ArchiveContents contents, ArchiveKeys keys) {
+    switch (keys) {
+    case ArchiveKeys::EarlierExtra:
+        return contents == ArchiveContents::EarlierExtraKeys || contents == ArchiveContents::AllKeys;
+    case ArchiveKeys::LaterExtra: return contents == ArchiveContents::AllKeys;
+    default: return true;
     }
 }
 
@@ -318,10 +341,10 @@ static_assert(CatalogueFollowsKindOrder(), "one catalogue line per row kind, in 
 
 }  // namespace
 
-ArchivedRowText ApplyRowKind(ArchivedRowKind kind, const CDeviceRecord& archived, bool extraKeysArchived,
+ArchivedRowText ApplyRowKind(ArchivedRowKind kind, const CDeviceRecord& archived, ArchiveContents contents,
                              int uiLanguage) {
     const int language = ClampUiLanguage(uiLanguage);
     const KindEntry& entry = kCatalogue[static_cast<int>(kind)];
-    if (!extraKeysArchived && ReadsExtraKey(kind, archived)) return {(*entry.label)[language], CString()};
+    if (!ArchiveHolds(contents, KeysOf(kind, archived))) return {(*entry.label)[language], CString()};
     return {(*entry.label)[language], entry.value(archived, language)};
 }
