@@ -1,6 +1,7 @@
 // The catalogue of archived-row kinds: one line per kind, its label table
 // and its value rule.
 #include "restore/archived/ArchivedRowKinds.h"
+#include <climits>
 #include <cstddef>
 #include <iterator>
 #include "device/DeviceRecord.h"
@@ -41,6 +42,14 @@ CString ItemOf(const wchar_t* const (&table)[UI_LANG_COUNT][N], int item, int la
     return table[language][item];
 }
 
+// The item of a number stored from `first` on. An archived word may hold any
+// int: the number is checked before anything is taken from it.
+template <std::size_t N>
+CString ItemFrom(const wchar_t* const (&table)[UI_LANG_COUNT][N], int stored, int first, int language) {
+    if (stored < first) return CString();
+    return ItemOf(table, stored - first, language);
+}
+
 CString Number(int n) {
     CString text;
     text.Format(L"%d", n);
@@ -77,7 +86,7 @@ CString EqualizerRule(const CDeviceRecord& r, int language) { return Equalizer((
 // Levels stored from 1 for "Level 1", unless the family stores from 0.
 template <auto Getter, int firstStored>
 CString LevelRule(const CDeviceRecord& r, int language) {
-    return ItemOf(g_strLevel, (r.*Getter)() - firstStored, language);
+    return ItemFrom(g_strLevel, (r.*Getter)(), firstStored, language);
 }
 
 template <auto Getter, int add>
@@ -248,11 +257,11 @@ constexpr KindEntry kCatalogue[] = {
          if (v == 1) return GetDisableText(language);
          return g_strLowMediumHigh[language][v == 2 ? 0 : 2];
      }},
-    // Stored as the volume step plus 8.
+    // Stored as the volume step plus 8: 8 to 12 show 1 to 5.
     {K::Volume_B2, &g_strVolume,
      [](const R& r, int) -> CString {
-         const int step = r.GetBasicSetting2() - 8;
-         return Number(step >= 0 && step <= 4 ? step + 1 : 3);
+         const int stored = r.GetBasicSetting2();
+         return Number(stored >= 8 && stored <= 12 ? stored - 7 : 3);
      }},
     {K::AudioEqualizer_B2b4to6, &g_strAudioEqualizer, EqualizerRule<&R::GetEqualizerB2Bits4To6>},
     {K::AudioEqualizer_B2b4to7, &g_strAudioEqualizer, EqualizerRule<&R::GetEqualizerB2Bits4To7>},
@@ -277,13 +286,17 @@ constexpr KindEntry kCatalogue[] = {
     {K::VoxSensitivity_B2b8to11, &g_strVoxSensitivity, LevelRule<&R::GetVoxSensitivityB2Bits8To11, 0>},
     {K::VoxSensitivity_Word, &g_strVoxSensitivity, LevelRule<&R::GetVoxSensitivityWord, 1>},
     {K::VoxSensitivity_WordLowMediumHigh, &g_strVoxSensitivity,
-     [](const R& r, int language) { return ItemOf(g_strLowMediumHigh, r.GetVoxSensitivityWord() - 1, language); }},
+     [](const R& r, int language) { return ItemFrom(g_strLowMediumHigh, r.GetVoxSensitivityWord(), 1, language); }},
     {K::ChannelSetting_B4b6to9, &g_strChannelSetting,
-     [](const R& r, int language) { return ItemOf(g_strChannel1To9, r.GetChannelB4Bits6To9() - 1, language); }},
+     [](const R& r, int language) { return ItemFrom(g_strChannel1To9, r.GetChannelB4Bits6To9(), 1, language); }},
 
     // One family stores the level reversed in the whole of B1: 10 is level 1.
+    // A word so low that the level would not fit an int shows no value.
     {K::IntercomOverlaySensitivity_B1Inverse, &g_strIntercomOverlaySensitivity,
-     [](const R& r, int) { return Number(11 - r.GetBasicSetting1()); }},
+     [](const R& r, int) -> CString {
+         const int stored = r.GetBasicSetting1();
+         return stored >= 11 - INT_MAX ? Number(11 - stored) : CString();
+     }},
     {K::IntercomOverlaySensitivity_B2b7to9, &g_strIntercomOverlaySensitivity,
      NumberRule<&R::GetIntercomOverlaySensitivityB2Bits7To9, 0>},
     {K::IntercomOverlaySensitivity_B2b11to13, &g_strIntercomOverlaySensitivity,

@@ -2,6 +2,7 @@
 // the value the user reads for an archived record, at the edge values of
 // each kind's rule.
 #include <gtest/gtest.h>
+#include <climits>
 #include <functional>
 #include <vector>
 #include "device/DeviceRecord.h"
@@ -105,6 +106,18 @@ TEST(ArchivedRowKind, ShowsTheLabelAndValueOfTheArchivedSetting) {
         {"bits 12-15 stored 0", K::IntercomOverlaySensitivity_B2b12to15, B(2, 0), 0, L"Intercom-velmix Sensitivity",
          L"1"},
         {"channel 9", K::Channel_B1, B(1, 9), 0, L"Channel", L"9"},
+        // Archive words at the ends of an int.
+        {"B1 inverse, the lowest level that fits", K::IntercomOverlaySensitivity_B1Inverse,
+         B(1, static_cast<DWORD>(11 - INT_MAX)), 0, L"Intercom-velmix Sensitivity", L"2147483647"},
+        {"B1 inverse, a level past an int", K::IntercomOverlaySensitivity_B1Inverse, B(1, 0x80000000u), 0,
+         L"Intercom-velmix Sensitivity", L""},
+        {"B1 inverse, the highest word", K::IntercomOverlaySensitivity_B1Inverse, B(1, 0x7FFFFFFFu), 0,
+         L"Intercom-velmix Sensitivity", L"-2147483636"},
+        {"volume, the lowest word", K::Volume_B2, B(2, 0x80000000u), 0, L"Volume", L"3"},
+        {"VOX level, the lowest word", K::VoxSensitivity_Word,
+         [](CDeviceRecord& r) { r.m_voxSensitivity[0] = 0x80000000u; }, 0, L"VOX Sensitivity", L""},
+        {"VOX low/medium/high, the lowest word", K::VoxSensitivity_WordLowMediumHigh,
+         [](CDeviceRecord& r) { r.m_voxSensitivity[0] = 0x80000000u; }, 0, L"VOX Sensitivity", L""},
         // Languages.
         {"unit language 10", K::UnitLanguage_B2b0to3, B(2, 10), 0, L"Unit Language", L"Finnish"},
         {"unit language 10 French", K::UnitLanguage_B2b0to3, B(2, 10), 1, L"Langue de l'unité", L"Finnois"},
