@@ -21,9 +21,11 @@ public:
     // Finds and reads the connected device into the main window's device
     // state, writes `restore` into it when given, reports in the guide line
     // (and with showResult FALSE skips the boxes that a retry will show) and
-    // moves on to m_nNextPage. Returns a RECOG_* code. A restore record stays
-    // due until a recognition succeeds: a later run (the retry through NEXT)
-    // writes it without being given it again.
+    // moves on to m_nNextPage. Returns a RECOG_* code. A restore record (of
+    // the models that take one back) stays due until a recognised device of
+    // its model took every write, or a device of another model is
+    // recognised: a later run (the retry through NEXT) writes it without
+    // being given it again.
     int RecognizeDevice(const CDeviceRecord* restore, BOOL showResult);
     // Forgets a restore record still due; TRUE when there was one.
     BOOL DropPendingRestore();
@@ -84,6 +86,7 @@ private:
     void ReadAddress(PersistentStore& store, StoreReading& reading, CString* rangeText);
     void ReadSettings(PersistentStore& store, StoreReading& reading);
     void StoreReadingInRecord(const StoreReading& reading, int usbProductId);
+    void SettleRestoreRecord(bool written);
     int RecognizeHidDevice();
     BOOL OpenHidUnits(int model);
 

@@ -125,15 +125,18 @@ void WriteRadioCorrection(PersistentStore& store) {
     for (const KeyValue& row : kRadioCorrection) store.Write(row.key, row.bytes, row.length);
 }
 
-void WriteRestoreRecord(PersistentStore& store, const CDeviceRecord& restore) {
+// True only when the device took every key: a record that is partly in the
+// device is not restored.
+bool WriteRestoreRecord(PersistentStore& store, const CDeviceRecord& restore) {
     const WORD mask = restore.GetFeatureMask();
     const BYTE feature[kFeatureMaskLength] = {static_cast<BYTE>(mask & 0xFF), static_cast<BYTE>(mask >> 8), 0, 0};
-    store.Write(PSKEY_USER_CONFIG, feature, sizeof feature);
+    bool written = store.Write(PSKEY_USER_CONFIG, feature, sizeof feature);
     for (int i = 0; i < 3; ++i) {
         WORD words[PS_NAME_WORDS];
         NameToPsWords(words, restore.m_strSpeedDial[i]);
-        store.Write(PSKEY_SPEED_DIAL[i], words, kSpeedDialLength);
+        written = store.Write(PSKEY_SPEED_DIAL[i], words, kSpeedDialLength) && written;
     }
+    return written;
 }
 
 }  // namespace
@@ -148,12 +151,12 @@ bool PersistentStore::Read(WORD key, void* value, int length) {
     return read;
 }
 
-void PersistentStore::Write(WORD key, const void* value, int length) {
-    if (!m_writable) return;
+bool PersistentStore::Write(WORD key, const void* value, int length) {
+    if (!m_writable) return false;
     BYTE buffer[kPsBufferSize] = {};
     const int size = std::min(length, kPsBufferSize);
     memcpy(buffer, value, size);
-    m_transport.BCCMDSetPS(key, buffer, static_cast<uint16_t>(size));
+    return static_cast<bool>(m_transport.BCCMDSetPS(key, buffer, static_cast<uint16_t>(size)));
 }
 
 bool ReadProductCode(PersistentStore& store, WORD* productCode) {
@@ -247,10 +250,10 @@ int CDialogDeviceRecognition::ReadPersistentStore(PersistentStore& store, const 
         }
     }
 
-    if (restore && TakesRestoreRecord(GetMainDlg()->m_nTargetModel) && store.IsWritable()) {
-        WriteRestoreRecord(store, *restore);
-        reading.restoreWritten = true;
-    }
+    // Another model's settings would mean something else in this device.
+    if (restore && TakesRestoreRecord(GetMainDlg()->m_nTargetModel) && store.IsWritable() &&
+        code == restore->m_nModelCode)
+        reading.restoreWritten = WriteRestoreRecord(store, *restore);
 
     ReadSettings(store, reading);
     return RECOG_OK;

@@ -17,9 +17,9 @@ public:
     // Reads `length` bytes (at most 512) into value; false when the read
     // failed, and the value is then all zero rather than what the buffer held.
     bool Read(WORD key, void* value, int length);
-    // The value is padded with zeros up to its length; the outcome is not
-    // examined (a failed write leaves the device as it was).
-    void Write(WORD key, const void* value, int length);
+    // The value is padded with zeros up to its length; true when the device
+    // took it. A write held back is no write.
+    bool Write(WORD key, const void* value, int length);
     void AllowWrites() { m_writable = true; }
     bool IsWritable() const { return m_writable; }
 
@@ -38,7 +38,8 @@ struct StoreReading {
     CString address;
     CString name;
     int major = 0, minor = 0, type = 0, secondary = 0;
-    // The restore record given to recognition went into the device.
+    // The restore record given to recognition went into the device: every
+    // one of its writes succeeded.
     bool restoreWritten = false;
     // Settings, FM and speed-dial values; what is not read keeps the start
     // value of a fresh record (flags and numbers 0, texts empty).

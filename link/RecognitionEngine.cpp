@@ -47,8 +47,9 @@ struct CDialogDeviceRecognition::UsbTally {
 
 int CDialogDeviceRecognition::RecognizeDevice(const CDeviceRecord* restore, BOOL showResult) {
     if (restore && restore != &m_pendingRestore) {
-        m_pendingRestore = *restore;
-        m_bRestorePending = TRUE;
+        // Only these models take archived settings back: for the others nothing is due.
+        m_bRestorePending = TakesRestoreRecord(restore->m_nModelCode);
+        if (m_bRestorePending) m_pendingRestore = *restore;
     }
     const CDeviceRecord* due = m_bRestorePending ? &m_pendingRestore : nullptr;
     CUpdaterDlg* main = GetMainDlg();
@@ -80,12 +81,19 @@ int CDialogDeviceRecognition::RecognizeDevice(const CDeviceRecord* restore, BOOL
             result = RECOG_MODE_MISMATCH;
     }
     const bool succeeded = result == RECOG_OK || result == RECOG_OK_STORED;
-    // A device recognised without being opened could take no settings.
-    const bool restoreLost = succeeded && due && TakesRestoreRecord(main->m_nTargetModel) && !tally.restoreWritten;
-    if (succeeded) m_bRestorePending = FALSE;
+    const bool restoreLost = succeeded && due && !tally.restoreWritten;
+    if (succeeded && due) SettleRestoreRecord(tally.restoreWritten);
     Report(result, showResult);
     if (restoreLost) main->ShowSettingsNotRestored();
     return result;
+}
+
+// After a successful recognition: a record the device took is done, and one
+// of another model can never be written; a record the device refused, or a
+// device that could not be opened, stays due.
+void CDialogDeviceRecognition::SettleRestoreRecord(bool written) {
+    const bool otherModel = GetMainDlg()->m_deviceRecord.m_nModelCode != m_pendingRestore.m_nModelCode;
+    if (written || otherModel) m_bRestorePending = FALSE;
 }
 
 BOOL CDialogDeviceRecognition::DropPendingRestore() {

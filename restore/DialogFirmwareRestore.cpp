@@ -131,13 +131,17 @@ void CDialogFirmwareRestore::OnTimer(UINT_PTR id) {
 void CDialogFirmwareRestore::LoadBackupInfo() {
     KillTimer(IDT_FW_RESTORE_CHECK);
     CUpdaterDlg* main = GetMainDlg();
+    // The warning that a restored device did not take its archived settings
+    // stays, as a warning, until the user acts: what the check finds does
+    // not replace it.
+    m_bGuideKept = GuideWarnsSettingsNotRestored();
     m_job.m_nState = FW_STATE_IDLE;
     m_job.m_bCanRestore = ReadSettingsArchive();
     if (!m_job.m_bCanRestore) ShowNoBackupGuide();
     else ReadRevisions();
     GetSettingsPages(m_archivedRecord.m_nModelCode, m_archivedRecord.m_nVersionMajor, m_archivedRecord.m_nVersionMinor,
                      &m_nSettingsPages, m_aSettingsPageKind, &m_nSettingsPageIndex, main->m_nHidCapA);
-    main->ShowGuideText(main->GetGuideText(), !m_job.m_bCanRestore);
+    main->ShowGuideText(main->GetGuideText(), m_bGuideKept || !m_job.m_bCanRestore);
     main->m_bBusy = FALSE;
     main->RefreshPage();
     RefreshBackupView();
@@ -146,14 +150,21 @@ void CDialogFirmwareRestore::LoadBackupInfo() {
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
+bool CDialogFirmwareRestore::GuideWarnsSettingsNotRestored() const {
+    const CUpdaterDlg* main = GetMainDlg();
+    return !main->m_bGuideNormal && main->GetGuideText() == GetSettingsNotRestoredText(main->m_nLanguage);
+}
+
 void CDialogFirmwareRestore::ShowNoBackupGuide() { SetFailedGuide(GetNoBackupFirmwareText); }
 
 void CDialogFirmwareRestore::SetGuideTexts(CString (*text)(int language)) {
+    if (m_bGuideKept) return;
     CUpdaterDlg* main = GetMainDlg();
     for (int language = 0; language < UI_LANG_COUNT; ++language) main->SetGuideText(text(language), language);
 }
 
 void CDialogFirmwareRestore::SetFailedGuide(CString (*reason)(int language)) {
+    if (m_bGuideKept) return;
     CUpdaterDlg* main = GetMainDlg();
     for (int language = 0; language < UI_LANG_COUNT; ++language) {
         CString text;
@@ -510,7 +521,7 @@ void CDialogFirmwareRestore::WriteArchivedRowSet(const std::vector<ArchivedRowKi
     }
     for (int row = 0; row < count; ++row) {
         const ArchivedRowText text =
-            ApplyRowKind(rows[row], m_archivedRecord, m_archiveContents == ArchiveContents::AllKeys, language);
+            ApplyRowKind(rows[row], m_archivedRecord, m_archiveContents, language);
         m_listBackup.SetItem(row, 0, LVIF_TEXT, text.label);
         m_listBackup.SetItem(row, 2, LVIF_TEXT, text.value);
     }

@@ -99,6 +99,8 @@ protected:
 private:
     // The single tick of timer 202: the archive read and the view shown.
     void LoadBackupInfo();
+    // The guide line shows the warning that the archived settings were not restored.
+    bool GuideWarnsSettingsNotRestored() const;
     void ShowNoBackupGuide();
     // Steps of the tick after the archive: the server's list of older images.
     void ReadRevisions();
@@ -119,4 +121,6 @@ private:
     CString ArchiveDateText() const;
 
     CFont m_fontBold;
+    // The tick leaves the guide line as it found it.
+    bool m_bGuideKept = false;
 };

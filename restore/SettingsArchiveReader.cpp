@@ -14,6 +14,16 @@ int ParseNumber(const CString& value) { return static_cast<int>(std::wcstol(valu
 
 bool IsDigit(wchar_t ch) { return ch >= L'0' && ch <= L'9'; }
 
+// The writer's only form of a number: an optional sign and at least one digit.
+bool IsWholeNumber(const CString& value) {
+    const int length = value.GetLength();
+    int i = length > 0 && (value[0] == L'-' || value[0] == L'+') ? 1 : 0;
+    if (i == length) return false;
+    for (; i < length; ++i)
+        if (!IsDigit(value[i])) return false;
+    return true;
+}
+
 // Digits at [first, first + count) as a number; -1 when any is no digit.
 int Digits(const CString& text, int first, int count) {
     int value = 0;
@@ -59,12 +69,20 @@ int ElementOf(const ArchiveKey& key, const CString& name) {
     return number >= key.first && number < key.first + key.count ? number - 1 : -1;
 }
 
-// Per key of the table, a bit for each of its elements that a line named.
-using SeenElements = std::vector<unsigned>;
+// The extra lines (one per element of an extra key, in the order the writer
+// writes them) that an earlier writer wrote before the rest were added.
+constexpr int kEarlierExtraLines = 4;
 
-unsigned AllElements(const ArchiveKey& key) { return key.count == 0 ? 1u : (1u << key.count) - 1; }
+int ElementCount(const ArchiveKey& key) { return key.count == 0 ? 1 : key.count; }
 
-void ApplyLine(const CString& line, CDeviceRecord& record, SeenElements& seen) {
+// What the lines of one archive named.
+struct ReadState {
+    // Per key of the table, a bit for each of its elements that a line named.
+    std::vector<unsigned> seen = std::vector<unsigned>(kArchiveKeyCount, 0u);
+    bool malformedNumber = false;
+};
+
+void ApplyLine(const CString& line, CDeviceRecord& record, ReadState& state) {
     const int equals = line.Find(L'=');
     if (equals <= 0) return;
     CString name = line.Left(equals), value = line.Mid(equals + 1);
@@ -75,42 +93,66 @@ void ApplyLine(const CString& line, CDeviceRecord& record, SeenElements& seen) {
         const int element = ElementOf(key, name);
         if (element < 0) continue;
         Store(key.form, key.field(record, element), value, record);
-        seen[k] |= 1u << (element - (key.first - 1));
+        if (key.form == ARCHIVE_NUMBER && !IsWholeNumber(value)) state.malformedNumber = true;
+        state.seen[k] |= 1u << (element - (key.first - 1));
         return;
     }
 }
 
-// The extra keys come last, so a file cut among them holds only some.
-ArchiveContents ContentsOf(const SeenElements& seen) {
-    bool everyExtra = true, anyExtra = false;
+// Every fixed key, and of the extra lines, taken in the writer's order, the
+// first `held` and none after them. The extra keys come last, so a file cut
+// among them holds only some.
+bool HoldsExactly(const ReadState& state, int held) {
+    int line = 0;
     for (int k = 0; k < kArchiveKeyCount; ++k) {
         const ArchiveKey& key = kArchiveKeys[k];
-        const bool whole = seen[k] == AllElements(key);
-        if (!key.extra && !whole) return ArchiveContents::NoBackup;
-        if (!key.extra) continue;
-        everyExtra = everyExtra && whole;
-        anyExtra = anyExtra || seen[k] != 0;
+        for (int element = 0; element < ElementCount(key); ++element) {
+            const bool named = (state.seen[k] >> element) & 1u;
+            const bool expected = !key.extra || line++ < held;
+            if (named != expected) return false;
+        }
     }
-    if (everyExtra) return ArchiveContents::AllKeys;
-    return anyExtra ? ArchiveContents::NoBackup : ArchiveContents::FixedKeys;
+    return true;
+}
+
+int ExtraLineCount() {
+    int lines = 0;
+    for (int k = 0; k < kArchiveKeyCount; ++k)
+        if (kArchiveKeys[k].extra) lines += ElementCount(kArchiveKeys[k]);
+    return lines;
+}
+
+ArchiveContents ContentsOf(const ReadState& state) {
+    if (state.malformedNumber) return ArchiveContents::NoBackup;
+    const struct {
+        int extraLines;
+        ArchiveContents contents;
+    } writers[] = {
+        {0, ArchiveContents::FixedKeys},
+        {kEarlierExtraLines, ArchiveContents::EarlierExtraKeys},
+        {ExtraLineCount(), ArchiveContents::AllKeys},
+    };
+    for (const auto& writer : writers)
+        if (HoldsExactly(state, writer.extraLines)) return writer.contents;
+    return ArchiveContents::NoBackup;
 }
 
 }  // namespace
 
 ArchiveContents ApplySettingsArchiveText(const CString& text, CDeviceRecord& record) {
-    SeenElements seen(kArchiveKeyCount, 0u);
+    ReadState state;
     int start = 0;
     const int length = text.GetLength();
     while (start < length) {
         int end = text.Find(L'\n', start);
         if (end < 0) end = length;
-        if (end > start) ApplyLine(text.Mid(start, end - start), record, seen);
+        if (end > start) ApplyLine(text.Mid(start, end - start), record, state);
         start = end + 1;
     }
     if (record.m_nFmRegion < 0 || record.m_nFmRegion > 5) record.m_nFmRegion = 0;
     // The writer ends every line: a last line without its end was cut.
     if (length == 0 || text[length - 1] != L'\n') return ArchiveContents::NoBackup;
-    return ContentsOf(seen);
+    return ContentsOf(state);
 }
 
 ArchiveContents ReadSettingsArchiveBytes(const std::string& bytes, CDeviceRecord& record) {

@@ -1,6 +1,7 @@
 // The catalogue of archived-row kinds: one line per kind, its label table
 // and its value rule.
 #include "restore/archived/ArchivedRowKinds.h"
+#include <climits>
 #include <cstddef>
 #include <iterator>
 #include "device/DeviceRecord.h"
@@ -41,6 +42,14 @@ CString ItemOf(const wchar_t* const (&table)[UI_LANG_COUNT][N], int item, int la
     return table[language][item];
 }
 
+// The item of a number stored from `first` on. An archived word may hold any
+// int: the number is checked before anything is taken from it.
+template <std::size_t N>
+CString ItemFrom(const wchar_t* const (&table)[UI_LANG_COUNT][N], int stored, int first, int language) {
+    if (stored < first) return CString();
+    return ItemOf(table, stored - first, language);
+}
+
 CString Number(int n) {
     CString text;
     text.Format(L"%d", n);
@@ -77,7 +86,7 @@ CString EqualizerRule(const CDeviceRecord& r, int language) { return Equalizer((
 // Levels stored from 1 for "Level 1", unless the family stores from 0.
 template <auto Getter, int firstStored>
 CString LevelRule(const CDeviceRecord& r, int language) {
-    return ItemOf(g_strLevel, (r.*Getter)() - firstStored, language);
+    return ItemFrom(g_strLevel, (r.*Getter)(), firstStored, language);
 }
 
 template <auto Getter, int add>
@@ -120,19 +129,42 @@ CString Minutes(int v, int language) {
 // 0 "Low", 1 "Medium", any other "High".
 CString LowMediumHigh(int v, int language) { return g_strLowMediumHigh[language][v == 0 || v == 1 ? v : 2]; }
 
-// Camera word C3 (the video mode's word from firmware 2.0 on) and the FM
-// radio and smartphone flags are kept under extra keys: an archive without
-// them never held these settings, and their rows show no value.
-bool ReadsExtraKey(ArchivedRowKind kind, const CDeviceRecord& r) {
+// The archive keys a setting is kept under: a fixed key, one of the first
+// four extra keys, or one of the extra keys written after them.
+enum class ArchiveKeys { Fixed, EarlierExtra, LaterExtra };
+
+// Audio source priority, the music mix (under each of its labels), smart
+// navi and auto on-off are kept under the first four extra keys; camera word
+// C3 (the video mode's word from firmware 2.0 on) and the FM radio and
+// smartphone flags under the later ones.
+ArchiveKeys KeysOf(ArchivedRowKind kind, const CDeviceRecord& r) {
     switch (kind) {
+    case K::AudioSourcePriority_Rec:
+    case K::IntercomMusicMix_Rec:
+    case K::IntercomMusicMix2_Rec:
+    case K::Overlay_Rec:
+    case K::SmartNaviSystem_Rec:
+    case K::AutoOnOff_Rec: return ArchiveKeys::EarlierExtra;
     case K::FmRadio2_Rec:
     case K::SmartphoneConnection_Rec:
     case K::VideoTaggingInterval_C3b0to1:
     case K::LoopRecordingInterval_C3b2to3:
-    case K::VideoMicrophoneGain_C3b4to5: return true;
+    case K::VideoMicrophoneGain_C3b4to5: return ArchiveKeys::LaterExtra;
     case K::VideoMode_C1C3:
-    case K::VideoMode_C1C3TwoModes: return r.CompareVersion(2, 0) >= 0;
-    default: return false;
+    case K::VideoMode_C1C3TwoModes: return r.CompareVersion(2, 0) >= 0 ? ArchiveKeys::LaterExtra : ArchiveKeys::Fixed;
+    default: return ArchiveKeys::Fixed;
+    }
+}
+
+// An archive without a setting's extra key never held the setting: the
+// record shows a fresh record's start value there, which the row must not
+// pass off as archived.
+bool ArchiveHolds(ArchiveContents contents, ArchiveKeys keys) {
+    switch (keys) {
+    case ArchiveKeys::EarlierExtra:
+        return contents == ArchiveContents::EarlierExtraKeys || contents == ArchiveContents::AllKeys;
+    case ArchiveKeys::LaterExtra: return contents == ArchiveContents::AllKeys;
+    default: return true;
     }
 }
 
@@ -225,11 +257,11 @@ constexpr KindEntry kCatalogue[] = {
          if (v == 1) return GetDisableText(language);
          return g_strLowMediumHigh[language][v == 2 ? 0 : 2];
      }},
-    // Stored as the volume step plus 8.
+    // Stored as the volume step plus 8: 8 to 12 show 1 to 5.
     {K::Volume_B2, &g_strVolume,
      [](const R& r, int) -> CString {
-         const int step = r.GetBasicSetting2() - 8;
-         return Number(step >= 0 && step <= 4 ? step + 1 : 3);
+         const int stored = r.GetBasicSetting2();
+         return Number(stored >= 8 && stored <= 12 ? stored - 7 : 3);
      }},
     {K::AudioEqualizer_B2b4to6, &g_strAudioEqualizer, EqualizerRule<&R::GetEqualizerB2Bits4To6>},
     {K::AudioEqualizer_B2b4to7, &g_strAudioEqualizer, EqualizerRule<&R::GetEqualizerB2Bits4To7>},
@@ -254,13 +286,17 @@ constexpr KindEntry kCatalogue[] = {
     {K::VoxSensitivity_B2b8to11, &g_strVoxSensitivity, LevelRule<&R::GetVoxSensitivityB2Bits8To11, 0>},
     {K::VoxSensitivity_Word, &g_strVoxSensitivity, LevelRule<&R::GetVoxSensitivityWord, 1>},
     {K::VoxSensitivity_WordLowMediumHigh, &g_strVoxSensitivity,
-     [](const R& r, int language) { return ItemOf(g_strLowMediumHigh, r.GetVoxSensitivityWord() - 1, language); }},
+     [](const R& r, int language) { return ItemFrom(g_strLowMediumHigh, r.GetVoxSensitivityWord(), 1, language); }},
     {K::ChannelSetting_B4b6to9, &g_strChannelSetting,
-     [](const R& r, int language) { return ItemOf(g_strChannel1To9, r.GetChannelB4Bits6To9() - 1, language); }},
+     [](const R& r, int language) { return ItemFrom(g_strChannel1To9, r.GetChannelB4Bits6To9(), 1, language); }},
 
     // One family stores the level reversed in the whole of B1: 10 is level 1.
+    // A word so low that the level would not fit an int shows no value.
     {K::IntercomOverlaySensitivity_B1Inverse, &g_strIntercomOverlaySensitivity,
-     [](const R& r, int) { return Number(11 - r.GetBasicSetting1()); }},
+     [](const R& r, int) -> CString {
+         const int stored = r.GetBasicSetting1();
+         return stored >= 11 - INT_MAX ? Number(11 - stored) : CString();
+     }},
     {K::IntercomOverlaySensitivity_B2b7to9, &g_strIntercomOverlaySensitivity,
      NumberRule<&R::GetIntercomOverlaySensitivityB2Bits7To9, 0>},
     {K::IntercomOverlaySensitivity_B2b11to13, &g_strIntercomOverlaySensitivity,
@@ -318,10 +354,10 @@ static_assert(CatalogueFollowsKindOrder(), "one catalogue line per row kind, in 
 
 }  // namespace
 
-ArchivedRowText ApplyRowKind(ArchivedRowKind kind, const CDeviceRecord& archived, bool extraKeysArchived,
+ArchivedRowText ApplyRowKind(ArchivedRowKind kind, const CDeviceRecord& archived, ArchiveContents contents,
                              int uiLanguage) {
     const int language = ClampUiLanguage(uiLanguage);
     const KindEntry& entry = kCatalogue[static_cast<int>(kind)];
-    if (!extraKeysArchived && ReadsExtraKey(kind, archived)) return {(*entry.label)[language], CString()};
+    if (!ArchiveHolds(contents, KeysOf(kind, archived))) return {(*entry.label)[language], CString()};
     return {(*entry.label)[language], entry.value(archived, language)};
 }

@@ -3,6 +3,7 @@
 // is a label table and a rule that turns the archived record into the value
 // text; the row sets of the models name their rows only by these kinds.
 #include "framework/Strings.h"
+#include "restore/SettingsArchiveReader.h"
 
 class CDeviceRecord;
 
@@ -135,7 +136,7 @@ struct ArchivedRowText {
 
 // The row as the user reads it in the given UI language (outside 0..12:
 // English). A stored number that names no item shows an empty value, and so
-// does a setting kept under an extra key of an archive without them
-// (`extraKeysArchived` false).
-ArchivedRowText ApplyRowKind(ArchivedRowKind kind, const CDeviceRecord& archived, bool extraKeysArchived,
+// does a setting kept under an extra key that an archive of `contents` does
+// not hold.
+ArchivedRowText ApplyRowKind(ArchivedRowKind kind, const CDeviceRecord& archived, ArchiveContents contents,
                              int uiLanguage);

@@ -152,6 +152,8 @@ TEST_F(RestorePage, OnlyAnArchiveOfTheTargetOrItsPartnerWithAVersionServes) {
         {"unnamed model", 0x0001, 0x0002, WholeArchiveText(0x0001, 1, 0), 0, 0},
         {"the last line cut", 0x6120, 0x6120, own.Left(own.GetLength() - 1), 0, 0x6120},
         {"a writer without the extra keys", 0x6120, 0x6120, own.Left(own.Find(L"keyAudioSourcePriority")), 1, 0x6120},
+        {"a writer with the first four extra keys", 0x6120, 0x6120, own.Left(own.Find(L"keyBasicSettingV7TCamera03")),
+         1, 0x6120},
         {"cut among the extra keys", 0x6120, 0x6120, own.Left(own.Find(L"keyFMRadio=")), 0, 0x6120},
     };
     for (const Case& c : cases) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include "app/HttpDownload.h"
+#include "app/LanguageDlg.h"
 #include "app/SettingsFile.h"
 #include "app/TextFileWriter.h"
 #include "device/ModelCatalogue.h"
@@ -48,6 +49,27 @@ std::vector<uint8_t> LittleEndian(const std::vector<uint16_t>& words) {
     return bytes;
 }
 
+// The archive text with the line of the key that `line` names put in its place.
+CString WithLine(const CString& text, const CString& line) {
+    const int start = text.Find(L"\n" + line.Left(line.Find(L'=') + 1)) + 1;
+    return text.Left(start) + line + text.Mid(text.Find(L'\n', start));
+}
+
+// An archive of a 0x6120 at firmware 1.0 with settings of its own.
+CDeviceRecord Archived6120() {
+    CDeviceRecord archived;
+    archived.LoadDefaults(0x6120, 1, 0);
+    archived.m_nModelCode = 0x6120;
+    archived.m_nVersionMajor = 1;
+    archived.m_bVoxIntercom = 1;
+    archived.m_strSpeedDial[0] = L"0301555";
+    archived.m_strSpeedDial[2] = L"112";
+    archived.m_timeArchived = CTime::GetCurrentTime();
+    return archived;
+}
+
+const CString kSettingsNotRestored = L"Firmware restored, but the device settings were not restored";
+
 class RestoreRoad : public MainWindowFixture {
 protected:
     RestoreRoad() : machine(kTimeSpeed), binding(machine) {}
@@ -66,7 +88,7 @@ protected:
         ::SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", nullptr);
         for (const wchar_t* name : served) ::DeleteFileW(folder + L"\\" + name);
         ::RemoveDirectoryW(folder);
-        for (int model : {0x6120, 0x6042}) {
+        for (int model : {0x6120, 0x6121, 0x6042}) {
             ::DeleteFileW(GetSettingsArchivePath(GetProgramFolder(), model));
             ::DeleteFileW(GetProgramFolder() + L"IMG\\" + GetModelName(model, TRUE) + L".img");
         }
@@ -127,6 +149,9 @@ protected:
         if (!ended) ADD_FAILURE() << "page " << main.m_nPage << " busy " << main.m_bBusy << " state "
                                   << RestoreJob().m_nState << " guide " << CStringA(main.GetGuideText()).str();
         return ended;
+    }
+    bool WriteArchive(const CString& text) {
+        return WriteAnsiTextFile(GetSettingsArchivePath(GetProgramFolder(), 0x6120), text);
     }
     std::vector<uint16_t> KeysWritten(const std::wstring& device) {
         std::vector<uint16_t> keys;
@@ -289,19 +314,195 @@ TEST_F(RestoreRoad, ArchivedSettingsStayDueUntilARecognitionWritesThem) {
     EXPECT_TRUE(machine.PsWrites(L"headset").empty());
 }
 
+// A headset that refuses one of the archived settings' writes has not got
+// its settings back: FIRMWARE RESTORE warns so, whatever its check finds
+// then, and the warning keeps its style. The settings stay due until the
+// user leaves the page; a later recognition writes nothing.
+TEST_F(RestoreRoad, ARefusedWriteOfTheArchivedSettingsIsReportedAndTheWarningStays) {
+    machine.Add(sim::DfuHeadset(L"headset", 0x6120, 0x6120, 10));
+    sim::Device& device = machine.Get(L"headset");
+    const CDeviceRecord archived = Archived6120();
+    struct Case {
+        const char* what;
+        bool archive, revisions;  // on disk and on the server when the page checks
+    };
+    const Case cases[] = {
+        {"no list of revisions", true, false},
+        {"no archive any more", false, true},
+        {"the archived version on the server", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::DeleteFileW(GetSettingsArchivePath(GetProgramFolder(), 0x6120));
+        if (c.archive) {
+            ASSERT_TRUE(WriteArchive(BuildSettingsArchiveText(archived)));
+        }
+        ::DeleteFileW(folder + L"\\Revisions");
+        if (c.revisions)
+            Serve(L"Revisions",
+                  sim::FirmwareIndexVariantLine(CStringA(GetModelName(0x6120, TRUE)).str(), 1, 0, "English", "en.img"));
+        device.SetPs(0x2281, SpeedDialWords("999"));
+        machine.ClearLog();
+        machine.Inject({L"headset", sim::Channel::PsWrite, 0x2281, sim::FaultKind::Failure});
+        main.m_nTargetModel = 0x6120;
+        main.ShowRecognitionPage(FALSE, &archived, PAGE_FIRMWARE_RESTORE);
+        ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == 4 && !main.m_bBusy; }, 8000));
+        EXPECT_EQ((std::vector<uint16_t>{0x028E, 0x2280, 0x2281, 0x2282}), KeysWritten(L"headset"));
+        EXPECT_EQ(SpeedDialWords("999"), device.Ps(0x2281).value()) << "the refused key";
+        EXPECT_EQ(kSettingsNotRestored, Text(Main(), IDC_STATIC_GUIDE_TEXT));
+        EXPECT_FALSE(main.m_bGuideNormal);
+    }
+    EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page4-settings-not-restored.bmp"));
+    // A new UI language that the voice prompts follow checks the page again:
+    // the warning stays, in that language.
+    main.m_bApplyToVoicePrompt = TRUE;
+    CDialogLanguageManager chooser(nullptr);
+    chooser.m_nLanguage = UI_LANG_JAPANESE;
+    main.ApplyLanguage(chooser);
+    ASSERT_EQ(0, Page().m_comboVoicePrompt.GetCount());
+    ASSERT_TRUE(ui::PumpUntil([&] { return Page().m_comboVoicePrompt.GetCount() == 1; }, 3000));
+    EXPECT_EQ(GetSettingsNotRestoredText(UI_LANG_JAPANESE), Text(Main(), IDC_STATIC_GUIDE_TEXT));
+    EXPECT_FALSE(main.m_bGuideNormal);
+    EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page4-settings-not-restored-ja.bmp"));
+    chooser.m_nLanguage = UI_LANG_ENGLISH;
+    main.ApplyLanguage(chooser);
+    ASSERT_TRUE(ui::Click(Main(), IDC_BTN_BACK));
+    ASSERT_TRUE(OnPage(2));
+    EXPECT_EQ(kSettingsNotRestored, main.GetGuideText()) << "still due when the user left";
+    machine.ClearLog();
+    ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
+    ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == 3 && !main.m_bBusy; }, 10000));
+    EXPECT_TRUE(machine.PsWrites(L"headset").empty()) << "the settings left behind are not written later";
+}
+
+// After the restore of a 0x6120 a 0x6121 is plugged in instead: NEXT
+// recognises it, writes none of the archived settings into it, warns that
+// they were not restored, and leaves nothing due.
+TEST_F(RestoreRoad, ArchivedSettingsNeverGoIntoAnotherModel) {
+    machine.Add(sim::DfuHeadset(L"restored", 0x6120, 0x6120, 10));
+    machine.Add(sim::DfuHeadset(L"other", 0x6121, 0x6121, 10));
+    machine.Get(L"restored").Disconnect();
+    sim::Device& other = machine.Get(L"other");
+    other.Disconnect();
+    const CDeviceRecord archived = Archived6120();
+    main.m_nTargetModel = 0x6120;
+    main.ShowRecognitionPage(FALSE, &archived, PAGE_FIRMWARE_RESTORE);
+    ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy && main.GetGuideText().Find(L"Failed to recognize") == 0; },
+                              5000));
+    other.Reconnect();
+    machine.ClearLog();
+    ASSERT_TRUE(ui::Click(Main(), IDC_BTN_NEXT));
+    ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nPage == 4 && !main.m_bBusy; }, 8000));
+    EXPECT_EQ(0x6121, main.m_deviceRecord.m_nModelCode);
+    EXPECT_TRUE(machine.PsWrites(L"other").empty());
+    EXPECT_EQ(kSettingsNotRestored, Text(Main(), IDC_STATIC_GUIDE_TEXT));
+    EXPECT_FALSE(main.m_bGuideNormal);
+    ASSERT_TRUE(ui::Click(Main(), IDC_BTN_BACK));
+    ASSERT_TRUE(OnPage(2));
+    EXPECT_NE(kSettingsNotRestored, main.GetGuideText()) << "nothing due any more";
+}
+
+// Only the two chip headsets take archived settings back: after the restore
+// of another model nothing is due, and leaving the recognition page before a
+// device was found says nothing about settings.
+TEST_F(RestoreRoad, OnlyTheModelsThatTakeSettingsBackHaveThemDue) {
+    struct Case {
+        int model;
+        bool due;
+    };
+    for (const Case& c : {Case{0x6042, false}, Case{0x6120, true}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.model);
+        CDeviceRecord archived;
+        archived.m_nModelCode = c.model;
+        archived.m_nVersionMajor = 1;
+        main.m_nTargetModel = c.model;
+        main.ShowRecognitionPage(FALSE, &archived, PAGE_FIRMWARE_RESTORE);
+        ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy && main.GetGuideText().Find(L"Failed") == 0; }, 5000))
+            << CStringA(main.GetGuideText()).str();
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_BACK));
+        ASSERT_TRUE(OnPage(1));
+        EXPECT_EQ(c.due, main.GetGuideText() == kSettingsNotRestored);
+    }
+}
+
+// A number line that is not an optional sign and digits is no line the
+// writer wrote: the archive is no backup, RESTORE cannot be pressed, and
+// nothing reaches the device.
+TEST_F(RestoreRoad, AnArchiveWithAMalformedNumberRestoresNothing) {
+    machine.Add(sim::DfuHeadset(L"headset", 0x6120, 0x6120, 11));
+    const CString whole = BuildSettingsArchiveText(Archived6120());
+    Serve(L"Revisions", sim::FirmwareIndexLine(CStringA(GetModelName(0x6120, TRUE)).str(), 1, 0, "archived.img"));
+    RecogniseThroughNext(0x6120);
+    struct Case {
+        const wchar_t* line;
+        bool restorable;
+    };
+    const Case cases[] = {
+        {L"keyEDR=on", false},
+        {L"keyVoicePrompt=", false},
+        {L"keyHandsfreeVOX=x1", false},
+        {L"keyEDR=1x", false},
+        {L"keyEDR=+", false},
+        {L"keyEDR=- 1", false},
+        {L"keyPLC=1.0", false},
+        {L"keyBasicSettingH8Y03=0x10", false},
+        {L"keyFMRadioPreset05=8750 MHz", false},
+        {L"keyAutoOnOff=yes", false},
+        {L"keyEDR=+1", true},
+        {L"keyEDR=-0", true},
+        {L"keyHandsfreeVOX=  1 ", true},
+        {L"keyDeviceName=x1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CStringA(c.line).str());
+        const CString text = WithLine(whole, c.line);
+        ASSERT_NE(whole, text);
+        ASSERT_TRUE(WriteArchive(text));
+        machine.ClearLog();
+        ASSERT_TRUE(EnterRestorePage());
+        EXPECT_EQ(c.restorable ? 1 : 0, Page().ReadSettingsArchive());
+        EXPECT_EQ(c.restorable, ui::IsEnabled(Main(), IDC_BTN_ACTION));
+        if (c.restorable) continue;
+        EXPECT_EQ(L"Failed to restore firmware. NO backup firmware", main.GetGuideText());
+        EXPECT_FALSE(ui::Click(Main(), IDC_BTN_ACTION));
+        EXPECT_TRUE(machine.PsWrites(L"headset").empty());
+    }
+}
+
+// An archive of the writer before the camera and radio keys (the 58 fixed
+// lines and the first four extra keys) restores its firmware and settings.
+TEST_F(RestoreRoad, AnEarlierWritersArchiveRestores) {
+    machine.Add(sim::DfuHeadset(L"headset", 0x6120, 0x6120, 11));
+    sim::Device& device = machine.Get(L"headset");
+    const CDeviceRecord archived = Archived6120();
+    const CString whole = BuildSettingsArchiveText(archived);
+    const CString earlier = whole.Left(whole.Find(L"keyBasicSettingV7TCamera03="));
+    ASSERT_EQ(62, std::count(earlier.GetString(), earlier.GetString() + earlier.GetLength(), L'\n'));
+    ASSERT_TRUE(WriteArchive(earlier));
+    const std::string name(CStringA(GetModelName(0x6120, TRUE)).str());
+    Serve(L"Revisions", sim::FirmwareIndexLine(name, 1, 0, "archived.img"));
+    Serve(L"archived.img", Bytes(sim::ChipFirmwareFile(name, 0x6120, 10)));
+
+    RecogniseThroughNext(0x6120);
+    ASSERT_TRUE(EnterRestorePage());
+    EXPECT_EQ(L"Press the [RESTORE] button", main.GetGuideText());
+    machine.ClearLog();
+    ASSERT_TRUE(PressRestoreUntilEnded());
+    EXPECT_EQ(L"Firmware restored successfully", main.GetGuideText());
+    EXPECT_TRUE(main.m_bGuideNormal);
+    EXPECT_EQ(10, device.Ps(sim::kChipVersionKey).value()[0]);
+    EXPECT_EQ((std::vector<uint16_t>{archived.GetFeatureMask(), 0}), device.Ps(0x028E).value());
+    EXPECT_EQ(SpeedDialWords("0301555"), device.Ps(0x2280).value());
+    EXPECT_EQ(SpeedDialWords("112"), device.Ps(0x2282).value());
+}
+
 // The demo's way in: once NEXT has recognised the device, FIRMWARE RESTORE
 // opens by itself, and RESTORE puts the archived firmware and settings back.
 TEST_F(RestoreRoad, TheDemoOpensFirmwareRestoreOnceTheDeviceIsRecognised) {
     machine.Add(sim::DfuHeadset(L"headset", 0x6120, 0x6120, 11));
     sim::Device& device = machine.Get(L"headset");
-    CDeviceRecord archived;
-    archived.LoadDefaults(0x6120, 1, 0);
-    archived.m_nModelCode = 0x6120;
-    archived.m_nVersionMajor = 1;
-    archived.m_bVoxIntercom = 1;
-    archived.m_strSpeedDial[2] = L"112";
-    archived.m_timeArchived = CTime::GetCurrentTime();
-    ASSERT_TRUE(WriteAnsiTextFile(GetSettingsArchivePath(GetProgramFolder(), 0x6120), BuildSettingsArchiveText(archived)));
+    const CDeviceRecord archived = Archived6120();
+    ASSERT_TRUE(WriteArchive(BuildSettingsArchiveText(archived)));
     const std::string name(CStringA(GetModelName(0x6120, TRUE)).str());
     Serve(L"Revisions", sim::FirmwareIndexLine(name, 1, 0, "archived.img"));
     Serve(L"archived.img", Bytes(sim::ChipFirmwareFile(name, 0x6120, 10)));

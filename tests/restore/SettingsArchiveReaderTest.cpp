@@ -135,32 +135,74 @@ TEST_F(ArchiveReader, WhatTheWriterWroteComesBackFieldByField) {
 
 // The file as the writer leaves it on disk, cut at every line end, just
 // before a line's LF and inside every line: nothing of a cut file may reach
-// a device. The one cut that leaves an archive is right after the last fixed
-// key, where a writer without the extra keys stopped.
-TEST_F(ArchiveReader, AnArchiveCutAnywhereIsNoBackupButRightAfterTheFixedKeys) {
+// a device. The cuts that leave an archive are where earlier writers
+// stopped: right after the last fixed key, and right after the fourth extra
+// key.
+TEST_F(ArchiveReader, AnArchiveCutAnywhereIsNoBackupButWhereAnEarlierWriterStopped) {
     const CString path = GetProgramFolder() + L"cut.plixoarch";
     ASSERT_TRUE(WriteAnsiTextFile(path, BuildSettingsArchiveText(DistinctRecord())));
     const std::string whole = ReadWholeFile(path.GetString());
     ::DeleteFileW(path);
-    const std::string lastFixedLine = "keySpeedDial03=911\r\n";
-    ASSERT_NE(std::string::npos, whole.find(lastFixedLine));
-    const size_t afterFixedKeys = whole.find(lastFixedLine) + lastFixedLine.size();
+    const auto after = [&](const std::string& line) {
+        EXPECT_NE(std::string::npos, whole.find(line)) << line;
+        return whole.find(line) + line.size();
+    };
+    const size_t afterFixedKeys = after("keySpeedDial03=911\r\n");
+    const size_t afterFourExtraKeys = after("keyAutoOnOff=38\r\n");
     CDeviceRecord r;
     ASSERT_EQ(ArchiveContents::AllKeys, ReadSettingsArchiveBytes(whole, r));
     ASSERT_EQ(ArchiveContents::FixedKeys, ReadSettingsArchiveBytes(whole.substr(0, afterFixedKeys), r));
     EXPECT_EQ(L"911", r.m_strSpeedDial[2]);
+    ASSERT_EQ(ArchiveContents::EarlierExtraKeys, ReadSettingsArchiveBytes(whole.substr(0, afterFourExtraKeys), r));
+    EXPECT_EQ(38, r.m_bAutoOnOff);
+    EXPECT_EQ(0u, r.m_cameraSetting[2]);
     int cuts = 0;
     for (size_t start = 0; start < whole.size();) {
         const size_t next = whole.find('\n', start) + 1;
         for (size_t cut : {start, (start + next) / 2, next - 1}) {
-            if (cut == afterFixedKeys) continue;
+            if (cut == afterFixedKeys || cut == afterFourExtraKeys) continue;
             ++cuts;
             ASSERT_EQ(ArchiveContents::NoBackup, ReadSettingsArchiveBytes(whole.substr(0, cut), r))
                 << "cut after " << cut << " of " << whole.size() << " bytes";
         }
         start = next;
     }
-    EXPECT_EQ(3 * (58 + 8) - 1, cuts);
+    EXPECT_EQ(3 * (58 + 8) - 2, cuts);
+}
+
+// The extra keys are taken only as their writers wrote them: all or none of
+// the later ones, and the first four with them.
+TEST_F(ArchiveReader, ExtraKeysCountOnlyAsAnEarlierWriterWroteThem) {
+    const std::string whole = Ansi(BuildSettingsArchiveText(DistinctRecord()));
+    const auto without = [&](const char* key) {
+        std::string text = whole;
+        const size_t line = text.find(key);
+        text.erase(line, text.find('\n', line) + 1 - line);
+        return text;
+    };
+    const size_t firstExtra = whole.find("keyAudioSourcePriority=");
+    const std::string fixedKeys = whole.substr(0, firstExtra);
+    struct Case {
+        const char* what;
+        std::string text;
+        ArchiveContents contents;
+    };
+    const Case cases[] = {
+        {"the four without the first", without("keyAudioSourcePriority="), ArchiveContents::NoBackup},
+        {"every key but smart navi", without("keySmartNaviSystem="), ArchiveContents::NoBackup},
+        {"every key but camera word C4", without("keyBasicSettingV7TCamera04="), ArchiveContents::NoBackup},
+        {"every key but the last", without("keySmartphoneConnection="), ArchiveContents::NoBackup},
+        {"the later keys without the first four", fixedKeys + whole.substr(whole.find("keyBasicSettingV7TCamera03=")),
+         ArchiveContents::NoBackup},
+        {"the first four in another order",
+         fixedKeys + "keyAutoOnOff=1\nkeyVelmix=1\nkeySmartNaviSystem=1\nkeyAudioSourcePriority=1\n",
+         ArchiveContents::EarlierExtraKeys},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDeviceRecord r;
+        EXPECT_EQ(c.contents, ReadSettingsArchiveBytes(c.text, r));
+    }
 }
 
 TEST_F(ArchiveReader, EveryKeyOfAHandWrittenArchive) {

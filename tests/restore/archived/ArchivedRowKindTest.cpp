@@ -2,6 +2,7 @@
 // the value the user reads for an archived record, at the edge values of
 // each kind's rule.
 #include <gtest/gtest.h>
+#include <climits>
 #include <functional>
 #include <vector>
 #include "device/DeviceRecord.h"
@@ -105,6 +106,18 @@ TEST(ArchivedRowKind, ShowsTheLabelAndValueOfTheArchivedSetting) {
         {"bits 12-15 stored 0", K::IntercomOverlaySensitivity_B2b12to15, B(2, 0), 0, L"Intercom-velmix Sensitivity",
          L"1"},
         {"channel 9", K::Channel_B1, B(1, 9), 0, L"Channel", L"9"},
+        // Archive words at the ends of an int.
+        {"B1 inverse, the lowest level that fits", K::IntercomOverlaySensitivity_B1Inverse,
+         B(1, static_cast<DWORD>(11 - INT_MAX)), 0, L"Intercom-velmix Sensitivity", L"2147483647"},
+        {"B1 inverse, a level past an int", K::IntercomOverlaySensitivity_B1Inverse, B(1, 0x80000000u), 0,
+         L"Intercom-velmix Sensitivity", L""},
+        {"B1 inverse, the highest word", K::IntercomOverlaySensitivity_B1Inverse, B(1, 0x7FFFFFFFu), 0,
+         L"Intercom-velmix Sensitivity", L"-2147483636"},
+        {"volume, the lowest word", K::Volume_B2, B(2, 0x80000000u), 0, L"Volume", L"3"},
+        {"VOX level, the lowest word", K::VoxSensitivity_Word,
+         [](CDeviceRecord& r) { r.m_voxSensitivity[0] = 0x80000000u; }, 0, L"VOX Sensitivity", L""},
+        {"VOX low/medium/high, the lowest word", K::VoxSensitivity_WordLowMediumHigh,
+         [](CDeviceRecord& r) { r.m_voxSensitivity[0] = 0x80000000u; }, 0, L"VOX Sensitivity", L""},
         // Languages.
         {"unit language 10", K::UnitLanguage_B2b0to3, B(2, 10), 0, L"Unit Language", L"Finnish"},
         {"unit language 10 French", K::UnitLanguage_B2b0to3, B(2, 10), 1, L"Langue de l'unité", L"Finnois"},
@@ -168,31 +181,42 @@ TEST(ArchivedRowKind, ShowsTheLabelAndValueOfTheArchivedSetting) {
         SCOPED_TRACE(c.name);
         CDeviceRecord record;
         c.setup(record);
-        const ArchivedRowText text = ApplyRowKind(c.kind, record, true, c.language);
+        const ArchivedRowText text = ApplyRowKind(c.kind, record, ArchiveContents::AllKeys, c.language);
         EXPECT_STREQ(c.label, text.label.GetString());
         EXPECT_STREQ(c.value, text.value.GetString());
     }
 }
 
-// An archive of a writer without the extra keys never held camera word C3
-// or the two flags: those rows keep their label and show no value, while C1
-// (the video mode below firmware 2.0) is shown.
-TEST(ArchivedRowKind, SettingsOfTheExtraKeysStayBlankInAnOlderArchive) {
+// Settings kept under extra keys that an archive's writer did not write yet
+// were never archived: those rows keep their label and show no value. The
+// first writers wrote no extra key; an earlier one the first four (audio
+// source priority, the music mix, smart navi, auto on-off), not camera word
+// C3 (the video mode from firmware 2.0 on) nor the FM radio and smartphone
+// flags. C1 (the video mode below firmware 2.0) was always archived.
+TEST(ArchivedRowKind, SettingsOfExtraKeysAnArchiveLacksStayBlank) {
     struct Case {
         ArchivedRowKind kind;
         int major;
-        const wchar_t* value;
+        const wchar_t* value;                  // with every key
+        bool inEarlierArchive, inFirstArchive;  // shown at all
     };
     const Case cases[] = {
-        {K::FmRadio2_Rec, 1, L""},
-        {K::SmartphoneConnection_Rec, 1, L""},
-        {K::VideoTaggingInterval_C3b0to1, 2, L""},
-        {K::LoopRecordingInterval_C3b2to3, 2, L""},
-        {K::VideoMicrophoneGain_C3b4to5, 2, L""},
-        {K::VideoMode_C1C3, 2, L""},
-        {K::VideoMode_C1C3, 1, L"Timelapse Mode"},
-        {K::VideoMode_C1C3TwoModes, 1, L"Timelapse Mode"},
-        {K::PhotoMode_C1b0, 2, L"Burst Shot"},
+        {K::AudioSourcePriority_Rec, 1, L"Music", true, false},
+        {K::IntercomMusicMix_Rec, 1, L"Enabled", true, false},
+        {K::IntercomMusicMix2_Rec, 1, L"Enabled", true, false},
+        {K::Overlay_Rec, 1, L"Enabled", true, false},
+        {K::SmartNaviSystem_Rec, 1, L"Enabled", true, false},
+        {K::AutoOnOff_Rec, 1, L"Enabled", true, false},
+        {K::FmRadio2_Rec, 1, L"Enabled", false, false},
+        {K::SmartphoneConnection_Rec, 1, L"Enabled", false, false},
+        {K::VideoTaggingInterval_C3b0to1, 2, L"1 min", false, false},
+        {K::LoopRecordingInterval_C3b2to3, 2, L"1 min", false, false},
+        {K::VideoMicrophoneGain_C3b4to5, 2, L"Low", false, false},
+        {K::VideoMode_C1C3, 2, L"Video Mode", false, false},
+        {K::VideoMode_C1C3, 1, L"Timelapse Mode", true, true},
+        {K::VideoMode_C1C3TwoModes, 1, L"Timelapse Mode", true, true},
+        {K::PhotoMode_C1b0, 2, L"Burst Shot", true, true},
+        {K::VoxPhone_Rec, 1, L"Enabled", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " at " << c.major << ".0");
@@ -200,10 +224,23 @@ TEST(ArchivedRowKind, SettingsOfTheExtraKeysStayBlankInAnOlderArchive) {
         record.m_nVersionMajor = c.major;
         record.m_cameraSetting[0] = 0x3;
         record.m_cameraSetting[2] = 0xFF;
-        record.m_bFmRadio = record.m_bSmartphoneConnection = 1;
-        const ArchivedRowText text = ApplyRowKind(c.kind, record, false, UI_LANG_ENGLISH);
-        EXPECT_FALSE(text.label.IsEmpty());
-        EXPECT_STREQ(c.value, text.value.GetString());
+        record.m_nAudioSourcePriority = 1;
+        record.m_bIntercomMusicMix = record.m_bSmartNavi = record.m_bAutoOnOff = 1;
+        record.m_bFmRadio = record.m_bSmartphoneConnection = record.m_bVoxPhone = 1;
+        const struct {
+            ArchiveContents contents;
+            const wchar_t* value;
+        } archives[] = {
+            {ArchiveContents::AllKeys, c.value},
+            {ArchiveContents::EarlierExtraKeys, c.inEarlierArchive ? c.value : L""},
+            {ArchiveContents::FixedKeys, c.inFirstArchive ? c.value : L""},
+        };
+        for (const auto& archive : archives) {
+            SCOPED_TRACE(static_cast<int>(archive.contents));
+            const ArchivedRowText text = ApplyRowKind(c.kind, record, archive.contents, UI_LANG_ENGLISH);
+            EXPECT_FALSE(text.label.IsEmpty());
+            EXPECT_STREQ(archive.value, text.value.GetString());
+        }
     }
 }
 
@@ -231,13 +268,13 @@ TEST(ArchivedRowKind, EssRowsInTheLanguagesThatWordThemTheirOwnWay) {
         for (DWORD b3 = 0; b3 < 4; ++b3) {
             CDeviceRecord record;
             record.m_basicSetting[2] = b3 | 0xFFF0;
-            const ArchivedRowText configuration = ApplyRowKind(K::EssConfiguration_B3b0to1, record, true, c.language);
+            const ArchivedRowText configuration = ApplyRowKind(K::EssConfiguration_B3b0to1, record, ArchiveContents::AllKeys, c.language);
             EXPECT_STREQ(c.name, configuration.label.GetString());
             EXPECT_STREQ(c.configurations[b3], configuration.value.GetString()) << "B3 bits 0-1 = " << b3;
         }
         CDeviceRecord record;
         record.m_basicSetting[2] = 0x000C;
-        const ArchivedRowText sensitivity = ApplyRowKind(K::EssSensitivity_B3b2to3, record, true, c.language);
+        const ArchivedRowText sensitivity = ApplyRowKind(K::EssSensitivity_B3b2to3, record, ArchiveContents::AllKeys, c.language);
         EXPECT_STREQ(c.sensitivityName, sensitivity.label.GetString());
         EXPECT_STREQ(g_strLowMediumHigh[c.language][2], sensitivity.value.GetString());
     }
