@@ -448,9 +448,6 @@ LRESULT CDialogFirmwareUpdate::OnEngineEvent(WPARAM, LPARAM) {
 
 bool CDialogFirmwareUpdate::IsNoHoldModel() const { return IsListed(GetMainDlg()->m_nTargetModel, kNoHoldModels); }
 
-// The engine, not a worker thread, updates the target model.
-bool CDialogFirmwareUpdate::IsOnDfuRoad() const { return !FindWorkerRoute(GetMainDlg()->m_nTargetModel); }
-
 void CDialogFirmwareUpdate::HandleTransferState(const DFUEngine::Status& status) {
     CUpdaterDlg* main = GetMainDlg();
     CFirmwareJob& job = CurrentJob();
@@ -542,6 +539,7 @@ void CDialogFirmwareUpdate::NextDfuStep(const DFUEngine::Status& status) {
 
 void CDialogFirmwareUpdate::ArmFinishTimer() {
     m_nFinishTicks = 0;
+    m_nHoldTicks = 0;
     m_nRunningTimer = SetTimer(IDT_FW_FINISH, platform::Win32().TimerPeriod(kFinishTimerPeriod), nullptr);
 }
 
