@@ -13,6 +13,8 @@ namespace {
 
 Simulator* g_sim = nullptr;
 const wchar_t kSimulatedRunVariable[] = L"DEVMGR_SIMULATED";
+// A device that stays busy repeats its busy report once per this interval.
+constexpr DWORD kBusyReportIntervalMs = 10;
 
 const GUID kHidClass = {0x4d1e55b2, 0xf16f, 0x11cf, {0x88, 0xcb, 0x00, 0x11, 0x11, 0x00, 0x00, 0x30}};
 
@@ -244,28 +246,40 @@ BOOLEAN WINAPI SetOutputReport(HANDLE handle, PVOID report, ULONG length) {
     return TRUE;
 }
 
+// The replies waiting to be read, the busy report of a device that stays
+// busy once more when none is left; true when that report was repeated.
+bool RefillWithBusyReport(OpenHid& open) {
+    if (!open.pending.empty() || open.busyForGood.empty()) return false;
+    open.pending = open.busyForGood;
+    return true;
+}
+
 BOOLEAN WINAPI GetInputReport(HANDLE handle, PVOID report, ULONG length) {
     SimulatorAccess access(*g_sim);
-    std::lock_guard<std::recursive_mutex> lock(access.Lock());
-    OpenHid* open = FindHid(handle);
-    uint8_t* bytes = static_cast<uint8_t*>(report);
-    if (!open || !access.IsLive(*open)) {
-        ::SetLastError(ERROR_DEVICE_NOT_CONNECTED);
-        return FALSE;
+    bool repeated = false;
+    {
+        std::lock_guard<std::recursive_mutex> lock(access.Lock());
+        OpenHid* open = FindHid(handle);
+        uint8_t* bytes = static_cast<uint8_t*>(report);
+        if (!open || !access.IsLive(*open)) {
+            ::SetLastError(ERROR_DEVICE_NOT_CONNECTED);
+            return FALSE;
+        }
+        if (open->setup.form != ReportForm::Short || length < ReplyLength(ReportForm::Short) || bytes[0] != 0x02) {
+            ::SetLastError(ERROR_INVALID_PARAMETER);
+            return FALSE;
+        }
+        memset(bytes + 1, 0, length - 1);
+        repeated = RefillWithBusyReport(*open);
+        if (!open->pending.empty()) {
+            const std::vector<uint8_t>& chunk = open->pending.front();
+            bytes[1] = static_cast<uint8_t>(chunk.size());
+            std::copy_n(chunk.begin(), std::min<size_t>(chunk.size(), length - 2), bytes + 2);
+            open->pending.pop_front();
+            access.ReplyTaken(*open);
+        }
     }
-    if (open->setup.form != ReportForm::Short || length < ReplyLength(ReportForm::Short) || bytes[0] != 0x02) {
-        ::SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    memset(bytes + 1, 0, length - 1);
-    if (open->pending.empty()) open->pending = open->busyForGood;
-    if (!open->pending.empty()) {
-        const std::vector<uint8_t>& chunk = open->pending.front();
-        bytes[1] = static_cast<uint8_t>(chunk.size());
-        std::copy_n(chunk.begin(), std::min<size_t>(chunk.size(), length - 2), bytes + 2);
-        open->pending.pop_front();
-        access.ReplyTaken(*open);
-    }
+    if (repeated) g_sim->Sleep(kBusyReportIntervalMs);
     return TRUE;
 }
 
@@ -297,6 +311,7 @@ HANDLE WINAPI CreateFile(LPCWSTR path, DWORD access_, DWORD share, LPSECURITY_AT
 
 BOOL WINAPI ReadFile_(HANDLE handle, LPVOID buffer, DWORD size, LPDWORD read, LPOVERLAPPED overlapped) {
     SimulatorAccess access(*g_sim);
+    bool delivered = false, repeated = false;
     {
         std::lock_guard<std::recursive_mutex> lock(access.Lock());
         OpenHid* open = FindHid(handle);
@@ -310,7 +325,7 @@ BOOL WINAPI ReadFile_(HANDLE handle, LPVOID buffer, DWORD size, LPDWORD read, LP
             ::SetLastError(ERROR_INVALID_FUNCTION);
             return FALSE;
         }
-        if (open->pending.empty()) open->pending = open->busyForGood;
+        repeated = RefillWithBusyReport(*open);
         if (!open->pending.empty()) {
             const std::vector<uint8_t>& reply = open->pending.front();
             if (size < reply.size()) {
@@ -319,11 +334,13 @@ BOOL WINAPI ReadFile_(HANDLE handle, LPVOID buffer, DWORD size, LPDWORD read, LP
             }
             std::copy(reply.begin(), reply.end(), static_cast<uint8_t*>(buffer));
             if (read) *read = static_cast<DWORD>(reply.size());
+            delivered = true;
             open->pending.pop_front();
             access.ReplyTaken(*open);
-            return TRUE;
         }
     }
+    if (repeated) g_sim->Sleep(kBusyReportIntervalMs);
+    if (delivered) return TRUE;
     // A device with nothing to say: the read runs into the binding's bound.
     g_sim->Sleep(platform::kHidIoTimeoutMs);
     ::SetLastError(ERROR_TIMEOUT);
