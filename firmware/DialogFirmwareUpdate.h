@@ -117,7 +117,6 @@ private:
     void CloseJobBox(CFirmwareJob& job);
     void CloseConfirmedNotice(CFirmwareJob& job);
     bool IsNoHoldModel() const;
-    bool IsOnDfuRoad() const;
     void FailJob(CFirmwareJob& job, int warning, const wchar_t* format, CString (*reason)(int uiLanguage));
     CString ProgramImgFolder() const;
     void FillVoiceList(int selected);
@@ -127,8 +126,10 @@ private:
     void FetchVoicePromptPackage();
 
     CFont m_fontBold;
-    // Ticks timer 205 has looked for the device in vain.
+    // Ticks timer 205 has looked for the device in vain, without and with
+    // the hold box up.
     int m_nFinishTicks = 0;
+    int m_nHoldTicks = 0;
     // Progress ticks skipped before counting (two camera models).
     int m_nDfuSkipTicks = 0;
     // The DFU road waits for the OK of the backup-failed notice.

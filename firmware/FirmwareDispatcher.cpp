@@ -114,13 +114,16 @@ void CDialogFirmwareUpdate::StartFirmwareJob() {
         return;
     }
 
+    // With no engine behind it the DFU road cannot end well: the job ends
+    // before anything reaches the device or the IMG folder (a switched
+    // headset could only be brought back from chip mode by an update).
+    if (!DFUEngine::IsAvailable()) {
+        m_bNewerFirmware = FALSE;
+        return FailJob(job, FW_WARNING_FAILED,
+                       IsHidSwitchedChipModel(main->m_nTargetModel) ? L"%s. %s[8][0]" : L"%s. %s[8][2]",
+                       GetCannotGetDeviceText);
+    }
     if (IsHidSwitchedChipModel(main->m_nTargetModel)) {
-        // Switched into chip mode, the headset could only be brought back by
-        // an update: with no engine to run it, it is left as it is.
-        if (!DFUEngine::IsAvailable()) {
-            m_bNewerFirmware = FALSE;
-            return FailJob(job, FW_WARNING_FAILED, L"%s. %s[8][0]", GetCannotGetDeviceText);
-        }
         if (!SwitchHidDeviceToChip(job)) {
             m_bNewerFirmware = FALSE;
             return;
@@ -448,9 +451,6 @@ LRESULT CDialogFirmwareUpdate::OnEngineEvent(WPARAM, LPARAM) {
 
 bool CDialogFirmwareUpdate::IsNoHoldModel() const { return IsListed(GetMainDlg()->m_nTargetModel, kNoHoldModels); }
 
-// The engine, not a worker thread, updates the target model.
-bool CDialogFirmwareUpdate::IsOnDfuRoad() const { return !FindWorkerRoute(GetMainDlg()->m_nTargetModel); }
-
 void CDialogFirmwareUpdate::HandleTransferState(const DFUEngine::Status& status) {
     CUpdaterDlg* main = GetMainDlg();
     CFirmwareJob& job = CurrentJob();
@@ -542,6 +542,7 @@ void CDialogFirmwareUpdate::NextDfuStep(const DFUEngine::Status& status) {
 
 void CDialogFirmwareUpdate::ArmFinishTimer() {
     m_nFinishTicks = 0;
+    m_nHoldTicks = 0;
     m_nRunningTimer = SetTimer(IDT_FW_FINISH, platform::Win32().TimerPeriod(kFinishTimerPeriod), nullptr);
 }
 

@@ -23,8 +23,10 @@ constexpr int kMismatchBoxWidth = 400, kMismatchBoxHeight = 165;
 constexpr int kPowerCycleBoxWidth = 380, kPowerCycleBoxHeight = 145;
 constexpr int kCameraStepsBoxWidth = 550, kCameraStepsBoxHeight = 180;
 constexpr int kCameraHeadsetModel = 0x3020;
-// Timer 205 gives up after 180 s of 500 ms ticks.
+// Timer 205 gives up after 180 s of 500 ms ticks, and after 10 minutes of
+// ticks with the hold box up.
 constexpr int kFinishTicksBeforeGivingUp = 360;
+constexpr int kHoldTicksBeforeGivingUp = 1200;
 constexpr int kWarningIcon = 1;
 constexpr int kLogoIcon = 0;
 
@@ -65,23 +67,12 @@ void CDialogFirmwareUpdate::AdvanceProgress() {
         case PROGRESS_CLOSE_BOX: CloseJobBox(job); break;
         case PROGRESS_SHOW_HOLD_BOX: ShowHoldBox(job, HoldInstruction(job)); break;
         case PROGRESS_STALLED: FinishJobWithError(); break;
-        case PROGRESS_SUCCEEDED:
-            // A pair's first device settling is only half the job: the finish
-            // timer starts the second.
-            if (IsChipPairModel(main->m_nTargetModel) && m_nActiveEngine != 2) break;
-            // A headset the engine saw fall silent or leave during its
-            // restart is updated only once it runs its firmware again: until
-            // then the finish timer decides, within its bound.
-            if (m_nRunningTimer && IsOnDfuRoad() && !ReopenDeviceAfterUpdate()) break;
-            if (m_nRunningTimer) {
-                KillTimer(m_nRunningTimer);
-                m_nRunningTimer = 0;
-            }
-            m_bManifestReached = FALSE;
-            CloseJobBox(job);
-            job.Succeed();
-            main->m_nProgress = 100;
-            main->RefreshPage();
+        case PROGRESS_SETTLED:
+            // The bar waits at 98 percent: a headset is updated only once it
+            // runs its firmware again, and the finish timer alone says so
+            // (and runs the model's closing step), within its bound, also
+            // when the engine fell silent after the manifest step.
+            if (!m_nRunningTimer) ArmFinishTimer();
             break;
         case PROGRESS_KEEP: break;
         }
@@ -168,13 +159,15 @@ void CDialogFirmwareUpdate::ReportJobEnd(CFirmwareJob& job) {
 
 // The device is back when it shows its application product id again; a
 // device that never comes back ends the job after three minutes. Time spent
-// with the hold box up is the user's: a device waiting for its button is not
-// given up on.
+// with the hold box up is the user's and counts apart: a device waiting for
+// its button is given ten minutes.
 void CDialogFirmwareUpdate::FinishAfterRestart() {
     CUpdaterDlg* main = GetMainDlg();
     CFirmwareJob& job = CurrentJob();
     if (!ReopenDeviceAfterUpdate()) {
-        if (job.m_pMessageBox || ++m_nFinishTicks < kFinishTicksBeforeGivingUp) return;
+        const bool holding = job.m_pMessageBox != nullptr;
+        if (holding ? ++m_nHoldTicks < kHoldTicksBeforeGivingUp : ++m_nFinishTicks < kFinishTicksBeforeGivingUp)
+            return;
         KillTimer(IDT_FW_FINISH);
         m_nRunningTimer = 0;
         m_bManifestReached = FALSE;

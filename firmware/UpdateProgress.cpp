@@ -46,7 +46,7 @@ ProgressOutcome Restart(CFirmwareJob& job, int model, const PhaseDurations& d, P
         ++c.settleTicks;
     }
     job.m_nPercent = percent;
-    return c.settleTicks > 10 ? PROGRESS_SUCCEEDED : PROGRESS_KEEP;
+    return c.settleTicks > 10 ? PROGRESS_SETTLED : PROGRESS_KEEP;
 }
 
 // A worker's transfer: 2 + 100c/(d2+d3), at most `limit` (A, C, D: 77; B: 97).
@@ -89,7 +89,7 @@ ProgressOutcome SerialStageTransfer(CFirmwareJob& job) {
 // that is slow to come back would be reported updated while it is still away.
 ProgressOutcome WorkerRestart(CFirmwareJob& job, int model, const PhaseDurations& d, ProgressCounters& c) {
     const ProgressOutcome outcome = Restart(job, model, d, c);
-    return outcome == PROGRESS_SUCCEEDED ? PROGRESS_KEEP : outcome;
+    return outcome == PROGRESS_SETTLED ? PROGRESS_KEEP : outcome;
 }
 
 ProgressOutcome TransferOf(const FirmwareRoute* route, CFirmwareJob& job, int model, const PhaseDurations& d,

@@ -8,7 +8,7 @@ enum ProgressOutcome {
     PROGRESS_KEEP,              // nothing more
     PROGRESS_SHOW_BACKUP_BOX,   // the settings archive failed: tell the user
     PROGRESS_CLOSE_BOX,         // a notice has been up long enough
-    PROGRESS_SUCCEEDED,         // the device finished its restart: the job is done
+    PROGRESS_SETTLED,           // the restart's time is over: the device is looked for
     PROGRESS_SHOW_HOLD_BOX,     // the device waits for the user to hold its button
     PROGRESS_STALLED,           // the job stopped moving: it fails
 };

@@ -13,6 +13,8 @@ namespace {
 
 Simulator* g_sim = nullptr;
 const wchar_t kSimulatedRunVariable[] = L"DEVMGR_SIMULATED";
+// A device that stays busy repeats its busy report once per this interval.
+constexpr DWORD kBusyReportIntervalMs = 10;
 
 const GUID kHidClass = {0x4d1e55b2, 0xf16f, 0x11cf, {0x88, 0xcb, 0x00, 0x11, 0x11, 0x00, 0x00, 0x30}};
 
@@ -258,8 +260,17 @@ bool AnswerDue(OpenHid& open) {
     return false;
 }
 
+// The replies waiting to be read, the busy report of a device that stays
+// busy once more when none is left; true when that report was repeated.
+bool RefillWithBusyReport(OpenHid& open) {
+    if (!open.pending.empty() || open.busyForGood.empty()) return false;
+    open.pending = open.busyForGood;
+    return true;
+}
+
 BOOLEAN WINAPI GetInputReport(HANDLE handle, PVOID report, ULONG length) {
     SimulatorAccess access(*g_sim);
+    bool repeated = false, late = false;
     {
         std::lock_guard<std::recursive_mutex> lock(access.Lock());
         OpenHid* open = FindHid(handle);
@@ -272,9 +283,10 @@ BOOLEAN WINAPI GetInputReport(HANDLE handle, PVOID report, ULONG length) {
             ::SetLastError(ERROR_INVALID_PARAMETER);
             return FALSE;
         }
-        if (AnswerDue(*open)) {
+        late = !AnswerDue(*open);
+        if (!late) {
             memset(bytes + 1, 0, length - 1);
-            if (open->pending.empty()) open->pending = open->busyForGood;
+            repeated = RefillWithBusyReport(*open);
             if (!open->pending.empty()) {
                 const std::vector<uint8_t>& chunk = open->pending.front();
                 bytes[1] = static_cast<uint8_t>(chunk.size());
@@ -282,10 +294,11 @@ BOOLEAN WINAPI GetInputReport(HANDLE handle, PVOID report, ULONG length) {
                 open->pending.pop_front();
                 access.ReplyTaken(*open);
             }
-            return TRUE;
         }
     }
-    return TimedOut();
+    if (late) return TimedOut();
+    if (repeated) g_sim->Sleep(kBusyReportIntervalMs);
+    return TRUE;
 }
 
 // Empties the queue of reports that ReadFile reads. The 62-byte form's chunks
@@ -330,6 +343,7 @@ HANDLE WINAPI CreateFile(LPCWSTR path, DWORD access_, DWORD share, LPSECURITY_AT
 
 BOOL WINAPI ReadFile_(HANDLE handle, LPVOID buffer, DWORD size, LPDWORD read, LPOVERLAPPED overlapped) {
     SimulatorAccess access(*g_sim);
+    bool delivered = false, repeated = false;
     {
         std::lock_guard<std::recursive_mutex> lock(access.Lock());
         OpenHid* open = FindHid(handle);
@@ -343,8 +357,11 @@ BOOL WINAPI ReadFile_(HANDLE handle, LPVOID buffer, DWORD size, LPDWORD read, LP
             ::SetLastError(ERROR_INVALID_FUNCTION);
             return FALSE;
         }
-        if (open->pending.empty()) open->pending = open->busyForGood;
-        if (AnswerDue(*open) && !open->pending.empty()) {
+        if (AnswerDue(*open)) {
+            repeated = RefillWithBusyReport(*open);
+            delivered = !open->pending.empty();
+        }
+        if (delivered) {
             const std::vector<uint8_t>& reply = open->pending.front();
             if (size < reply.size()) {
                 ::SetLastError(ERROR_INVALID_USER_BUFFER);
@@ -354,9 +371,10 @@ BOOL WINAPI ReadFile_(HANDLE handle, LPVOID buffer, DWORD size, LPDWORD read, LP
             if (read) *read = static_cast<DWORD>(reply.size());
             open->pending.pop_front();
             access.ReplyTaken(*open);
-            return TRUE;
         }
     }
+    if (repeated) g_sim->Sleep(kBusyReportIntervalMs);
+    if (delivered) return TRUE;
     return TimedOut();
 }
 

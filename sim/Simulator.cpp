@@ -267,7 +267,8 @@ std::vector<std::vector<uint8_t>> Device::DownloadedImages() const {
 
 // ---- Simulator ----
 
-Simulator::Simulator(unsigned timeSpeed) : m_impl(std::make_unique<Impl>()), m_timeSpeed(timeSpeed ? timeSpeed : 1) {
+Simulator::Simulator(unsigned timeSpeed, Clock clock)
+    : m_impl(std::make_unique<Impl>()), m_timeSpeed(timeSpeed ? timeSpeed : 1), m_clock(clock) {
     ::QueryPerformanceFrequency(&m_impl->frequency);
     ::QueryPerformanceCounter(&m_impl->start);
     m_impl->startTick = ::GetTickCount();
@@ -376,13 +377,17 @@ void Simulator::SetTimeZone(const std::wstring& keyName, LONG biasMinutes) {
 }
 
 DWORD Simulator::Now() const {
+    if (m_clock == Clock::Waits) return m_impl->startTick + m_impl->waited;
     LARGE_INTEGER now;
     ::QueryPerformanceCounter(&now);
     long long realMs = (now.QuadPart - m_impl->start.QuadPart) * 1000 / m_impl->frequency.QuadPart;
     return m_impl->startTick + static_cast<DWORD>(realMs * m_timeSpeed);
 }
 
-void Simulator::Sleep(DWORD milliseconds) const { ::Sleep(milliseconds / m_timeSpeed); }
+void Simulator::Sleep(DWORD milliseconds) const {
+    if (m_clock == Clock::Waits) m_impl->waited += milliseconds;
+    ::Sleep(milliseconds / m_timeSpeed);
+}
 
 // ---- shared state ----
 

@@ -203,10 +203,20 @@ private:
     std::optional<PendingRestart> m_restartAfterReply;
 };
 
+// How simulated time passes.
+enum class Clock {
+    Scaled,  // with real time, `timeSpeed` times as fast
+    // Only by the waits asked of the machine: each Sleep moves it on by its
+    // length (and real time by that length over `timeSpeed`), so the pauses
+    // of a loaded machine never show in it. For one waiting thread at a
+    // time: the waits of two threads side by side would add up.
+    Waits,
+};
+
 class Simulator {
 public:
     // `timeSpeed`: how much faster simulated time runs than real time.
-    explicit Simulator(unsigned timeSpeed = 1);
+    explicit Simulator(unsigned timeSpeed = 1, Clock clock = Clock::Scaled);
     ~Simulator();
     Simulator(const Simulator&) = delete;
     Simulator& operator=(const Simulator&) = delete;
@@ -255,6 +265,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
     unsigned m_timeSpeed;
+    Clock m_clock;
     mutable std::recursive_mutex m_lock;
 };
 

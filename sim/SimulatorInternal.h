@@ -1,5 +1,6 @@
 #pragma once
 // Shared by the simulator's sources: its state behind the public classes.
+#include <atomic>
 #include <deque>
 #include "platform/Win32.h"
 #include "sim/Simulator.h"
@@ -59,6 +60,7 @@ struct Simulator::Impl {
     std::map<void*, std::unique_ptr<HIDP_CAPS>> preparsed;
     LARGE_INTEGER start = {}, frequency = {};
     DWORD startTick = 0;
+    std::atomic<DWORD> waited{0};  // the time the Waits clock has moved on
 };
 
 // What the seams and the DFU backend need of the simulator.

@@ -1,18 +1,29 @@
-// The finish timer after a worker's successful end: the device looked for
-// every half second, the job ended as updated once it is back, and given up
-// after three minutes, except while the page asks the user to hold a button.
+// The finish timer after a worker's successful end and after the DFU
+// engine's manifest step: the device looked for every half second, the job
+// ended as updated once it is back (the model's closing step run first), and
+// given up after three minutes, or after ten while the page asks the user to
+// hold a button.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include "FirmwarePageRoad.h"
+#include "ImageFixtures.h"
 #include "app/MessageBox.h"
+#include "app/TextFileWriter.h"
+#include "firmware/card/CameraHeadsetImage.h"
 #include "link/ModelFamilies.h"
+#include "sim/CardCamera.h"
+#include "sim/FileBytes.h"
 #include "sim/ModelUnits.h"
 #include "tests/firmware/workers/JobHandOver.h"
+#include "tests/support/FileText.h"
 
 namespace {
 
 constexpr int kTicksOfThreeMinutes = 360;
+constexpr int kTicksOfTenMinutes = 1200;
 
 class FinishTimer : public FirmwarePageRoad {
 protected:
@@ -45,6 +56,36 @@ protected:
         if (IsTwoChannelModel(model)) added.push_back(name + L"-2");
     }
 
+    // Page 3 for a headset of `model` the engine updates, its job where the
+    // engine's manifest step leaves it: state 9, the headset gone to restart.
+    // With `completeReported` the engine then reports its last step, which
+    // arms the finish timer; its ticks, as the progress timer's, are sent by
+    // hand.
+    CFirmwareJob& Manifesting(int model, const std::wstring& name, bool completeReported) {
+        ShowPageFor(model, 1, 0);
+        CDialogFirmwareUpdate& page = main.m_pageFirmwareUpdate;
+        CFirmwareJob& job = page.m_job;
+        job.m_bDone = FALSE;
+        job.m_nPercent = 90;
+        job.ClearTexts();
+        main.m_bBusy = TRUE;
+        machine.Get(name).Disconnect();
+        EngineReports(DFUEngine::state_manifesting);
+        if (completeReported) EngineReports(DFUEngine::state_complete);
+        return job;
+    }
+
+    // An engine callback, handled at once; a timer it arms ticks only by hand.
+    void EngineReports(int state) {
+        CDialogFirmwareUpdate& page = main.m_pageFirmwareUpdate;
+        DFUEngine::Status status;
+        status.activity = DFUEngine::activity_manifest;
+        status.state = state;
+        page.OnDfuEvent(0, status);
+        ::SendMessageW(page.m_hWnd, WM_USER_CALLBACK, 0, 0);
+        page.KillTimer(IDT_FW_FINISH);
+    }
+
     std::vector<std::wstring> added;
 };
 
@@ -74,8 +115,10 @@ TEST_F(FinishTimer, DecidesByTheDeviceItFindsAndTheBoxOnScreen) {
         {"two-unit device, both units back", 0x2030, unit(0x2030), false, 1, true, true, nullptr},
         {"two-unit device, one unit back", 0x2030, firstUnitOnly, false, kTicksOfThreeMinutes, true, false,
          kCannotGetDevice},
-        {"hold box shown, not back for ten minutes", 0x3030, none, true, 4 * kTicksOfThreeMinutes, false, false,
-         nullptr},
+        {"hold box shown, not back just before ten minutes", 0x3030, none, true, kTicksOfTenMinutes - 1, false,
+         false, nullptr},
+        {"hold box shown, not back for ten minutes", 0x3030, none, true, kTicksOfTenMinutes, true, false,
+         kCannotGetDevice},
     };
     int row = 0;
     for (const Case& c : cases) {
@@ -98,7 +141,9 @@ TEST_F(FinishTimer, DecidesByTheDeviceItFindsAndTheBoxOnScreen) {
             EXPECT_EQ(CString(c.text), TakeEnglishText(job));
             EXPECT_EQ(FW_WARNING_FAILED, job.m_nWarning);
         }
-        if (c.holdButton) {
+        if (c.holdButton && c.done) {
+            EXPECT_EQ(nullptr, job.m_pMessageBox) << "the box goes with the job";
+        } else if (c.holdButton) {
             // The user holds the button after all: the unit comes back and the update went through.
             AddUnit(static_cast<uint16_t>(c.model), name + L"-back");
             Ticks(1);
@@ -111,6 +156,86 @@ TEST_F(FinishTimer, DecidesByTheDeviceItFindsAndTheBoxOnScreen) {
         for (const std::wstring& device : added) machine.Remove(device);
         added.clear();
     }
+}
+
+// Seconds of the DFU road after the manifest step: each second one progress
+// tick, then two finish ticks; the headset back at `backAt` (0: never),
+// before that second's progress tick, so that tick looks for it first.
+struct DfuCase {
+    const char* name;
+    int model;
+    bool completeReported;  // false: the engine reported the manifest step and then nothing
+    int backAt;
+    int endsAt;             // the second the job ends
+    const wchar_t* text;    // the job's text when it failed
+};
+
+TEST_F(FinishTimer, OnTheDfuRoadOnlyTheFinishTimerEndsTheJob) {
+    const std::wstring card = fixtures::TempPath(L"finish-card");
+    const CString folder = GetProgramFolder() + L"IMG\\";
+    const std::vector<uint8_t> cameraPart = fixtures::SectionData(900, 7);
+    // 0x6120 asks for both buttons at the manifest step: its bar settles at
+    // 98 percent once that box has been up for 30 s and 13 ticks have
+    // counted (second 43); the finish timer is then armed and gives up 180 s on.
+    const DfuCase cases[] = {
+        {"0x3020 back after 30 s, the progress tick first", 0x3020, true, 30, 30, nullptr},
+        {"manifest step and then nothing, back after 60 s", 0x6120, false, 60, 60, nullptr},
+        {"manifest step and then nothing, never back", 0x6120, false, 0, 222,
+         L"Failed to update firmware. Cannot get device"},
+    };
+    int row = 0;
+    for (const DfuCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring name = L"dfu" + std::to_wstring(++row);
+        sim::UnitOptions options;
+        options.model = static_cast<uint16_t>(c.model);
+        std::filesystem::remove_all(card);
+        sim::AddModelUnit(machine, name, options, card);
+        const bool camera = c.model == 0x3020;
+        if (camera) {
+            // The dispatcher's split leaves the camera part in IMG for the finish.
+            const std::wstring image = fixtures::TempPath(L"finish-camera.img");
+            sim::WriteFileBytes(image, sim::CameraHeadsetImage("Cam", 11, cameraPart));
+            CString path = image.c_str();
+            ASSERT_TRUE(SplitCameraHeadsetImage(&path));
+            ::DeleteFileW(image.c_str());
+        }
+        CFirmwareJob& job = Manifesting(c.model, name, c.completeReported);
+        CDialogFirmwareUpdate& page = main.m_pageFirmwareUpdate;
+        int second = 0, highestBefore = 0;
+        auto tick = [&](UINT_PTR timer) {
+            if (job.m_bDone) return;
+            highestBefore = std::max(highestBefore, static_cast<int>(job.m_nPercent));
+            ::SendMessageW(page.m_hWnd, WM_TIMER, timer, 0);
+            // A finish timer the progress tick armed ticks only by hand.
+            page.KillTimer(IDT_FW_FINISH);
+        };
+        while (!job.m_bDone && ++second <= 400) {
+            if (second == c.backAt) machine.Get(name).Reconnect();
+            tick(IDT_FW_PROGRESS);
+            tick(IDT_FW_FINISH);
+            tick(IDT_FW_FINISH);
+        }
+        EXPECT_EQ(c.endsAt, second);
+        EXPECT_EQ(98, highestBefore) << "the bar waits at 98 percent";
+        EXPECT_EQ(c.text ? 98 : 100, job.m_nPercent);
+        if (c.text) {
+            EXPECT_EQ(CString(c.text), TakeEnglishText(job));
+            EXPECT_EQ(FW_WARNING_FAILED, job.m_nWarning);
+        }
+        if (camera) {
+            EXPECT_TRUE(ReadWholeFile(card + L"\\tolq7_100.bin") == std::string(cameraPart.begin(), cameraPart.end()))
+                << "the camera part on the card";
+            EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(folder + L"__vexil_firmware__.bin"));
+            EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(folder + L"__vexil_dfu_bluetooth__.img"));
+        }
+        job.CloseMessageBox();
+        job.m_bDone = FALSE;
+        main.m_bBusy = FALSE;
+        for (wchar_t letter = L'R'; letter <= L'Z'; ++letter) machine.HideDrive(letter);
+        machine.Remove(name);
+    }
+    std::filesystem::remove_all(card);
 }
 
 }  // namespace

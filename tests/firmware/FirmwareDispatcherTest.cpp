@@ -1,12 +1,18 @@
 // The start of a firmware job on page 3 with a simulated machine behind it:
 // what the user reads when the job is refused, and what reached the device.
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <set>
 #include "ImageFixtures.h"
 #include "app/MessageBox.h"
 #include "app/TextFileWriter.h"
 #include "firmware/SettingsArchive.h"
+#include "link/HidDiscovery.h"
+#include "platform/dfu/DFUBackend.h"
 #include "sim/Binding.h"
+#include "sim/CardCamera.h"
 #include "sim/DfuFile.h"
+#include "sim/ModelUnits.h"
 #include "tests/support/MainWindowFixture.h"
 
 namespace {
@@ -242,6 +248,69 @@ TEST_F(FirmwareStart, AHeadsetThatDoesNotComeBackAfterItsDownload) {
         machine.Remove(headset);
         main.ShowWelcomePage();
     }
+}
+
+// The names of the files in the program's IMG folder.
+std::set<std::wstring> ImgFiles() {
+    std::set<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    HANDLE search = ::FindFirstFileW(GetProgramFolder() + L"IMG\\*", &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        names.insert(found.cFileName);
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+    return names;
+}
+
+// With no engine behind its layer the DFU road cannot run: every job on it
+// ends where it starts, with its model's text, before the settings archive,
+// and neither the device nor the IMG folder is touched.
+TEST_F(FirmwareStart, WithoutAnEngineEveryDfuJobEndsBeforeTheArchive) {
+    const wchar_t kNoEngine[] = L"Failed to update firmware. Cannot get device[8][2]";
+    const std::wstring card = TempPath(L"no-engine-card");
+    struct Case {
+        const char* name;
+        uint16_t model;
+        std::vector<uint8_t> image;
+        const wchar_t* guide;
+    };
+    const Case cases[] = {
+        {"a headset the engine serves", 0x6120, sim::ChipFirmwareFile("Pavelo120", 0x6120, 11), kNoEngine},
+        {"a first-generation headset, its keys kept", 0x4D10, sim::ChipFirmwareFile("ArvelaD10", 0x4D10, 31),
+         kNoEngine},
+        {"the camera headset, its image not split", 0x3020,
+         sim::CameraHeadsetImage("Cam", 11, std::vector<uint8_t>(600, 0x5A)), kNoEngine},
+        {"the pair of chip devices", 0x5310, sim::ChipFirmwareFile("ZB62", 0x5310, 11), kNoEngine},
+        {"a headset switched from HID stays on HID", 0x6020, sim::ChipFirmwareFile("Pavelo20", 0x6020, 11),
+         L"Failed to update firmware. Cannot get device[8][0]"},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring name = L"no-engine" + std::to_wstring(++row);
+        sim::UnitOptions options;
+        options.model = c.model;
+        sim::AddModelUnit(machine, name, options, card);
+        OpenPage(c.model, 1, 0, machine.Get(name).UsbProductId(), c.image);
+        main.m_hHidDevice = OpenHidDevice(c.model);
+        const std::set<std::wstring> before = ImgFiles();
+        machine.ClearLog();
+        dfu::SetBackend(nullptr);
+        guide.Empty();
+        Update();
+        sim::Bind(machine);
+        EXPECT_EQ(CString(c.guide), guide);
+        EXPECT_TRUE(guideWarning);
+        EXPECT_EQ(3, main.m_nPage);
+        EXPECT_TRUE(machine.HidRequests(name).empty()) << "nothing sent to the device";
+        EXPECT_TRUE(machine.PsWrites(name).empty());
+        EXPECT_EQ(before, ImgFiles()) << "no archive, no part files";
+        main.CloseDeviceHandles();
+        for (wchar_t letter = L'R'; letter <= L'Z'; ++letter) machine.HideDrive(letter);
+        machine.Remove(name);
+    }
+    std::filesystem::remove_all(card);
 }
 
 }  // namespace

@@ -35,9 +35,9 @@ const Case kCases[] = {
      {{7, 15, PROGRESS_KEEP}, {7, 15, PROGRESS_KEEP}, {7, 15, PROGRESS_KEEP}, {7, 15, PROGRESS_KEEP},
       {7, 16, PROGRESS_KEEP}}},
     {"transfer stops at 90", 0x5210, false, Repeat(200, {7, kAny, PROGRESS_KEEP}, {7, 90, PROGRESS_KEEP})},
-    {"restart: 95, then 98, the job succeeds on the twelfth tick", 0x6120, false,
+    {"restart: 95, then 98, the restart's time is over on the twelfth tick", 0x6120, false,
      [] {
-         std::vector<Tick> ticks = Repeat(12, {9, 98, PROGRESS_KEEP}, {9, 98, PROGRESS_SUCCEEDED});
+         std::vector<Tick> ticks = Repeat(12, {9, 98, PROGRESS_KEEP}, {9, 98, PROGRESS_SETTLED});
          ticks[0].percentAfter = 95;
          return ticks;
      }()},

@@ -1,20 +1,22 @@
 // Every worker family through the same faults: each family's worker runs
-// against its simulated loader, at the simulator's fast clock and without
-// driving the window, once per fault and phase. Each run must end within its
-// bound as a failure the page reports (never a success), the page must leave
-// its busy state, and the same unit, the fault removed, must take the update
-// afterwards.
+// against its simulated loader, on a clock that moves only by the waits the
+// program and the devices ask for, and without driving the window, once per
+// fault and phase. Each run must end within its family's bound as a failure
+// the page reports (never a success), the page must leave its busy state,
+// and the same unit, the fault removed, must take the update afterwards and
+// come back at its new version.
 #include <gtest/gtest.h>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 #include "tests/firmware/ImageFixtures.h"
 #include "JobHandOver.h"
 #include "firmware/FirmwareRoutes.h"
-#include "firmware/workers/ProcessRunner.h"
 #include "link/HidDiscovery.h"
 #include "link/HidExchange.h"
+#include "link/HidItems.h"
 #include "link/ModelFamilies.h"
 #include "sim/Binding.h"
 #include "sim/FileBytes.h"
@@ -28,16 +30,18 @@ namespace {
 using fixtures::TempPath;
 using sim::FaultKind;
 
-// The longest a failed worker may take: its longest wait (the 120 s a device
-// may answer busy, or 100 one-second tries to find an interface) with the
-// waits of the steps before it.
-constexpr DWORD kJobBoundMs = 300000;
-// The simulated clock runs a thousand times as fast as the real one, so a
-// loaded machine's pauses show up a thousandfold in a job's simulated time.
-constexpr DWORD kClockSlackMs = 1800000;
+// What a cell may take beyond its bound: the busy reports and the
+// exchanges between the waits.
+constexpr DWORD kSlackMs = 1000;
+// An exchange answered busy gives up after 120 s; one on the 62-byte form
+// that waits for its reply by the table of reply lengths gathers it for
+// 10,000 one-millisecond polls.
+constexpr DWORD kBusyExchangeMs = kHidBusyTimeoutMs;
+constexpr DWORD kTableReplyMs = 10000;
 // How long a unit takes at most to come back from the restart after an update.
 constexpr DWORD kRestartBoundMs = 60000;
 constexpr WORD kRadioUnit = 0x5346;
+constexpr uint8_t kCmdAfterSerialFlash = 0x34;
 
 struct WorkerEnd {
     bool finished = false;  // the conversation completed: the finish timer's turn
@@ -45,12 +49,12 @@ struct WorkerEnd {
     CString english;
     bool warning = false;
     bool pageIdle = false;
-    DWORD simulatedMs = 0;
+    DWORD simulatedMs = 0;  // from the worker's start, or from the first request of `timedFrom`
 };
 
 class FamilyFaults : public MainWindowFixture {
 protected:
-    FamilyFaults() : machine(1000), binding(machine) {}
+    FamilyFaults() : machine(1000, sim::Clock::Waits), binding(machine) {}
 
     void TearDown() override {
         ::DeleteFileW(imagePath.c_str());
@@ -74,8 +78,10 @@ protected:
     }
 
     // The model's worker run as the dispatcher starts it on page 3, the page's
-    // language German; a failure is then shown by one tick of the progress timer.
-    WorkerEnd RunWorker(int model) {
+    // language German; a failure is then shown by one tick of the progress
+    // timer. Its time runs from the first request of command `timedFrom`
+    // (0: from the worker's start).
+    WorkerEnd RunWorker(int model, uint8_t timedFrom = 0) {
         const FirmwareRoute* route = FindWorkerRoute(model);
         EXPECT_TRUE(route);
         if (!route) return {};
@@ -93,11 +99,18 @@ protected:
         machine.ClearLog();
 
         WorkerEnd end;
-        const DWORD start = machine.Now();
+        std::optional<DWORD> start;
+        if (!timedFrom) start = machine.Now();
+        machine.WatchLog([&](const sim::LogEntry& entry) {
+            if (!start && entry.kind == sim::LogKind::Hid && entry.request.size() > 1 && entry.request[1] == timedFrom)
+                start = machine.Now();
+        });
         HANDLE thread = ::CreateThread(nullptr, 0, route->worker, &page, 0, nullptr);
         EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(thread, 60000));
         ::CloseHandle(thread);
-        end.simulatedMs = machine.Now() - start;
+        machine.WatchLog(nullptr);
+        EXPECT_TRUE(start) << "the clock's first request was sent";
+        end.simulatedMs = machine.Now() - start.value_or(machine.Now());
         // The device is looked for by the finish timer; here the unit is watched instead.
         MSG finished;
         while (::PeekMessageW(&finished, page.m_hWnd, WM_FIRMWARE_WORKER_DONE, WM_FIRMWARE_WORKER_DONE, PM_REMOVE)) {
@@ -125,19 +138,39 @@ protected:
         }
     }
 
-    // Whether the unit shows its application interface again within the
-    // bound of a restart.
-    bool BackAfterRestart(int model) {
+    // The version ("major.minor") the unit's application interface reports
+    // once it is back within the bound of a restart; empty when it is not.
+    CString VersionAfterRestart(int model) {
         const DWORD since = machine.Now();
         while (machine.Now() - since < kRestartBoundMs) {
             HANDLE handle = OpenHidDevice(static_cast<WORD>(model));
             if (handle) {
+                CString version = ReportedVersion(&handle, UsesShortReports(model));
                 ::CloseHandle(handle);
-                return true;
+                return version;
             }
             machine.Sleep(500);
         }
-        return false;
+        return CString();
+    }
+
+    // The version as recognition asks for it, in the unit's report form.
+    static CString ReportedVersion(HANDLE* handle, bool shortReports) {
+        BYTE request[kHidRequestLength] = {0x01, kHidCommandVersion};
+        BYTE reply[kHidRequestLength] = {};
+        const BYTE* data = reply + 3;
+        bool answered;
+        if (shortReports) {
+            request[1] = 0;
+            request[2] = kHidCommandVersion;
+            answered = HidRequestByTable(handle, request, reply);
+            data = reply + 4;
+        } else {
+            answered = HidTransact(handle, request, reply);
+        }
+        CString version;
+        if (answered) version.Format(L"%d.%d", data[0], data[1]);
+        return version;
     }
 
     static constexpr std::array<uint8_t, 4> kNewVersion = {1, 1, 0, 0};
@@ -170,11 +203,20 @@ struct Phase {
     Left left = Left::Updatable;
 };
 
+// A family's bound: the longest wait of one failing exchange, from the
+// program's own bounds, once more for each resend of the faulted command,
+// and the pauses its conversation makes on purpose before its last faulted
+// step (a loader or a unit given time to show, buttons held).
 struct Family {
     const char* worker;
     int model;
+    DWORD exchangeMs;
+    DWORD pausesMs;
     std::vector<Phase> phases;
-    DWORD stageBeforeMs = 0;  // the bound of a stage the phases follow
+    // The serial stage of the two-processor unit runs a real program, whose
+    // real time no simulated clock keeps out: its cells are timed from the
+    // first request of the Bluetooth stage.
+    uint8_t timedFrom = 0;
 };
 
 // The status text of a failure, its tag and warning mark as the table writes them.
@@ -190,86 +232,91 @@ Expected Expect(const wchar_t* failure) {
 }
 
 const Family kFamilies[] = {
-    {"CompactImageUpdateWorker", 0x4210,
+    {"CompactImageUpdateWorker", 0x4210, kBusyExchangeMs, 0,
      {{"first write", 0x05, 1, L""}, {"mid-transfer", 0x06, 3, L""}, {"end", 0x07, 2, L""}, {"restart", 0x08, 2, L""}}},
-    {"HidPairPartUpdateWorker", 0x4310,
+    {"HidPairPartUpdateWorker", 0x4310, kBusyExchangeMs, 0,
      {{"first write", 0x05, 1, L""}, {"mid-transfer", 0x06, 3, L""}, {"end", 0x07, 2, L""}, {"restart", 0x08, 2, L""}}},
     // The serial stage runs the flash-loader program; its faults are the
     // two-processor tests'. Here the Bluetooth stage, to both loader interfaces.
-    {"TwoProcessorUpdateWorker", 0x5345,
+    {"TwoProcessorUpdateWorker", 0x5345, kBusyExchangeMs, 2000,
      {{"first write", 0x05, 1, L"![29]"},
       {"mid-transfer", 0x06, 3, L"[31]", L"[30]"},
       {"end", 0x07, 1, L"[32]"},
       {"restart", 0x08, 1, L"[33]"}},
-     kProcessTimeoutMs},
-    {"HidLoaderUpdateWorker", 0x3110,
+     kCmdAfterSerialFlash},
+    {"HidLoaderUpdateWorker", 0x3110, kBusyExchangeMs, 18000,
      {{"first write", 0x50, 1, L"![6]"},
       {"mid-transfer", 0x06, 9, L"[10][2]", L"[9][2]"},
-      {"verify", 0x5B, 1, L"[10][3]", L"[9][2]", false, 6},
+      {"verify", 0x5B, 1, L"[10][3]", L"[9][2]", false, 5},
       {"restart", 0x08, 2, L"![4]"}}},
-    {"HidLoaderUpdateWorker, loader record 1", 0x3500,
+    {"HidLoaderUpdateWorker, loader record 1", 0x3500, kBusyExchangeMs, 18000,
      {{"first write", 0x50, 1, L"![6]"},
       {"mid-transfer", 0x06, 8, L"[10][2]", L"[9][2]"},
-      {"verify", 0x5B, 1, L"[10][3]", L"[9][2]", false, 6},
+      {"verify", 0x5B, 1, L"[10][3]", L"[9][2]", false, 5},
       {"restart", 0x08, 2, L"![4]"}}},
-    {"HidPartUpdateWorker", 0x3030,
+    {"HidPartUpdateWorker, state poll", 0x3030, kBusyExchangeMs, 3000,
      {{"first write", 0x05, 1, L" [e]"},
       {"mid-transfer", 0x06, 3, L" [h] ", L" [w]"},
       {"end", 0x07, 2, L" [v]"},
+      // Polled again until the polls have failed for as long as one busy exchange.
+      {"state poll", 0x0D, 1, L"! [s]", nullptr, false, 1},
       {"restart", 0x08, 1, L"!"}}},
-    {"HidPartUpdateWorker, state poll", 0x3310,
+    {"HidPartUpdateWorker, direct end", 0x3310, kBusyExchangeMs, 0,
      {{"first write", 0x05, 1, L" [e]"},
       {"mid-transfer", 0x06, 3, L" [h] ", L" [w]"},
       {"end", 0x07, 2, L" [v]"},
       {"restart", 0x08, 1, L"! [r]"}}},
-    {"UpdateWorker3052", 0x3052,
-     {{"first write", 0x05, 1, L"[0][qb]"},
+    {"UpdateWorker3052", 0x3052, kBusyExchangeMs, 3000,
+     {{"first write", 0x05, 1, L"[0][qb]", nullptr, false, 1},
       {"mid-transfer", 0x06, 2, L"[2][qb]", L"[1][qb]"},
       {"end", 0x07, 1, L"[3][qb]"},
       {"restart", 0x08, 1, L"![4][qb]"}}},
-    {"UpdateWorker3052, button holds", 0x4D06,
-     {{"first write", 0x05, 1, L"[0][qb]"},
+    {"UpdateWorker3052, button holds", 0x4D06, kBusyExchangeMs, 6000,
+     {{"first write", 0x05, 1, L"[0][qb]", nullptr, false, 1},
       {"mid-transfer", 0x06, 2, L"[2][qb]", L"[1][qb]"},
       {"end", 0x07, 1, L"[3][qb]"},
       {"restart", 0x08, 1, L"![4][qb]"}}},
-    {"UpdateWorker6042", 0x6042,
-     {{"first write", 0x05, 1, L""}, {"mid-transfer", 0x06, 2, L""}, {"end", 0x07, 2, L""}, {"restart", 0x08, 2, L"!"}}},
-    {"UpdateWorker6500", 0x6510,
+    {"UpdateWorker6042", 0x6042, kBusyExchangeMs, 10000,
+     {{"first write", 0x05, 1, L"", nullptr, false, 1},
+      {"mid-transfer", 0x06, 2, L""},
+      {"end", 0x07, 2, L""},
+      {"restart", 0x08, 2, L"!"}}},
+    {"UpdateWorker6500", 0x6510, kBusyExchangeMs, 7000,
      {{"first write", 0x0F, 1, L"![6][qm]"},
       {"mid-transfer", 0x06, 3, L"[10][1][qm]", L"[9][1][qm]"},
       {"end", 0x07, 2, L"[3][qm]"},
       {"restart", 0x08, 2, L"![4][qm]"}}},
-    {"UpdateWorker5630", 0x5630,
+    {"UpdateWorker5630", 0x5630, kBusyExchangeMs, 20000,
      {{"first write", 0x0F, 1, L"![6][qm]"},
       {"mid-transfer", 0x06, 4, L"[2][qb]", L"[1][qb]"},
       {"verify", 0x5B, 1, L"[1][ai][2]_Verify All Fail", nullptr, true, 0, Left::InLoader},
       {"restart", 0x08, 3, L"![4][qb]"}}},
-    {"UpdateWorker5552", 0x5553,
+    {"UpdateWorker5552", 0x5553, kBusyExchangeMs, 10000,
      {{"first write", 0x0F, 1, L"![6][qm]"},
       {"mid-transfer", 0x06, 3, L"[1][ai][1]", nullptr, false, 0, Left::InLoader},
       {"verify", 0x5B, 1, L"[1][ai][1]_Verify All Fail", nullptr, true, 0, Left::InLoader},
       {"restart", 0x08, 2, L"![4][qb]"}}},
-    {"UpdateWorker6A01", 0x6A01,
+    {"UpdateWorker6A01", 0x6A01, kBusyExchangeMs, 1000,
      {{"first write", 0x05, 1, L"[0][j5w][3]"},
       {"mid-transfer", 0x06, 2, L"[2][j5w][3]", L"[1][j5w][3]"},
       {"verify", 0x5B, 1, L"[verify][J5W][3]_Verify All Fail", nullptr, true},
       {"restart", 0x08, 1, L"![run loader][J5W][3]"}}},
-    {"UpdateWorker6801", 0x6801,
+    {"UpdateWorker6801", 0x6801, kTableReplyMs, 1000,
      {{"first write", 0x05, 1, L"[0][ai][3]"},
       {"mid-transfer", 0x06, 2, L"[1][ai][3]"},
       {"verify", 0x5B, 1, L"[1][ai][3]_Verify All Fail", nullptr, true},
       {"restart", 0x08, 1, L"![4][ai][3]"}}},
-    {"UpdateWorker3132", 0x3132,
+    {"UpdateWorker3132", 0x3132, kBusyExchangeMs, 18000,
      {{"first write", 0x50, 1, L"![6][Jq]"},
       {"mid-transfer", 0x06, 6, L"[10][2][Jq]", L"[9][2][Jq]"},
-      {"verify", 0x5B, 1, L"[10][3][Jq]", L"[9][2][Jq]", false, 6},
+      {"verify", 0x5B, 1, L"[10][3][Jq]", L"[9][2][Jq]", false, 5},
       {"restart", 0x08, 2, L"![4][Jq]"}}},
-    {"UpdateWorker3210", 0x3212,
+    {"UpdateWorker3210", 0x3212, kBusyExchangeMs, 6000,
      {{"first write", 0x05, 1, L"[0][ai][2]"},
       {"mid-transfer", 0x06, 5, L"[2][Jq]", L"[1][Jq]"},
       {"verify", 0x5B, 1, L"[1][ai][2]_Verify All Fail", nullptr, true},
       {"restart", 0x08, 2, L"![4][Jq]"}}},
-    {"UpdateWorker5410", 0x6036,
+    {"UpdateWorker5410", 0x6036, kBusyExchangeMs, 1500,
      {{"first write", 0x05, 1, L""},
       {"mid-transfer", 0x06, 3, L"[9][1]", L"[9][0]"},
       {"end", 0x07, 2, L"[9][2]"},
@@ -289,10 +336,8 @@ sim::Fault FaultAt(MatrixFault fault, const Phase& phase) {
     return sim::Fault{L"", sim::Channel::HidCommand, phase.command, kinds[fault], phase.occurrence, kForGood};
 }
 
-// The bound of a failed job: the longest wait of any worker step, and the
-// busy bound again for each time the command is sent once more.
 DWORD BoundOf(const Family& family, const Phase& phase) {
-    return family.stageBeforeMs + kJobBoundMs + static_cast<DWORD>(phase.resends) * kHidBusyTimeoutMs + kClockSlackMs;
+    return family.exchangeMs * static_cast<DWORD>(1 + phase.resends) + family.pausesMs + kSlackMs;
 }
 
 TEST_F(FamilyFaults, EveryFamilyEndsEachFaultAsAFailureAndTakesTheUpdateAfterwards) {
@@ -307,9 +352,9 @@ TEST_F(FamilyFaults, EveryFamilyEndsEachFaultAsAFailureAndTakesTheUpdateAfterwar
                 SCOPED_TRACE(testing::Message() << phase.name << ", " << kFaultNames[f]);
                 AddUnit(static_cast<uint16_t>(family.model));
                 machine.Inject(FaultAt(fault, phase));
-                const WorkerEnd end = RunWorker(family.model);
-                printf("  %-12s %-11s %s%s [%lu s]\n", phase.name, kFaultNames[f], end.finished ? "FINISHED " : "",
-                       CStringA(end.english).str().c_str(), end.simulatedMs / 1000);
+                const WorkerEnd end = RunWorker(family.model, family.timedFrom);
+                printf("  %-12s %-11s %s%s [%lu ms]\n", phase.name, kFaultNames[f], end.finished ? "FINISHED " : "",
+                       CStringA(end.english).str().c_str(), end.simulatedMs);
                 const Expected expected =
                     Expect(fault == kDisconnect && phase.afterDisconnect ? phase.afterDisconnect : phase.failure);
                 EXPECT_FALSE(end.finished);
@@ -327,10 +372,11 @@ TEST_F(FamilyFaults, EveryFamilyEndsEachFaultAsAFailureAndTakesTheUpdateAfterwar
                 const WorkerEnd again = RunWorker(family.model);
                 if (phase.left == Left::Updatable) {
                     EXPECT_TRUE(again.finished) << CStringA(again.english).str();
-                    EXPECT_TRUE(BackAfterRestart(family.model));
+                    EXPECT_EQ(L"1.1", VersionAfterRestart(family.model)) << "back at the new version";
                 } else {
                     EXPECT_EQ(Expect(L"!").text, again.english) << "the application interface is not found";
-                    EXPECT_FALSE(BackAfterRestart(family.model));
+                    EXPECT_TRUE(again.warning);
+                    EXPECT_EQ(L"", VersionAfterRestart(family.model)) << "not back";
                 }
             }
         }
