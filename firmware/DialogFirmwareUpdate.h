@@ -85,6 +85,7 @@ private:
     void CheckFirmwareIndex();
     void AdvanceProgress();
     void FinishAfterRestart();
+    void StopFinishTimer();
     void DownloadImage();
     void ArmFinishTimer();
     void ReportJobEnd(CFirmwareJob& job);

@@ -164,20 +164,19 @@ void CDialogFirmwareUpdate::ReportJobEnd(CFirmwareJob& job) {
 void CDialogFirmwareUpdate::FinishAfterRestart() {
     CUpdaterDlg* main = GetMainDlg();
     CFirmwareJob& job = CurrentJob();
+    // An engine report that was still queued when the job ended can arm this
+    // timer late: a job that has ended, failed or not, is not ended again.
+    if (job.m_bDone) return StopFinishTimer();
     if (!ReopenDeviceAfterUpdate()) {
         const bool holding = job.m_pMessageBox != nullptr;
         if (holding ? ++m_nHoldTicks < kHoldTicksBeforeGivingUp : ++m_nFinishTicks < kFinishTicksBeforeGivingUp)
             return;
-        KillTimer(IDT_FW_FINISH);
-        m_nRunningTimer = 0;
-        m_bManifestReached = FALSE;
+        StopFinishTimer();
         CloseJobBox(job);
         FailJob(job, FW_WARNING_FAILED, L"%s. %s", GetCannotGetDeviceText);
         return;
     }
-    KillTimer(IDT_FW_FINISH);
-    m_nRunningTimer = 0;
-    m_bManifestReached = FALSE;
+    StopFinishTimer();
     CloseJobBox(job);
     if (IsChipPairModel(main->m_nTargetModel) && m_nActiveEngine != 2) {
         // The first device is done: half the bar, whether or not the second starts.
@@ -190,6 +189,12 @@ void CDialogFirmwareUpdate::FinishAfterRestart() {
     }
     main->m_nProgress = job.m_nPercent;
     main->RefreshPage();
+}
+
+void CDialogFirmwareUpdate::StopFinishTimer() {
+    KillTimer(IDT_FW_FINISH);
+    m_nRunningTimer = 0;
+    m_bManifestReached = FALSE;
 }
 
 // A worker completed its conversation: the device is looked for after its

@@ -238,4 +238,26 @@ TEST_F(FinishTimer, OnTheDfuRoadOnlyTheFinishTimerEndsTheJob) {
     std::filesystem::remove_all(card);
 }
 
+// An engine report still queued when the job failed arms the finish timer
+// late; the headset found then does not turn the failure into a success.
+TEST_F(FinishTimer, AJobThatFailedStaysFailedWhenALateEngineReportFindsTheHeadset) {
+    sim::UnitOptions options;
+    options.model = 0x6120;
+    sim::AddModelUnit(machine, L"late", options, L"");
+    CFirmwareJob& job = Manifesting(0x6120, L"late", false);
+    machine.Get(L"late").Reconnect();
+    const CString failure = L"Failed to update firmware. Cannot get status[26]";
+    job.Fail(FW_WARNING_FAILED, [&](int) { return failure; });
+    EngineReports(DFUEngine::state_complete);
+    Ticks(1);
+    EXPECT_EQ(FW_WARNING_FAILED, job.m_nWarning);
+    EXPECT_EQ(90, job.m_nPercent);
+    EXPECT_EQ(failure, TakeEnglishText(job));
+    EXPECT_EQ(0u, main.m_pageFirmwareUpdate.m_nRunningTimer) << "the late timer is stopped";
+    job.CloseMessageBox();
+    job.m_bDone = FALSE;
+    main.m_bBusy = FALSE;
+    machine.Remove(L"late");
+}
+
 }  // namespace
