@@ -1,8 +1,12 @@
 // Prints how long the program takes from its process start to page 1's guide
-// text, beside the same measure for the least dialog program built with the
-// same toolchain (the reference, measured in the same run), and their ratio.
-// Both run under the Wine this benchmark runs under: the reference from this
-// benchmark's folder, the program from its own build folder beside it.
+// text, beside the same measure for two reference programs built with the
+// same toolchain and measured in the same run: the least dialog program, and
+// the program's own start-up steps done with Win32 alone (its main window and
+// seven page templates, the 100 ms timer, page 1), the floor for that work.
+// The ratio is to the second. Each round starts all three once, so a change
+// in the machine's load reaches them alike. All run under the Wine this
+// benchmark runs under: the references from this benchmark's folder, the
+// program from its own build folder beside it.
 #include <windows.h>
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +16,7 @@
 
 namespace {
 
-constexpr int kRuns = 5;
+constexpr int kRounds = 7;
 // A loaded machine may take many seconds to start a Wine process.
 constexpr DWORD kGiveUpMs = 120000;
 
@@ -70,21 +74,24 @@ double TimeToPageOne(const std::wstring& program) {
     return search.shown ? elapsed : -1;
 }
 
-// The median of the runs that reached page 1; negative when fewer than half
-// did. A run that missed it is started once more.
-double Median(const std::wstring& program, int* missed) {
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        double elapsed = TimeToPageOne(program);
-        if (elapsed < 0) {
-            ++*missed;
-            elapsed = TimeToPageOne(program);
-        }
-        if (elapsed >= 0) times.push_back(elapsed);
-    }
-    if (times.size() * 2 <= kRuns) return -1;
+double Median(std::vector<double> times) {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+struct Contender {
+    const wchar_t* path;
+    std::vector<double> times;
+};
+
+// A run that missed page 1 is started once more.
+void Run(Contender& contender, int* missed) {
+    double elapsed = TimeToPageOne(contender.path);
+    if (elapsed < 0) {
+        ++*missed;
+        elapsed = TimeToPageOne(contender.path);
+    }
+    if (elapsed >= 0) contender.times.push_back(elapsed);
 }
 
 }  // namespace
@@ -92,17 +99,23 @@ double Median(const std::wstring& program, int* missed) {
 int main() {
     // The program's own update check goes to a closed local port, not the maker's server.
     SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", L"http://127.0.0.1:9/");
+    Contender minimal = {L"MinimalDialog.exe"}, bare = {L"BareTemplates.exe"},
+              program = {L"..\\bin\\OxuBluetoothDeviceManager.exe"};
     int missed = 0;
-    Median(L"MinimalDialog.exe", &missed);  // a first start warms Wine's own libraries for both
-    missed = 0;
-    const double reference = Median(L"MinimalDialog.exe", &missed);
-    const double program = Median(L"..\\bin\\OxuBluetoothDeviceManager.exe", &missed);
-    if (reference <= 0 || program <= 0) {
-        printf("Start-up: page 1 never appeared (program %.0f ms, minimal dialog %.0f ms)\n", program, reference);
-        return 1;
+    TimeToPageOne(minimal.path);  // a first start warms Wine's own libraries for all
+    for (int round = 0; round < kRounds; ++round)
+        for (Contender* contender : {&minimal, &bare, &program}) Run(*contender, &missed);
+    for (const Contender* contender : {&minimal, &bare, &program}) {
+        if (static_cast<int>(contender->times.size()) * 2 <= kRounds) {
+            printf("Start-up: page 1 never appeared in most runs of %ls\n", contender->path);
+            return 1;
+        }
     }
-    printf("Start-up to page 1 (median of %d): program %.0f ms, minimal dialog %.0f ms, ratio %.2f, "
+    const double programMs = Median(program.times), minimalMs = Median(minimal.times), bareMs = Median(bare.times);
+    printf("Start-up to page 1 (median of %d rounds): program %.0f ms, minimal dialog %.0f ms, "
+           "bare templates %.0f ms; ratio to the bare templates %.2f (to the minimal dialog %.2f), "
            "difference %.0f ms (%d runs started again)\n",
-           kRuns, program, reference, program / reference, program - reference, missed);
+           kRounds, programMs, minimalMs, bareMs, programMs / bareMs, programMs / minimalMs, programMs - bareMs,
+           missed);
     return 0;
 }
