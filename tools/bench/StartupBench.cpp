@@ -3,8 +3,9 @@
 // same toolchain and measured in the same run: the least dialog program, and
 // the program's own start-up steps done with Win32 alone (its main window and
 // seven page templates, the 100 ms timer, page 1), the floor for that work.
-// The ratio is to the second. Each round starts all three once, so a change
-// in the machine's load reaches them alike. All run under the Wine this
+// The ratio is to the second. Each round starts all three once, and a ratio
+// is the median of the rounds' own ratios, so a change in the machine's load
+// reaches both sides of it alike. All run under the Wine this
 // benchmark runs under: the references from this benchmark's folder, the
 // program from its own build folder beside it.
 #include <windows.h>
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int kRounds = 7;
+constexpr int kRounds = 9;
 // A loaded machine may take many seconds to start a Wine process.
 constexpr DWORD kGiveUpMs = 120000;
 
@@ -74,11 +75,12 @@ double TimeToPageOne(const std::wstring& program) {
     return search.shown ? elapsed : -1;
 }
 
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
+// Each contender's time in every round, negative where page 1 never came.
 struct Contender {
     const wchar_t* path;
     std::vector<double> times;
@@ -91,7 +93,23 @@ void Run(Contender& contender, int* missed) {
         ++*missed;
         elapsed = TimeToPageOne(contender.path);
     }
-    if (elapsed >= 0) contender.times.push_back(elapsed);
+    contender.times.push_back(elapsed);
+}
+
+// The median over the rounds both reached of one's time over the other's:
+// the two runs of a round met the same load.
+double RatioOfRounds(const Contender& one, const Contender& other) {
+    std::vector<double> ratios;
+    for (size_t round = 0; round < one.times.size(); ++round)
+        if (one.times[round] > 0 && other.times[round] > 0) ratios.push_back(one.times[round] / other.times[round]);
+    return ratios.empty() ? -1 : Median(ratios);
+}
+
+double MedianReached(const Contender& contender) {
+    std::vector<double> reached;
+    for (double time : contender.times)
+        if (time > 0) reached.push_back(time);
+    return static_cast<int>(reached.size()) * 2 <= kRounds ? -1 : Median(reached);
 }
 
 }  // namespace
@@ -106,16 +124,16 @@ int main() {
     for (int round = 0; round < kRounds; ++round)
         for (Contender* contender : {&minimal, &bare, &program}) Run(*contender, &missed);
     for (const Contender* contender : {&minimal, &bare, &program}) {
-        if (static_cast<int>(contender->times.size()) * 2 <= kRounds) {
+        if (MedianReached(*contender) < 0) {
             printf("Start-up: page 1 never appeared in most runs of %ls\n", contender->path);
             return 1;
         }
     }
-    const double programMs = Median(program.times), minimalMs = Median(minimal.times), bareMs = Median(bare.times);
+    const double programMs = MedianReached(program), bareMs = MedianReached(bare);
     printf("Start-up to page 1 (median of %d rounds): program %.0f ms, minimal dialog %.0f ms, "
-           "bare templates %.0f ms; ratio to the bare templates %.2f (to the minimal dialog %.2f), "
-           "difference %.0f ms (%d runs started again)\n",
-           kRounds, programMs, minimalMs, bareMs, programMs / bareMs, programMs / minimalMs, programMs - bareMs,
-           missed);
+           "bare templates %.0f ms, difference %.0f ms; ratio to the bare templates %.2f (to the minimal dialog "
+           "%.2f), the median of each round's ratio (%d runs started again)\n",
+           kRounds, programMs, MedianReached(minimal), bareMs, programMs - bareMs, RatioOfRounds(program, bare),
+           RatioOfRounds(program, minimal), missed);
     return 0;
 }
