@@ -1,5 +1,4 @@
 #include "app/MessageBox.h"
-#include "app/BoldFont.h"
 #include "app/ControlState.h"
 #include "framework/Gdi.h"
 #include "app/UpdaterDlg.h"
@@ -17,15 +16,8 @@ namespace {
 
 const UINT kWarningBitmap = 184;
 
-// A box opens for every help press, and every box has the template's font:
-// one bold copy of it and one picture of each kind serve them all, made by
-// the first box that needs them and kept for the program's life.
-CFont* SharedBoldFont(const CWnd& box) {
-    static CFont bold;
-    if (!bold.GetSafeHandle()) CreateBoldFontOf(box, bold);
-    return bold.GetSafeHandle() ? &bold : nullptr;
-}
-
+// A box opens for every help press: one picture of each kind serves every
+// box, loaded by the first that shows it and kept for the program's life.
 HBITMAP SharedPicture(int iconKind) {
     static CBitmap logo, warning;
     CBitmap& picture = iconKind ? warning : logo;
@@ -75,13 +67,8 @@ BOOL CDialogMessageBox::OnInitDialog() {
     const ButtonRow buttons[] = {{m_btnThird, m_bHasThird, m_strThird, 367},
                                  {m_btnCancel, m_bHasCancel, m_strCancel, 251},
                                  {m_btnOk, m_bHasOk, m_strOk, 135}};
-    // A button without a caption stays hidden for the box's life: it needs
-    // neither the font nor a place.
-    if (CFont* bold = SharedBoldFont(*this)) {
-        m_text.SetFont(bold);
-        for (const ButtonRow& b : buttons)
-            if (b.shown) b.button.SetFont(bold);
-    }
+    // The text and the buttons are bold from their creation: the template's
+    // font is the bold one.
     m_text.SetWindowText(m_strText);
     if (HBITMAP picture = SharedPicture(m_nIconKind)) m_picture.SetBitmap(picture);
     for (const ButtonRow& b : buttons) {
