@@ -71,10 +71,12 @@ BOOL CDialogMessageBox::OnInitDialog() {
     // font is the bold one.
     m_text.SetWindowText(m_strText);
     if (HBITMAP picture = SharedPicture(m_nIconKind)) m_picture.SetBitmap(picture);
+    // A button without a caption is hidden for the box's life: neither the
+    // mouse nor the keyboard reaches it, and Enter and Escape ask whether the
+    // box has that button, so it is neither captioned nor disabled.
     for (const ButtonRow& b : buttons) {
-        b.button.SetWindowText(b.caption);
+        if (b.shown) b.button.SetWindowText(b.caption);
         ShowControl(b.button, b.shown);
-        EnableControl(b.button, b.shown);
     }
     // The box is not shown yet: it is sized and laid out without drawing,
     // and becomes active when it is shown.
