@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kRounds = 9;
+constexpr int kRounds = 15;
 // A loaded machine may take many seconds to start a Wine process.
 constexpr DWORD kGiveUpMs = 120000;
 
