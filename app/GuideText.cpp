@@ -222,23 +222,24 @@ void CUpdaterDlg::ApplyBoldFonts() {
     // New fonts go on the controls before the old ones are released.
     CFont bold, longNames;
     if (!CreateBoldFontOf(*this, bold)) return;
-    const int boldControls[] = {IDC_STATIC_DEVICE_NAME, IDC_STATIC_DEVICE_VERSION, IDC_BTN_ABOUT, IDOK,
-                                IDC_BTN_GUIDE_DETAILS, IDC_BTN_WELCOME, IDC_BTN_DEVICE_RECOGNITION,
-                                IDC_BTN_FIRMWARE_UPDATE, IDC_BTN_FIRMWARE_RESTORE, IDC_BTN_DEVICE_SETTING,
-                                IDC_STATIC_PAGE_TITLE, IDC_STATIC_GUIDE_BOX, IDC_STATIC_GUIDE_TEXT,
-                                IDC_STATIC_PERCENT, IDC_STATIC_PERCENT_SIGN, IDC_BTN_BACK, IDC_BTN_TO_FIRMWARE_UPDATE,
-                                IDC_BTN_NEXT, IDC_BTN_TO_FIRMWARE_RESTORE, IDC_BTN_ACTION, IDC_BTN_TAB1,
-                                IDC_BTN_TAB2, IDC_LIST_PAGES};
-    for (int id : boldControls) ::SendDlgItemMessageW(m_hWnd, id, WM_SETFONT, reinterpret_cast<WPARAM>(bold.GetSafeHandle()), TRUE);
+    // The bound controls, not their ids: a lookup by id asks the system for
+    // the window's children each time.
+    CWnd* const boldControls[] = {&m_staticDeviceName, &m_staticDeviceVersion, &m_btnAbout, &m_btnClose,
+                                  &m_btnGuideDetails, &m_btnWelcome, &m_btnDeviceRecognition,
+                                  &m_btnFirmwareUpdate, &m_btnFirmwareRestore, &m_btnDeviceSetting,
+                                  &m_staticPageTitle, &m_staticGuideBox, &m_staticGuideText,
+                                  &m_staticPercent, &m_staticPercentSign, &m_btnBack, &m_btnToFirmwareUpdate,
+                                  &m_btnNext, &m_btnToFirmwareRestore, &m_btnAction, &m_btnTab1,
+                                  &m_btnTab2, &m_listPages};
+    for (CWnd* control : boldControls) control->SetFont(&bold, TRUE);
     // French and German page names run longer; their buttons get a font one step
     // smaller (the negative height field moves towards zero).
     if (m_nLanguage == UI_LANG_FRENCH || m_nLanguage == UI_LANG_GERMAN) {
         if (CreateBoldFontOf(*this, longNames, 1)) {
-            const std::vector<int> longNameButtons =
-                m_nLanguage == UI_LANG_FRENCH ? std::vector<int>{IDC_BTN_DEVICE_RECOGNITION, IDC_BTN_FIRMWARE_RESTORE}
-                                              : std::vector<int>{IDC_BTN_DEVICE_SETTING};
-            for (int id : longNameButtons)
-                ::SendDlgItemMessageW(m_hWnd, id, WM_SETFONT, reinterpret_cast<WPARAM>(longNames.GetSafeHandle()), TRUE);
+            const std::vector<CWnd*> longNameButtons =
+                m_nLanguage == UI_LANG_FRENCH ? std::vector<CWnd*>{&m_btnDeviceRecognition, &m_btnFirmwareRestore}
+                                              : std::vector<CWnd*>{&m_btnDeviceSetting};
+            for (CWnd* button : longNameButtons) button->SetFont(&longNames, TRUE);
         }
     }
     m_fontBold.DeleteObject();

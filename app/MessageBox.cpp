@@ -1,5 +1,6 @@
 #include "app/MessageBox.h"
-#include "app/BoldFont.h"
+#include "app/ControlState.h"
+#include "framework/Gdi.h"
 #include "app/UpdaterDlg.h"
 #include "platform/Win32.h"
 
@@ -12,8 +13,19 @@ BEGIN_MESSAGE_MAP(CDialogMessageBox, CDialog)
 END_MESSAGE_MAP()
 
 namespace {
+
 const UINT kWarningBitmap = 184;
+
+// A box opens for every help press: one picture of each kind serves every
+// box, loaded by the first that shows it and kept for the program's life.
+HBITMAP SharedPicture(int iconKind) {
+    static CBitmap logo, warning;
+    CBitmap& picture = iconKind ? warning : logo;
+    if (!picture.GetSafeHandle()) picture.LoadBitmap(iconKind ? kWarningBitmap : IDB_LOGO);
+    return picture;
 }
+
+}  // namespace
 
 CDialogMessageBox::CDialogMessageBox(CWnd* parent) : CDialog(IDD, parent) {}
 
@@ -52,40 +64,35 @@ CUpdaterDlg* CDialogMessageBox::Owner() const {
 
 BOOL CDialogMessageBox::OnInitDialog() {
     CDialog::OnInitDialog();
-    if (CreateBoldFontOf(*this, m_fontBold)) {
-        m_text.SetFont(&m_fontBold);
-        m_btnOk.SetFont(&m_fontBold);
-        m_btnCancel.SetFont(&m_fontBold);
-        m_btnThird.SetFont(&m_fontBold);
-    }
+    const ButtonRow buttons[] = {{m_btnThird, m_bHasThird, m_strThird, 367},
+                                 {m_btnCancel, m_bHasCancel, m_strCancel, 251},
+                                 {m_btnOk, m_bHasOk, m_strOk, 135}};
+    // The text and the buttons are bold from their creation: the template's
+    // font is the bold one.
     m_text.SetWindowText(m_strText);
-    if (m_bmpPicture.LoadBitmap(m_nIconKind ? kWarningBitmap : IDB_LOGO))
-        m_picture.SetBitmap(m_bmpPicture);
-
-    struct { CButton& button; BOOL shown; const CString& caption; } buttons[] = {
-        {m_btnThird, m_bHasThird, m_strThird}, {m_btnCancel, m_bHasCancel, m_strCancel}, {m_btnOk, m_bHasOk, m_strOk}};
-    for (auto& b : buttons) {
-        b.button.SetWindowText(b.caption);
-        b.button.EnableWindow(b.shown);
-        b.button.ShowWindow(b.shown ? SW_SHOW : SW_HIDE);
+    if (HBITMAP picture = SharedPicture(m_nIconKind)) m_picture.SetBitmap(picture);
+    // A button without a caption is hidden for the box's life: neither the
+    // mouse nor the keyboard reaches it, and Enter and Escape ask whether the
+    // box has that button, so it is neither captioned nor disabled.
+    for (const ButtonRow& b : buttons) {
+        if (b.shown) b.button.SetWindowText(b.caption);
+        ShowControl(b.button, b.shown);
     }
     // The box is not shown yet: it is sized and laid out without drawing,
     // and becomes active when it is shown.
-    CRect window;
-    GetWindowRect(&window);
-    SetWindowPos(nullptr, window.left, window.top, m_size.cx, m_size.cy,
-                 SWP_NOZORDER | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE);
-    PlaceControls(m_bHasOk || m_bHasCancel || m_bHasThird);
+    SetWindowPos(nullptr, 0, 0, m_size.cx, m_size.cy, SWP_NOZORDER | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE);
+    PlaceControls(buttons);
     return TRUE;
 }
 
-void CDialogMessageBox::PlaceControls(bool anyButton) {
+void CDialogMessageBox::PlaceControls(const ButtonRow (&buttons)[3]) {
     const int cx = m_size.cx, cy = m_size.cy;
+    bool anyButton = false;
+    for (const ButtonRow& b : buttons) anyButton = anyButton || b.shown;
     m_picture.MoveWindow(20, 20, 64, 64, FALSE);
     m_text.MoveWindow(104, 20, cx - 124, anyButton ? cy - 84 : cy - 40, FALSE);
-    m_btnOk.MoveWindow(cx - 135, cy - 44, 115, 24, FALSE);
-    m_btnCancel.MoveWindow(cx - 251, cy - 44, 115, 24, FALSE);
-    m_btnThird.MoveWindow(cx - 367, cy - 44, 115, 24, FALSE);
+    for (const ButtonRow& b : buttons)
+        if (b.shown) b.button.MoveWindow(cx - b.fromRight, cy - 44, 115, 24, FALSE);
 }
 
 void CDialogMessageBox::OnOK() {

@@ -3,7 +3,6 @@
 // buttons, at a size the caller gives in pixels.
 #include "framework/Dialog.h"
 #include "framework/Controls.h"
-#include "framework/Gdi.h"
 #include "res/resource.h"
 
 class CUpdaterDlg;
@@ -50,8 +49,13 @@ protected:
 private:
     CUpdaterDlg* Owner() const;
     void PumpMessages(DWORD milliseconds);
-    void PlaceControls(bool anyButton);
-
-    CFont m_fontBold;
-    CBitmap m_bmpPicture;
+    // A button of the box: shown when its caption was given, placed this far
+    // from the right edge.
+    struct ButtonRow {
+        CButton& button;
+        BOOL shown;
+        const CString& caption;
+        int fromRight;
+    };
+    void PlaceControls(const ButtonRow (&buttons)[3]);
 };

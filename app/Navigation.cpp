@@ -286,7 +286,8 @@ void CUpdaterDlg::ShowTabs(const TabView& tabs) {
 }
 
 void CUpdaterDlg::RefreshPage() {
-    m_picLanguageFlag.SetBitmap(m_bmpFlag[ClampUiLanguage(m_nLanguage)]);
+    const HBITMAP flag = m_bmpFlag[ClampUiLanguage(m_nLanguage)];
+    if (m_picLanguageFlag.GetBitmap() != flag) m_picLanguageFlag.SetBitmap(flag);
     ApplyPageButtonTexts();
     ShowDeviceCaption();
     m_btnBack.SetWindowText(GetBackCaption());
@@ -298,24 +299,22 @@ void CUpdaterDlg::RefreshPage() {
     else if (SettingsPageOf(m_nPage))
         ApplyTabCaptions(m_nSettingsPages, m_aSettingsPageKind, m_nSettingsPageIndex);
     TabView tabs;
-    ApplyNextCaptionAndPushedButton();
+    const int pushed = ApplyNextCaptionAndPushedPage();
     if (m_bBusy) {
-        for (CWnd* control : std::initializer_list<CWnd*>{
-                 &m_btnAbout, &m_btnClose, &m_btnGuideDetails, &m_btnWelcome, &m_btnDeviceRecognition,
-                 &m_btnFirmwareUpdate, &m_btnFirmwareRestore, &m_btnDeviceSetting, &m_btnBack,
-                 &m_btnToFirmwareUpdate, &m_btnAction, &m_btnNext, &m_btnToFirmwareRestore})
-            control->EnableWindow(FALSE);
+        for (CWnd* control : std::initializer_list<CWnd*>{&m_btnAbout, &m_btnClose, &m_btnGuideDetails, &m_btnBack,
+                                                          &m_btnToFirmwareUpdate, &m_btnAction, &m_btnNext,
+                                                          &m_btnToFirmwareRestore})
+            EnableControl(*control, FALSE);
     } else {
         ApplyIdleButtons();
         ApplyPageStep(tabs);
     }
+    ApplyPageButtons(pushed);
     ShowTabs(tabs);
     ShowProgress();
 }
 
-void CUpdaterDlg::ApplyNextCaptionAndPushedButton() {
-    CButton* pageButtons[] = {&m_btnWelcome, &m_btnDeviceRecognition, &m_btnFirmwareUpdate, &m_btnFirmwareRestore,
-                              &m_btnDeviceSetting};
+int CUpdaterDlg::ApplyNextCaptionAndPushedPage() {
     int pushed = -1;
     if (m_nPage == PAGE_WELCOME || m_nPage == PAGE_RECOGNITION) {
         m_btnNext.SetWindowText(GetNextCaption());
@@ -328,18 +327,36 @@ void CUpdaterDlg::ApplyNextCaptionAndPushedButton() {
         m_btnNext.SetWindowText(GetNewDeviceCaption());
         pushed = 4;
     }
-    for (int i = 0; i < 5; ++i) pageButtons[i]->SetState(i == pushed);
+    return pushed;
+}
+
+// Each page button is enabled and pushed in only where that changes, so a
+// refresh that changes nothing about them leaves them as they are drawn.
+void CUpdaterDlg::ApplyPageButtons(int pushed) {
+    CButton* const buttons[5] = {&m_btnWelcome, &m_btnDeviceRecognition, &m_btnFirmwareUpdate,
+                                 &m_btnFirmwareRestore, &m_btnDeviceSetting};
+    BOOL enabled[5] = {TRUE, TRUE, TRUE, TRUE, TRUE};
+    if (m_bBusy) {
+        for (BOOL& on : enabled) on = FALSE;
+    } else if (m_nPage == PAGE_WELCOME) {
+        for (int i = 1; i < 5; ++i) enabled[i] = FALSE;
+    } else if (m_nPage == PAGE_RECOGNITION) {
+        for (int i = 2; i < 5; ++i) enabled[i] = m_bRecognized;
+    } else if (m_nPage == PAGE_FIRMWARE_UPDATE || m_nPage == PAGE_FIRMWARE_RESTORE) {
+        enabled[4] = !ConditionN() && !InModelListD();
+    }
+    for (int i = 0; i < 5; ++i) {
+        EnableControl(*buttons[i], enabled[i]);
+        const bool shownPushed = (buttons[i]->GetState() & BST_PUSHED) != 0;
+        if (shownPushed != (i == pushed)) buttons[i]->SetState(i == pushed);
+    }
 }
 
 void CUpdaterDlg::ApplyIdleButtons() {
-    for (CWnd* control : std::initializer_list<CWnd*>{&m_btnAbout, &m_btnClose, &m_btnWelcome,
-                                                      &m_btnDeviceRecognition, &m_btnFirmwareUpdate,
-                                                      &m_btnFirmwareRestore, &m_btnDeviceSetting, &m_btnBack,
-                                                      &m_btnToFirmwareUpdate, &m_btnAction, &m_btnNext,
-                                                      &m_btnToFirmwareRestore})
+    for (CWnd* control : std::initializer_list<CWnd*>{&m_btnAbout, &m_btnClose, &m_btnBack, &m_btnToFirmwareUpdate,
+                                                      &m_btnAction, &m_btnNext, &m_btnToFirmwareRestore})
         control->EnableWindow(TRUE);
-    m_btnGuideDetails.EnableWindow(FALSE);
-    ShowControl(m_btnGuideDetails, FALSE);
+    ShowAndEnableControl(m_btnGuideDetails, FALSE);
     ShowControl(m_btnAction, TRUE);
     ShowControl(m_progress, FALSE);
     ShowFirmwareInstruction(TRUE);
@@ -358,39 +375,30 @@ static void Hide(CWnd& control) { ShowAndEnableControl(control, FALSE); }
 void CUpdaterDlg::ApplyPageStep(TabView& tabs) {
     switch (m_nPage) {
     case PAGE_WELCOME:
-        for (CWnd* control : std::initializer_list<CWnd*>{&m_btnDeviceRecognition, &m_btnFirmwareUpdate,
-                                                          &m_btnFirmwareRestore, &m_btnDeviceSetting, &m_btnBack})
-            control->EnableWindow(FALSE);
+        m_btnBack.EnableWindow(FALSE);
         Hide(m_btnAction);
         Hide(m_btnToFirmwareUpdate);
         Hide(m_btnToFirmwareRestore);
         break;
     case PAGE_RECOGNITION:
-        m_btnFirmwareUpdate.EnableWindow(m_bRecognized);
-        m_btnFirmwareRestore.EnableWindow(m_bRecognized);
-        m_btnDeviceSetting.EnableWindow(m_bRecognized);
         Hide(m_btnAction);
         Hide(m_btnToFirmwareUpdate);
         Hide(m_btnToFirmwareRestore);
         break;
     case PAGE_FIRMWARE_UPDATE:
         m_btnAction.SetWindowText(GetUpdateCaption());
-        if (ConditionN()) m_btnDeviceSetting.EnableWindow(FALSE);
         Hide(m_btnToFirmwareUpdate);
         if (FirmwareFilePath().IsEmpty()) m_btnAction.EnableWindow(FALSE);
         ShowControl(m_btnToFirmwareRestore, FALSE);
-        if (InModelListD()) m_btnDeviceSetting.EnableWindow(FALSE);
         break;
     case PAGE_FIRMWARE_RESTORE:
         m_btnAction.SetWindowText(GetRestoreCaption());
-        if (ConditionN()) m_btnDeviceSetting.EnableWindow(FALSE);
         ShowControl(m_btnToFirmwareUpdate, TRUE);
         m_btnToFirmwareUpdate.EnableWindow(TRUE);
         Hide(m_btnToFirmwareRestore);
         m_btnAction.EnableWindow(m_pageFirmwareRestore.m_job.m_bCanRestore);
         if (m_pageFirmwareRestore.m_job.m_bCanRestore)
             ApplyTabRule(m_pageFirmwareRestore.m_nSettingsPages, m_pageFirmwareRestore.m_nSettingsPageIndex, tabs);
-        if (InModelListD()) m_btnDeviceSetting.EnableWindow(FALSE);
         break;
     case PAGE_DEVICE_SETTING:
     case PAGE_DEVICE_SETTING_SECOND:

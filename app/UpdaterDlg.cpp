@@ -117,8 +117,9 @@ BOOL CUpdaterDlg::OnInitDialog() {
     SetIcon(m_hIcon, FALSE);
     // The settings file is 8-bit text in the user's code page.
     setlocale(LC_ALL, "");
-    HBITMAP background = ::LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(340));
-    if (background) m_picBackground.SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(background));
+    // The picture keeps the background for the window's life.
+    CBitmap background;
+    if (background.LoadBitmap(340)) m_picBackground.SetBitmap(static_cast<HBITMAP>(background.Detach()));
     CreatePages();
     ReadSettingsFile();
     AddToolTips();

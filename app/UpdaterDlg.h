@@ -234,7 +234,9 @@ private:
     };
     void ApplyTabRule(int count, int index, TabView& tabs);
     void ShowTabs(const TabView& tabs);
-    void ApplyNextCaptionAndPushedButton();
+    // Captions NEXT and answers which page button (0 to 4, -1 none) the page pushes in.
+    int ApplyNextCaptionAndPushedPage();
+    void ApplyPageButtons(int pushed);
     void ApplyIdleButtons();
     void ApplyPageStep(TabView& tabs);
     void ShowProgress();

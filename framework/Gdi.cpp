@@ -77,8 +77,12 @@ BOOL CFont::CreateFontIndirect(const LOGFONTW* description) {
 
 int CFont::GetLogFont(LOGFONTW* description) const { return GetObject(sizeof(LOGFONTW), description); }
 
+// Kept in the resource's own format: a bitmap made compatible with the
+// display is converted through the display device, which under Wine asks its
+// server about the display for every bitmap.
 BOOL CBitmap::LoadBitmap(UINT resourceId) {
-    return Adopt(::LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(resourceId)));
+    return Adopt(::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(resourceId), IMAGE_BITMAP, 0, 0,
+                              LR_CREATEDIBSECTION));
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
@@ -231,8 +235,11 @@ CDC* CWnd::GetDC() { return CDC::FromHandle(::GetDC(m_hWnd)); }
 
 int CWnd::ReleaseDC(CDC* dc) { return dc ? ::ReleaseDC(m_hWnd, dc->m_hDC) : 0; }
 
+// A hidden window is drawn whole when it is shown: asking it to redraw now
+// only costs a round of invalidation.
 void CWnd::SetFont(CFont* font, BOOL redraw) {
-    ::SendMessageW(m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->m_hObject : nullptr), redraw);
+    ::SendMessageW(m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->m_hObject : nullptr),
+                   redraw && ::IsWindowVisible(m_hWnd));
 }
 
 CFont* CWnd::GetFont() const {

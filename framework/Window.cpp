@@ -175,8 +175,10 @@ BOOL CWnd::SubclassWindow(HWND hwnd) {
     return TRUE;
 }
 
+// The child found is remembered as GetDlgItem remembers it: a page that binds
+// its controls looks many of them up again by id.
 BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
-    HWND control = ::GetDlgItem(AfxGetSafeHwnd(parent), static_cast<int>(id));
+    HWND control = ChildRegistry::Get().Find(AfxGetSafeHwnd(parent), static_cast<int>(id));
     return control ? SubclassWindow(control) : FALSE;
 }
 

@@ -162,6 +162,65 @@ TEST_F(MainWindowDialogs, MessageBoxKeysAndTheButtonThatEndedIt) {
     EXPECT_EQ(IDC_MESSAGE_THIRD, withThird.DoModal());
 }
 
+// The pixels of a bitmap, read as 32-bit colours.
+std::vector<DWORD> PixelsOf(HBITMAP bitmap) {
+    BITMAP size = {};
+    if (!bitmap || !::GetObjectW(bitmap, sizeof size, &size)) return {};
+    BITMAPINFO format = {};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), size.bmWidth, -size.bmHeight, 1, 32, BI_RGB};
+    std::vector<DWORD> pixels(static_cast<size_t>(size.bmWidth) * static_cast<size_t>(size.bmHeight));
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    ::GetDIBits(dc, bitmap, 0, static_cast<UINT>(size.bmHeight), pixels.data(), &format, DIB_RGB_COLORS);
+    ::DeleteDC(dc);
+    return pixels;
+}
+
+LONG WeightOf(HWND box, int id) {
+    LOGFONTW description = {};
+    ::GetObjectW(reinterpret_cast<HGDIOBJ>(::SendDlgItemMessageW(box, id, WM_GETFONT, 0, 0)), sizeof description,
+                 &description);
+    return description.lfWeight;
+}
+
+// Boxes one after another each show the picture of their own kind, and their
+// text and buttons in bold, whichever box came before.
+TEST_F(MainWindowDialogs, EveryBoxShowsThePictureOfItsKindAndItsWordsInBold) {
+    const struct {
+        int iconKind;
+        UINT picture;
+        bool withCancel;
+    } cases[] = {{1, 184, false}, {0, IDB_LOGO, true}, {0, IDB_LOGO, false}, {1, 184, true}};
+    const CString ok = L"OK", no = L"NO";
+    const SIZE size = {400, 130};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.iconKind);
+        HBITMAP expected = static_cast<HBITMAP>(
+            ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(c.picture), IMAGE_BITMAP, 0, 0, 0));
+        CDialogMessageBox box(&main);
+        box.Setup(L"Words", c.iconKind, c.withCancel ? &no : nullptr, &ok, &size);
+        bool seen = false;
+        WhileOpen([&] {
+            HWND shown = ShownWindowWith(IDC_MESSAGE_TEXT);
+            if (!shown) return false;
+            const auto picture = reinterpret_cast<HBITMAP>(
+                ::SendDlgItemMessageW(shown, IDC_MESSAGE_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
+            EXPECT_FALSE(PixelsOf(picture).empty());
+            EXPECT_EQ(PixelsOf(expected), PixelsOf(picture));
+            EXPECT_EQ(FW_BOLD, WeightOf(shown, IDC_MESSAGE_TEXT));
+            EXPECT_EQ(FW_BOLD, WeightOf(shown, IDOK));
+            if (c.withCancel) {
+                EXPECT_EQ(FW_BOLD, WeightOf(shown, IDCANCEL));
+            }
+            seen = true;
+            Command(shown, IDOK);
+            return true;
+        });
+        EXPECT_EQ(IDOK, box.DoModal());
+        EXPECT_TRUE(seen);
+        ::DeleteObject(expected);
+    }
+}
+
 TEST_F(MainWindowDialogs, HeldOkWaitsTenSecondsBusyWithoutSpinningThenCloses) {
     // Half a second of real waiting: long enough to tell waiting from spinning.
     sim::Simulator machine(20);

@@ -1,5 +1,8 @@
 #include "tests/support/MainWindowFixture.h"
+#include "app/LanguageDlg.h"
 #include "app/SettingsFile.h"
+#include "text/CommonTexts.h"
+#include <functional>
 
 namespace {
 
@@ -269,6 +272,75 @@ TEST_F(Navigation, ThreeSettingsPagesOpenAListOverAStillOfThePage) {
                      reinterpret_cast<LPARAM>(ui::Control(Main(), IDC_LIST_PAGES)));
     EXPECT_FALSE(main.m_bPageListShown);
     EXPECT_EQ(7, main.m_nPage);
+}
+
+// After every move, the flag shows the UI language, the page buttons speak
+// it, exactly the shown page's button is pushed in, and the buttons the page
+// allows are the enabled ones.
+struct PageButtonStep {
+    const char* what;
+    std::function<void()> act;
+    int language;
+    int pushed;        // index of the pushed page button, WELCOME first
+    bool enabled[5];
+};
+
+TEST_F(Navigation, FlagAndPageButtonsFollowPageMovesAndALanguageChange) {
+    const int pageButtons[5] = {IDC_BTN_WELCOME, IDC_BTN_DEVICE_RECOGNITION, IDC_BTN_FIRMWARE_UPDATE,
+                                IDC_BTN_FIRMWARE_RESTORE, IDC_BTN_DEVICE_SETTING};
+    auto toLanguage = [this](int language) {
+        return [this, language] {
+            CDialogLanguageManager chooser(nullptr);
+            chooser.m_nLanguage = language;
+            main.ApplyLanguage(chooser);
+        };
+    };
+    // The firmware update page is busy with its first look at the server for a moment.
+    auto click = [this](int id) {
+        return [this, id] {
+            ASSERT_TRUE(ui::Click(Main(), id));
+            ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy; }));
+        };
+    };
+    auto busy = [this](BOOL busy) {
+        return [this, busy] {
+            main.m_bBusy = busy;
+            main.RefreshPage();
+        };
+    };
+    const PageButtonStep steps[] = {
+        {"page 1", [] {}, UI_LANG_ENGLISH, 0, {true, false, false, false, false}},
+        {"NEXT", click(IDC_BTN_NEXT), UI_LANG_ENGLISH, 1, {true, true, false, false, false}},
+        {"recognised", [this] { Recognise(0x4D10, 4, 2); }, UI_LANG_ENGLISH, 1,
+         {true, true, true, true, true}},
+        {"FIRMWARE UPDATE", click(IDC_BTN_FIRMWARE_UPDATE), UI_LANG_ENGLISH, 2, {true, true, true, true, true}},
+        {"German", toLanguage(UI_LANG_GERMAN), UI_LANG_GERMAN, 2, {true, true, true, true, true}},
+        {"busy", busy(TRUE), UI_LANG_GERMAN, 2, {false, false, false, false, false}},
+        {"idle", busy(FALSE), UI_LANG_GERMAN, 2, {true, true, true, true, true}},
+        {"DEVICE SETTING", click(IDC_BTN_DEVICE_SETTING), UI_LANG_GERMAN, 4, {true, true, true, true, true}},
+        {"WELCOME", click(IDC_BTN_WELCOME), UI_LANG_GERMAN, 0, {true, false, false, false, false}},
+        {"Japanese", toLanguage(UI_LANG_JAPANESE), UI_LANG_JAPANESE, 0, {true, false, false, false, false}},
+        {"list N on page 3",
+         [this] {
+             Recognise(0x5310, 1, 0);
+             main.ShowFirmwareUpdatePage(TRUE);
+             ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy; }));
+         },
+         UI_LANG_JAPANESE, 2, {true, true, true, true, false}},
+    };
+    for (const PageButtonStep& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(main.m_bmpFlag[step.language].GetSafeHandle(),
+                  reinterpret_cast<HGDIOBJ>(::SendMessageW(ui::Control(Main(), IDC_PIC_LANGUAGE_FLAG), STM_GETIMAGE,
+                                                           IMAGE_BITMAP, 0)));
+        for (int i = 0; i < 5; ++i) {
+            const HWND button = ui::Control(Main(), pageButtons[i]);
+            EXPECT_EQ(GetPageName(i + 1, step.language), Text(Main(), pageButtons[i])) << i;
+            EXPECT_EQ(i == step.pushed, (::SendMessageW(button, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0) << i;
+            EXPECT_EQ(step.enabled[i], IsEnabled(Main(), pageButtons[i])) << i;
+        }
+    }
 }
 
 TEST_F(Navigation, GuideSurvivesALanguageChangeAsAWarning) {

@@ -143,6 +143,25 @@ TEST_F(WindowFixture, AControlFoundByIdFollowsItsReplacementAndItsNewId) {
     EXPECT_EQ(CString(L"third"), text);
 }
 
+// A control bound by its id is found by id afterwards, and its replacement
+// once it is gone.
+TEST_F(WindowFixture, ABoundControlIsFoundByIdUntilItIsReplaced) {
+    auto child = [&](const wchar_t* text) {
+        return ::CreateWindowExW(0, L"Button", text, WS_CHILD, 0, 30, 50, 20, parent.m_hWnd,
+                                 reinterpret_cast<HMENU>(106), nullptr, nullptr);
+    };
+    child(L"bound");
+    CWnd bound;
+    ASSERT_TRUE(bound.SubclassDlgItem(106, &parent));
+    EXPECT_EQ(&bound, parent.GetDlgItem(106));
+    bound.DestroyWindow();
+    HWND replacement = child(L"replacement");
+    EXPECT_EQ(replacement, parent.GetDlgItem(106)->m_hWnd);
+    CString text;
+    parent.GetDlgItemText(106, text);
+    EXPECT_EQ(CString(L"replacement"), text);
+}
+
 // Ends itself from its own timer and counts what its pre-translation saw.
 class TimedDialog : public CDialog {
     DECLARE_MESSAGE_MAP()

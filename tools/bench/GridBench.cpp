@@ -5,6 +5,12 @@
 // process as the demo runs it, on simulated units of several families
 // recognised through NEXT, then DEVICE SETTING.
 //
+// A help press opens a box; its own reference is the floor the system gives
+// for that: the program's message-box template run as a plain modal dialog
+// of the system over the same window, with the text and size of the help box
+// just seen, OK and the logo (loaded once), timed the same way right after
+// each press.
+//
 // Each figure is one synchronous round trip (SendMessage): it returns when
 // the handler is done, drawing it does before returning included. The repaint
 // the handler leaves for later is timed apart, right after, as "with repaint".
@@ -69,14 +75,19 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 20000) {
 }
 
 // The program's message box, answered with OK as soon as it is shown and
-// drawn; the time it was drawn is kept for the help press.
+// drawn; the time it was drawn is kept for the help press, its text and size
+// for the reference box.
 double g_boxDrawnAt = 0;
+wchar_t g_boxText[2048];
+SIZE g_boxSize;
 
 // A box shown where none was expected is answered as soon as it is active,
 // so a stray box cannot hold the run.
+bool g_answerActivatedBox = true;
+
 LRESULT CALLBACK AnswerActivatedBox(int code, WPARAM wParam, LPARAM lParam) {
     const auto box = reinterpret_cast<HWND>(wParam);
-    if (code == HCBT_ACTIVATE && ::GetDlgItem(box, IDC_MESSAGE_TEXT))
+    if (code == HCBT_ACTIVATE && g_answerActivatedBox && ::GetDlgItem(box, IDC_MESSAGE_TEXT))
         ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(box, IDOK)));
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -88,10 +99,36 @@ LRESULT CALLBACK AnswerShownBox(int code, WPARAM wParam, LPARAM lParam) {
         ::GetDlgItem(call->hwnd, IDC_MESSAGE_TEXT)) {
         ::RedrawWindow(call->hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         g_boxDrawnAt = Now();
+        ::GetDlgItemTextW(call->hwnd, IDC_MESSAGE_TEXT, g_boxText, 2048);
+        RECT box;
+        ::GetWindowRect(call->hwnd, &box);
+        g_boxSize = {box.right - box.left, box.bottom - box.top};
         ::PostMessageW(call->hwnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                        reinterpret_cast<LPARAM>(::GetDlgItem(call->hwnd, IDOK)));
     }
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The reference box: text, OK and the logo, the other buttons hidden, sized
+// and laid out as the program lays out a box with one button.
+INT_PTR CALLBACK ReferenceBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM) {
+    static const HBITMAP logo = static_cast<HBITMAP>(
+        ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_LOGO), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
+        ::EndDialog(box, IDOK);
+        return TRUE;
+    }
+    if (message != WM_INITDIALOG) return FALSE;
+    const int cx = g_boxSize.cx, cy = g_boxSize.cy;
+    ::SetDlgItemTextW(box, IDC_MESSAGE_TEXT, g_boxText);
+    ::SetDlgItemTextW(box, IDOK, L"OK");
+    ::SendDlgItemMessageW(box, IDC_MESSAGE_PICTURE, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(logo));
+    for (int hidden : {IDCANCEL, IDC_MESSAGE_THIRD}) ::ShowWindow(::GetDlgItem(box, hidden), SW_HIDE);
+    ::SetWindowPos(box, nullptr, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE);
+    ::MoveWindow(::GetDlgItem(box, IDC_MESSAGE_PICTURE), 20, 20, 64, 64, FALSE);
+    ::MoveWindow(::GetDlgItem(box, IDC_MESSAGE_TEXT), 104, 20, cx - 124, cy - 84, FALSE);
+    ::MoveWindow(::GetDlgItem(box, IDOK), cx - 135, cy - 44, 115, 24, FALSE);
+    return TRUE;
 }
 
 class Bench {
@@ -168,8 +205,9 @@ public:
         }
     }
 
-    // A press on the help column of rows that have help, until the box is drawn.
-    void HelpPresses(Samples& samples) {
+    // A press on the help column of rows that have help, until the box is
+    // drawn; after each, the reference box with the same text and size.
+    void HelpPresses(Samples& samples, Samples& referenceBoxes) {
         HHOOK hook = ::SetWindowsHookExW(WH_CALLWNDPROCRET, AnswerShownBox, nullptr, ::GetCurrentThreadId());
         for (int i = 0, tried = 0; i < kSamples && tried < 10 * kSamples; ++tried) {
             const int row = tried % std::max(1, m_grid.GetItemCount());
@@ -181,9 +219,25 @@ public:
             if (g_boxDrawnAt == 0) continue;  // a row without help
             samples.handler.push_back(g_boxDrawnAt - start);
             samples.withRepaint.push_back(g_boxDrawnAt - start);
+            ReferenceBox(referenceBoxes);
             ++i;
         }
         ::UnhookWindowsHookEx(hook);
+    }
+
+    void ReferenceBox(Samples& samples) {
+        Settle();
+        g_boxDrawnAt = 0;
+        const double start = Now();
+        // The system's modal loop shows its box only once the queue is empty:
+        // an answer to its activation must not end it before.
+        g_answerActivatedBox = false;
+        ::DialogBoxParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_MESSAGE_BOX), m_main.m_hWnd,
+                          ReferenceBoxProc, 0);
+        g_answerActivatedBox = true;
+        if (g_boxDrawnAt == 0) return;
+        samples.handler.push_back(g_boxDrawnAt - start);
+        samples.withRepaint.push_back(g_boxDrawnAt - start);
     }
 
     void EmptyMessages(Samples& samples) {
@@ -202,7 +256,7 @@ private:
 };
 
 struct Kinds {
-    Samples check, list, help, empty;
+    Samples check, list, help, referenceBox, empty;
 };
 
 void Append(Samples& into, const Samples& from) {
@@ -229,6 +283,10 @@ void Print(const char* title, const Kinds& kinds) {
     PrintKind("check press", kinds.check, kinds.empty);
     PrintKind("list choice", kinds.list, kinds.empty);
     PrintKind("help press", kinds.help, kinds.empty);
+    PrintKind("reference box", kinds.referenceBox, kinds.empty);
+    if (!kinds.help.handler.empty() && !kinds.referenceBox.handler.empty())
+        printf("  help press to the reference box (median): ratio %.2f\n",
+               Percentile(kinds.help.handler, 0.5) / Percentile(kinds.referenceBox.handler, 0.5));
 }
 
 // Starts the program on a unit of the model, recognises it through NEXT, opens
@@ -258,7 +316,7 @@ bool MeasureModel(sim::Simulator& machine, const sim::UnitOptions& unit, Kinds& 
         bench.EmptyMessages(kinds.empty);
         bench.CheckPresses(kinds.check);
         bench.ListChoices(kinds.list);
-        bench.HelpPresses(kinds.help);
+        bench.HelpPresses(kinds.help, kinds.referenceBox);
         char title[64];
         snprintf(title, sizeof title, "Model 0x%04X, %d grid rows", unit.model,
                  main.m_pageDeviceSetting.m_listSettings.GetItemCount());
@@ -266,6 +324,7 @@ bool MeasureModel(sim::Simulator& machine, const sim::UnitOptions& unit, Kinds& 
         Append(all.check, kinds.check);
         Append(all.list, kinds.list);
         Append(all.help, kinds.help);
+        Append(all.referenceBox, kinds.referenceBox);
         Append(all.empty, kinds.empty);
     } else {
         printf("Model 0x%04X: DEVICE SETTING not reached (page %d)\n", unit.model, main.m_nPage);
@@ -300,8 +359,10 @@ int main() {
     ::UnhookWindowsHookEx(hook);
     Print("All models", all);
     const double reference = Percentile(all.empty.handler, 0.5);
-    printf("Ratios to the empty message (median): check press %.0f, list choice %.0f, help press %.0f\n",
+    printf("Ratios to the empty message (median): check press %.0f, list choice %.0f, help press %.0f; "
+           "help press to the reference box %.2f\n",
            Percentile(all.check.handler, 0.5) / reference, Percentile(all.list.handler, 0.5) / reference,
-           Percentile(all.help.handler, 0.5) / reference);
+           Percentile(all.help.handler, 0.5) / reference,
+           Percentile(all.help.handler, 0.5) / Percentile(all.referenceBox.handler, 0.5));
     return everyModel ? 0 : 1;
 }

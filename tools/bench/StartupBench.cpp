@@ -1,8 +1,13 @@
 // Prints how long the program takes from its process start to page 1's guide
-// text, beside the same measure for the least dialog program built with the
-// same toolchain (the reference, measured in the same run), and their ratio.
-// Both run under the Wine this benchmark runs under: the reference from this
-// benchmark's folder, the program from its own build folder beside it.
+// text, beside the same measure for two reference programs built with the
+// same toolchain and measured in the same run: the least dialog program, and
+// the program's own start-up steps done with Win32 alone (its main window and
+// seven page templates, the 100 ms timer, page 1), the floor for that work.
+// The ratio is to the second. Each round starts all three once, and a ratio
+// is the median of the rounds' own ratios, so a change in the machine's load
+// reaches both sides of it alike. All run under the Wine this
+// benchmark runs under: the references from this benchmark's folder, the
+// program from its own build folder beside it.
 #include <windows.h>
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +17,7 @@
 
 namespace {
 
-constexpr int kRuns = 5;
+constexpr int kRounds = 15;
 // A loaded machine may take many seconds to start a Wine process.
 constexpr DWORD kGiveUpMs = 120000;
 
@@ -70,21 +75,41 @@ double TimeToPageOne(const std::wstring& program) {
     return search.shown ? elapsed : -1;
 }
 
-// The median of the runs that reached page 1; negative when fewer than half
-// did. A run that missed it is started once more.
-double Median(const std::wstring& program, int* missed) {
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Each contender's time in every round, negative where page 1 never came.
+struct Contender {
+    const wchar_t* path;
     std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        double elapsed = TimeToPageOne(program);
-        if (elapsed < 0) {
-            ++*missed;
-            elapsed = TimeToPageOne(program);
-        }
-        if (elapsed >= 0) times.push_back(elapsed);
+};
+
+// A run that missed page 1 is started once more.
+void Run(Contender& contender, int* missed) {
+    double elapsed = TimeToPageOne(contender.path);
+    if (elapsed < 0) {
+        ++*missed;
+        elapsed = TimeToPageOne(contender.path);
     }
-    if (times.size() * 2 <= kRuns) return -1;
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    contender.times.push_back(elapsed);
+}
+
+// The median over the rounds both reached of one's time over the other's:
+// the two runs of a round met the same load.
+double RatioOfRounds(const Contender& one, const Contender& other) {
+    std::vector<double> ratios;
+    for (size_t round = 0; round < one.times.size(); ++round)
+        if (one.times[round] > 0 && other.times[round] > 0) ratios.push_back(one.times[round] / other.times[round]);
+    return ratios.empty() ? -1 : Median(ratios);
+}
+
+double MedianReached(const Contender& contender) {
+    std::vector<double> reached;
+    for (double time : contender.times)
+        if (time > 0) reached.push_back(time);
+    return static_cast<int>(reached.size()) * 2 <= kRounds ? -1 : Median(reached);
 }
 
 }  // namespace
@@ -92,17 +117,23 @@ double Median(const std::wstring& program, int* missed) {
 int main() {
     // The program's own update check goes to a closed local port, not the maker's server.
     SetEnvironmentVariableW(L"DEVMGR_SERVER_URL", L"http://127.0.0.1:9/");
+    Contender minimal = {L"MinimalDialog.exe"}, bare = {L"BareTemplates.exe"},
+              program = {L"..\\bin\\OxuBluetoothDeviceManager.exe"};
     int missed = 0;
-    Median(L"MinimalDialog.exe", &missed);  // a first start warms Wine's own libraries for both
-    missed = 0;
-    const double reference = Median(L"MinimalDialog.exe", &missed);
-    const double program = Median(L"..\\bin\\OxuBluetoothDeviceManager.exe", &missed);
-    if (reference <= 0 || program <= 0) {
-        printf("Start-up: page 1 never appeared (program %.0f ms, minimal dialog %.0f ms)\n", program, reference);
-        return 1;
+    TimeToPageOne(minimal.path);  // a first start warms Wine's own libraries for all
+    for (int round = 0; round < kRounds; ++round)
+        for (Contender* contender : {&minimal, &bare, &program}) Run(*contender, &missed);
+    for (const Contender* contender : {&minimal, &bare, &program}) {
+        if (MedianReached(*contender) < 0) {
+            printf("Start-up: page 1 never appeared in most runs of %ls\n", contender->path);
+            return 1;
+        }
     }
-    printf("Start-up to page 1 (median of %d): program %.0f ms, minimal dialog %.0f ms, ratio %.2f, "
-           "difference %.0f ms (%d runs started again)\n",
-           kRuns, program, reference, program / reference, program - reference, missed);
+    const double programMs = MedianReached(program), bareMs = MedianReached(bare);
+    printf("Start-up to page 1 (median of %d rounds): program %.0f ms, minimal dialog %.0f ms, "
+           "bare templates %.0f ms, difference %.0f ms; ratio to the bare templates %.2f (to the minimal dialog "
+           "%.2f), the median of each round's ratio (%d runs started again)\n",
+           kRounds, programMs, MedianReached(minimal), bareMs, programMs - bareMs, RatioOfRounds(program, bare),
+           RatioOfRounds(program, minimal), missed);
     return 0;
 }
