@@ -273,7 +273,9 @@ TEST_F(FirmwareRoad, AFailedImageDownloadLeavesNoFileAndStartsNothing) {
         EXPECT_FALSE(main.m_pageFirmwareUpdate.m_bNewerFirmware);
         EXPECT_EQ(-10, main.m_pageFirmwareUpdate.m_job.m_nPercent) << "no update started";
         EXPECT_TRUE(machine.Get(L"headset").DownloadedImages().empty());
-        if (c.body) EXPECT_LT(server.Server().BodyBytesSent(kImageName), 1u << 20);
+        if (c.body) {
+            EXPECT_LT(server.Server().BodyBytesSent(kImageName), 1u << 20);
+        }
     }
 }
 

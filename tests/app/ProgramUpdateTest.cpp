@@ -249,7 +249,8 @@ TEST_F(UpdateCheck, InstallerThatCannotBeTrustedOrFetchedIsNotStarted) {
         ::DeleteFileW(target.c_str());
         DialogAnswers answers(IDOK, target);
         OpenMainWindow();
-        ASSERT_TRUE(ui::PumpUntil([&] { return answers.saveDialogsShown == 1 && !main.m_bBusy; })) << c.what;
+        // The busy flag stays clear while the installer comes; the bar goes when it ends.
+        ASSERT_TRUE(ui::PumpUntil([&] { return answers.saveDialogsShown == 1 && main.m_nProgress == -1; })) << c.what;
         EXPECT_EQ(CString(c.guide), ui::Text(Main(), IDC_STATIC_GUIDE_TEXT)) << c.what;
         EXPECT_FALSE(main.m_bGuideNormal) << c.what;
         EXPECT_EQ(-1, main.m_nProgress) << c.what;

@@ -153,7 +153,9 @@ TEST_F(RestoreFromServer, AListOfMoreThanOneMebibyteIsRefused) {
         ASSERT_TRUE(EnterRestorePage());
         EXPECT_EQ(c.guide, Text(Main(), IDC_STATIC_GUIDE_TEXT));
         EXPECT_EQ(c.size <= 1024 * 1024, IsEnabled(Main(), IDC_BTN_ACTION));
-        if (c.made) EXPECT_LT(server->BodyBytesSent("Revisions"), c.size / 16);
+        if (c.made) {
+            EXPECT_LT(server->BodyBytesSent("Revisions"), c.size / 16);
+        }
     }
 }
 
