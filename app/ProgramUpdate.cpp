@@ -6,6 +6,7 @@
 #include <memory>
 #include "app/FileDialogFolder.h"
 #include "app/HttpDownload.h"
+#include "app/InstallerDownload.h"
 #include "app/MessageBox.h"
 #include "app/ServerLocation.h"
 #include "app/UpdaterDlg.h"
@@ -126,16 +127,6 @@ BOOL IsInstallerTrusted(const CString& path) {
     return result == ERROR_SUCCESS;
 }
 
-UINT __cdecl DownloadUpdateThread(LPVOID selectionPage) {
-    CDialogDeviceSelection* page = static_cast<CDialogDeviceSelection*>(selectionPage);
-    CString url;
-    GetServerBaseUrl(url);
-    url += page->m_strUpdateFile;
-    const int result = HttpDownload(url, nullptr, page->m_strUpdatePath, &page->m_updateProgress);
-    if (result < 0) page->m_updateProgress.nDone = result;
-    return 0;
-}
-
 // ---- the selection page's timers ----
 
 void CDialogDeviceSelection::CheckForUpdate() {
@@ -145,7 +136,7 @@ void CDialogDeviceSelection::CheckForUpdate() {
     url += kUpdateListName;
     void* listText = nullptr;
     bool downloading = false;
-    if (HttpDownload(url, &listText, L"", nullptr) > 0) {
+    if (HttpDownload(url, &listText, L"", nullptr, kUpdateListDownload) > 0) {
         m_bUpdateChecked = TRUE;
         const UpdateList list = ParseUpdateList(static_cast<const char*>(listText));
         m_strUpdateFile = list.installer;
@@ -174,17 +165,14 @@ bool CDialogDeviceSelection::ChooseInstallerPath() {
     return AskSavePath(m_strUpdateFile, GetUpdateFileFilterText(), GetMainDlg()->m_strCurrentPath, m_strUpdatePath);
 }
 
+// The busy flag stays clear, so the window can be closed, which ends the download.
 void CDialogDeviceSelection::StartInstallerDownload() {
     CUpdaterDlg* main = GetMainDlg();
+    CString url;
+    GetServerBaseUrl(url);
+    m_installerDownload = CInstallerDownload::Start(url + m_strUpdateFile, m_strUpdatePath);
     main->m_nProgress = 0;
-    m_updateProgress.nTotal = 0;
-    m_updateProgress.nDone = 0;
     ShowGuideInEveryLanguage(*main, GetUpdateDownloadingText, FALSE);
-    // Busy until the thread has ended: the program must not close under it.
-    main->m_bBusy = TRUE;
-    m_downloadThread.reset(AfxBeginThread(DownloadUpdateThread, this, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED));
-    m_downloadThread->m_bAutoDelete = FALSE;
-    m_downloadThread->ResumeThread();
     SetTimer(IDT_UPDATE_DOWNLOAD, platform::Win32().TimerPeriod(1000), nullptr);
     main->RefreshPage();
     ShowModelButtons();
@@ -192,17 +180,21 @@ void CDialogDeviceSelection::StartInstallerDownload() {
 
 void CDialogDeviceSelection::StepInstallerDownload() {
     CUpdaterDlg* main = GetMainDlg();
-    const int total = m_updateProgress.nTotal, done = m_updateProgress.nDone;
-    if (::WaitForSingleObject(m_downloadThread->m_hThread, 0) == WAIT_TIMEOUT) {
-        if (total > 0 && done >= 0) {
-            main->m_nProgress = static_cast<int>(std::min<long long>(100, done * 100LL / total));
-            main->RefreshPage();
-            ShowModelButtons();
-        }
+    if (m_installerDownload && m_installerDownload->IsRunning()) {
+        const DownloadProgress& progress = m_installerDownload->Progress();
+        const int total = progress.nTotal, done = progress.nDone;
+        if (main->m_nPage != PAGE_WELCOME || total <= 0 || done < 0) return;
+        const int percent = static_cast<int>(std::min<long long>(100, done * 100LL / total));
+        // Only a moved bar is worth redrawing the window for.
+        if (percent == main->m_nProgress) return;
+        main->m_nProgress = percent;
+        main->RefreshPage();
+        ShowModelButtons();
         return;
     }
     KillTimer(IDT_UPDATE_DOWNLOAD);
-    m_downloadThread.reset();
+    const int done = m_installerDownload ? m_installerDownload->Progress().nDone.load() : -1;
+    m_installerDownload.reset();
     if (done < 0) {
         ShowUpdateWarning([](int language) {
             CString text;
@@ -214,15 +206,25 @@ void CDialogDeviceSelection::StepInstallerDownload() {
     } else {
         ShowGuideInEveryLanguage(*main, GetUpdateDownloadedText, FALSE);
         platform::Win32().ShellExecuteW(main->m_hWnd, L"open", m_strUpdatePath, nullptr, nullptr, SW_SHOWNORMAL);
-        EndUpdateWork();
+        EndDownloadWork();
         main->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         return;
     }
-    EndUpdateWork();
+    EndDownloadWork();
 }
 
 void CDialogDeviceSelection::ShowUpdateWarning(CString (*text)(int language)) {
     ShowGuideInEveryLanguage(*GetMainDlg(), text, TRUE);
+}
+
+// The download never set the busy flag, and its progress shows on this page
+// only: another page's progress belongs to that page's work.
+void CDialogDeviceSelection::EndDownloadWork() {
+    CUpdaterDlg* main = GetMainDlg();
+    if (main->m_nPage != PAGE_WELCOME) return;
+    main->m_nProgress = -1;
+    main->RefreshPage();
+    ShowModelButtons();
 }
 
 void CDialogDeviceSelection::EndUpdateWork() {

@@ -31,6 +31,3 @@ CString GetUpdateDownloadingText(int uiLanguage);
 CString GetUpdateDownloadedText(int uiLanguage);
 CString GetUpdateFileFilterText();
 CString GetInstallerNotTrustedText(int uiLanguage);
-
-// Thread procedure: downloads the selection page's installer.
-UINT __cdecl DownloadUpdateThread(LPVOID selectionPage);

@@ -28,7 +28,7 @@ void ApplyLine(const CString& line, ProgramSettings& settings) {
     } else if (key == L"keyApplyToFirmwareLanguage") {
         settings.applyToVoicePrompt = _wtoi(value) != 0;
     } else if (key == L"keyDeviceTarget") {
-        settings.targetModel = _wtoi(value) & 0xFFFF;   // a model code is 16 bits
+        settings.targetModel = _wtoi(value);
     } else if (key == L"keyFirmwareLanguage") {
         settings.firmwareLanguage = value;
     } else if (key == L"keyCurrentPath") {

@@ -225,7 +225,7 @@ void CDialogFirmwareUpdate::CheckFirmwareIndex() {
     CString url;
     GetServerBaseUrl(url);
     void* buffer = nullptr;
-    const int received = HttpDownload(url + L"Firmware", &buffer, CString(), nullptr);
+    const int received = HttpDownload(url + L"Firmware", &buffer, CString(), nullptr, kFirmwareIndexDownload);
     if (received <= 0) {
         m_job.m_nVersionMajor = m_job.m_nVersionMinor = m_job.m_nVersionType = m_job.m_nVersionSecondary = 0;
     } else {
@@ -320,7 +320,7 @@ void CDialogFirmwareUpdate::DownloadImage() {
     CString url;
     GetServerBaseUrl(url);
     const CString temporary = m_job.m_strImagePath + L".download";
-    int received = HttpDownload(url + m_job.m_strServerFile, nullptr, temporary, nullptr);
+    int received = HttpDownload(url + m_job.m_strServerFile, nullptr, temporary, nullptr, kFirmwareImageDownload);
     if (received > 0 && !::MoveFileExW(temporary, m_job.m_strImagePath, MOVEFILE_REPLACE_EXISTING))
         received = HTTP_DOWNLOAD_FILE_NOT_CREATED;
     const BOOL failed = received <= 0;
@@ -377,7 +377,8 @@ void CDialogFirmwareUpdate::FetchVoicePromptPackage() {
         CString url;
         GetServerBaseUrl(url);
         void* buffer = nullptr;
-        const int received = HttpDownload(url + (second ? package.variant2 : package.variant1), &buffer, CString(), nullptr);
+        const int received = HttpDownload(url + (second ? package.variant2 : package.variant1), &buffer, CString(),
+                                          nullptr, kVoicePromptPackageDownload);
         if (received > 0) {
             g_pVoicePromptPackage = buffer;
             g_nVoicePromptPackageLength = received;

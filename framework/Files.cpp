@@ -44,11 +44,12 @@ DWORD AccessOf(UINT flags) {
 }
 
 DWORD ShareModeOf(UINT flags) {
+    const DWORD deletion = (flags & CFile::osShareDelete) ? FILE_SHARE_DELETE : 0;
     switch (flags & 0x70) {
-    case CFile::shareDenyWrite: return FILE_SHARE_READ;
-    case CFile::shareDenyRead: return FILE_SHARE_WRITE;
-    case CFile::shareDenyNone: return FILE_SHARE_READ | FILE_SHARE_WRITE;
-    default: return 0;
+    case CFile::shareDenyWrite: return FILE_SHARE_READ | deletion;
+    case CFile::shareDenyRead: return FILE_SHARE_WRITE | deletion;
+    case CFile::shareDenyNone: return FILE_SHARE_READ | FILE_SHARE_WRITE | deletion;
+    default: return deletion;
     }
 }
 

@@ -42,6 +42,8 @@ public:
         modeNoTruncate = 0x2000,
         typeText = 0x4000,
         typeBinary = 0x8000,
+        // Others may delete the file while it is open; it goes when the last handle closes.
+        osShareDelete = 0x100000,
     };
 
     CFile() = default;

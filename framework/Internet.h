@@ -25,6 +25,8 @@ public:
 
     UINT Read(void* buffer, UINT count) override;
     void Close() override;
+    // The request handle, for the WinINet calls the class does not wrap.
+    operator HINTERNET() const { return m_hRequest; }
 
 protected:
     HINTERNET m_hRequest;

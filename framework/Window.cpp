@@ -1,6 +1,7 @@
 #include "framework/Window.h"
 #include "framework/Exceptions.h"
 #include "framework/StandIns.h"
+#include <cassert>
 #include <cwchar>
 #include <mutex>
 #include <string>
@@ -67,6 +68,15 @@ struct WindowRegistry {
     }
 };
 
+#ifndef NDEBUG
+// No sibling of `child` carries its id; the remembered child stands for the id only then.
+bool IsOnlyChildWithId(HWND parent, HWND child, int id) {
+    for (HWND sibling = ::GetWindow(parent, GW_CHILD); sibling; sibling = ::GetWindow(sibling, GW_HWNDNEXT))
+        if (sibling != child && ::GetDlgCtrlID(sibling) == id) return false;
+    return true;
+}
+#endif
+
 // The child a window found for a control id. Wine answers GetDlgItem by
 // asking its server for the parent's children, a round trip per call, and a
 // page that re-texts and shows its controls on every click asks for dozens.
@@ -82,9 +92,12 @@ struct ChildRegistry {
     }
     HWND Find(HWND parent, int id) {
         HWND child = Remembered(parent, id);
-        if (child && ::IsWindow(child) && ::GetAncestor(child, GA_PARENT) == parent && ::GetDlgCtrlID(child) == id)
+        if (child && ::IsWindow(child) && ::GetAncestor(child, GA_PARENT) == parent && ::GetDlgCtrlID(child) == id) {
+            assert(IsOnlyChildWithId(parent, child, id));
             return child;
+        }
         child = ::GetDlgItem(parent, id);
+        assert(!child || IsOnlyChildWithId(parent, child, id));
         std::lock_guard<std::mutex> guard(lock);
         if (child) byParent[parent][id] = child;
         return child;

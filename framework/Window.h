@@ -224,6 +224,11 @@ public:
     BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
 
     // Family.
+    // The child with this control id. The child found is remembered, so a
+    // parent's children that are looked up must each have an id of their
+    // own: of two live siblings with one id, the one remembered could differ
+    // from the first in the system's order once that order changed. Debug
+    // builds assert it.
     CWnd* GetDlgItem(int id) const;
     int GetDlgCtrlID() const;
     CWnd* GetParent() const;

@@ -1,4 +1,5 @@
 #include "link/DialogDeviceSelection.h"
+#include "app/InstallerDownload.h"
 #include "app/UpdaterDlg.h"
 #include "device/ModelCatalogue.h"
 #include "platform/Win32.h"
@@ -34,14 +35,15 @@ void CModelButton::DrawItem(LPDRAWITEMSTRUCT item) {
 BEGIN_MESSAGE_MAP(CDialogDeviceSelection, CPageDialog)
     ON_BN_CLICKED(IDC_BTN_START, OnBnClickedStart)
     ON_WM_TIMER()
+    ON_WM_DESTROY()
     ON_WM_CTLCOLOR()
     ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
 
-CDialogDeviceSelection::~CDialogDeviceSelection() {
-    // The download thread writes into this page.
-    if (m_downloadThread) ::WaitForSingleObject(m_downloadThread->m_hThread, INFINITE);
-}
+CDialogDeviceSelection::CDialogDeviceSelection(CWnd* parent) : CPageDialog(IDD, parent) {}
+
+// Out of line: the header knows the download by name only.
+CDialogDeviceSelection::~CDialogDeviceSelection() = default;
 
 void CDialogDeviceSelection::DoDataExchange(CDataExchange* dx) {
     CPageDialog::DoDataExchange(dx);
@@ -79,7 +81,7 @@ void CDialogDeviceSelection::ShowModelButtons() {
     CUpdaterDlg* main = GetMainDlg();
     SetRedraw(FALSE);
     if (m_nSelectedModel == 0x4010) m_nSelectedModel = kDefaultModel;
-    const bool downloadShowsProgress = main->m_bBusy && main->m_nProgress >= 0;
+    const bool downloadShowsProgress = m_installerDownload && main->m_nProgress >= 0;
     m_btnStart.ShowWindow(downloadShowsProgress ? SW_HIDE : SW_SHOW);
     for (CModelButton& button : m_btnModel) button.ShowWindow(SW_HIDE);
     SetRedraw(TRUE);
@@ -97,6 +99,12 @@ void CDialogDeviceSelection::OnTimer(UINT_PTR id) {
     if (id == IDT_UPDATE_CHECK) CheckForUpdate();
     else if (id == IDT_UPDATE_DOWNLOAD) StepInstallerDownload();
     CPageDialog::OnTimer(id);
+}
+
+// Closing the program ends the installer's download before the page goes.
+void CDialogDeviceSelection::OnDestroy() {
+    m_installerDownload.reset();
+    CPageDialog::OnDestroy();
 }
 
 HBRUSH CDialogDeviceSelection::OnCtlColor(CDC* dc, CWnd* control, UINT kind) {

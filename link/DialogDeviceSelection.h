@@ -1,11 +1,10 @@
 #pragma once
 #include <memory>
-#include "app/HttpDownload.h"
 #include "app/PageDialog.h"
 #include "framework/Controls.h"
-#include "framework/Threads.h"
 #include "res/resource.h"
 
+class CInstallerDownload;
 struct UpdateList;
 
 // One of the page's model buttons: the main window's picture of the model,
@@ -26,7 +25,7 @@ public:
     enum { IDD = IDD_DEVICE_SELECTION };
     static constexpr int kModelButtonCount = 18;
 
-    explicit CDialogDeviceSelection(CWnd* parent = nullptr) : CPageDialog(IDD, parent) {}
+    explicit CDialogDeviceSelection(CWnd* parent = nullptr);
     ~CDialogDeviceSelection() override;
 
     // Every entry of the page: no progress, the target model preselected and
@@ -43,13 +42,13 @@ public:
     BOOL m_bUpdateChecked = FALSE;
     CString m_strUpdateFile;
     CString m_strUpdatePath;
-    DownloadProgress m_updateProgress;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     void OnBnClickedStart();
     void OnTimer(UINT_PTR id);
+    void OnDestroy();
     HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
 
@@ -60,7 +59,8 @@ private:
     void StartInstallerDownload();
     void StepInstallerDownload();
     void ShowUpdateWarning(CString (*text)(int language));
+    void EndDownloadWork();
     void EndUpdateWork();
 
-    std::unique_ptr<CWinThread> m_downloadThread;
+    std::unique_ptr<CInstallerDownload> m_installerDownload;
 };

@@ -34,6 +34,14 @@ inline bool IsChipPairModel(int model) { return model == 0x5310; }
 // for their firmware update.
 inline bool IsHidSwitchedChipModel(int model) { return IsListed(model, {0x6020, 0x6022, 0x6024}); }
 
+// The models the DFU engine serves: a chip device tells its product code
+// from its store, and the engine updates it (a HID-switched headset once in
+// chip mode).
+inline bool IsDfuRoadModel(int model) {
+    return IsVoxKeyFamily(model) || IsFeatureMaskFamily(model) || IsListed(model, {0x3010, 0x3020, 0x5210, 0x5310}) ||
+           IsHidSwitchedChipModel(model);
+}
+
 // ---- HID models ----
 
 // The two-unit device, whose units are opened as a pair.

@@ -83,7 +83,11 @@ int CDialogDeviceRecognition::RecognizeDevice(const CDeviceRecord* restore, BOOL
     const bool succeeded = result == RECOG_OK || result == RECOG_OK_STORED;
     const bool restoreLost = succeeded && due && !tally.restoreWritten;
     if (succeeded && due) SettleRestoreRecord(tally.restoreWritten);
-    Report(result, showResult);
+    // A device on USB was seen although no engine stands behind the program to open it.
+    if (result == RECOG_NO_DEVICE && onUsb && !DFUEngine::IsAvailable())
+        ShowFailureGuide(GetNoDfuEngineText);
+    else
+        Report(result, showResult);
     if (restoreLost) main->ShowSettingsNotRestored();
     return result;
 }
@@ -175,11 +179,13 @@ bool CDialogDeviceRecognition::IsSecondDeviceOfPair(const wchar_t* path, DFUTran
 }
 
 // The target model or its partner; a chip product without a USB id of its
-// own (served under the target's id) becomes the target.
+// own (served under the target's id) becomes the target. A code no chip
+// model carries (a HID model's) is another device.
 BOOL CDialogDeviceRecognition::AcceptProductCode(int productCode) {
     CUpdaterDlg* main = GetMainDlg();
     if (main->IsCompatibleModel(productCode)) return TRUE;
-    if (HasOwnUsbId(productCode) || GetModelName(productCode, FALSE).IsEmpty()) return FALSE;
+    if (HasOwnUsbId(productCode) || !IsDfuRoadModel(productCode) || GetModelName(productCode, FALSE).IsEmpty())
+        return FALSE;
     main->m_nTargetModel = productCode;
     return TRUE;
 }

@@ -30,8 +30,6 @@ constexpr COLORREF kTitleBlue = RGB(56, 117, 215);
 constexpr UINT kRestoreCheckDelayMs = 500;
 constexpr UINT kLanguageRecheckDelayMs = 10;
 constexpr UINT kProgressPeriodMs = 1000;
-// "Revisions" is a short text read on the user-interface thread.
-constexpr int kMaxRevisionListBytes = 1024 * 1024;
 
 // Every control of the page, in the order the bold font is set on them.
 constexpr int kBoldControls[] = {IDC_FR_TITLE,  IDC_FR_VERSION_LABEL, IDC_FR_VERSION, IDC_FR_VOICE_LIST,
@@ -191,7 +189,7 @@ void CDialogFirmwareRestore::ReadRevisions() {
     CString url;
     GetServerBaseUrl(url);
     void* buffer = nullptr;
-    const int received = HttpDownload(url + L"Revisions", &buffer, CString(), nullptr, kMaxRevisionListBytes);
+    const int received = HttpDownload(url + L"Revisions", &buffer, CString(), nullptr, kRevisionListDownload);
     if (received <= 0) {
         std::free(buffer);
         SetFailedGuide(GetCannotConnectServerText);
@@ -288,7 +286,7 @@ DWORD WINAPI RestoreDownloadThread(LPVOID parameter) {
     auto* download = static_cast<RestoreDownload*>(parameter);
     int code = DOWNLOAD_FILE_ERROR;
     if (!download->localPath.IsEmpty()) {
-        const int received = HttpDownload(download->url, nullptr, download->localPath, nullptr);
+        const int received = HttpDownload(download->url, nullptr, download->localPath, nullptr, kRestoreImageDownload);
         if (received > 0) code = DOWNLOAD_DONE;
         else if (received != HTTP_DOWNLOAD_FILE_NOT_CREATED) code = DOWNLOAD_FAILED;
         // An empty body is no image.

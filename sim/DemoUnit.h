@@ -3,7 +3,8 @@
 // model's devices (sim/ModelUnits.h) with the loader their update goes
 // through (sim/UpdateLoaders.h), a camera's memory card and a second unit's
 // loader. Each device answers with its own version until it has switched to
-// its loader, and comes back from an update at the version offered to it.
+// its loader, and comes back from an update at the version offered to it;
+// a HID unit tells type 2, as its version query does, where type 0 is given.
 #include <array>
 #include <cstdint>
 #include <string>

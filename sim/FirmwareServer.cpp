@@ -2,6 +2,8 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 #include <cstdint>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include "platform/dfu/DFUFile.h"
 
@@ -18,28 +20,40 @@ struct WinsockUser {
     ~WinsockUser() { WSACleanup(); }
 };
 
-void SendAll(SOCKET s, const char* data, size_t length) {
+// The bytes sent before the client went away.
+uint64_t SendAll(SOCKET s, const char* data, size_t length) {
+    uint64_t total = 0;
     while (length > 0) {
         int sent = send(s, data, static_cast<int>(std::min<size_t>(length, 65536)), 0);
-        if (sent <= 0) return;
+        if (sent <= 0) break;
         data += sent;
         length -= sent;
+        total += sent;
     }
+    return total;
 }
 
 // A length of this value announces none: the body ends with the connection.
-constexpr size_t kUnannounced = SIZE_MAX;
+constexpr uint64_t kUnannounced = UINT64_MAX;
+// An announced made body goes 16 KiB at a time, 10 ms apart.
+constexpr size_t kPacedPiece = 16 * 1024;
+constexpr DWORD kPiecePauseMs = 10;
 
-void SendResponse(SOCKET s, int status, const char* reason, const std::string& body, size_t announcedLength) {
+void SendHeader(SOCKET s, int status, const char* reason, uint64_t announcedLength) {
     char length[64] = "";
     if (announcedLength != kUnannounced)
-        snprintf(length, sizeof length, "Content-Length: %u\r\n", static_cast<unsigned>(announcedLength));
+        snprintf(length, sizeof length, "Content-Length: %llu\r\n", static_cast<unsigned long long>(announcedLength));
     char header[256];
     snprintf(header, sizeof header,
              "HTTP/1.1 %d %s\r\nContent-Type: application/octet-stream\r\n%sConnection: close\r\n\r\n", status,
              reason, length);
     SendAll(s, header, strlen(header));
-    SendAll(s, body.data(), body.size());
+}
+
+// The bytes of the body sent.
+uint64_t SendResponse(SOCKET s, int status, const char* reason, const std::string& body, uint64_t announcedLength) {
+    SendHeader(s, status, reason, announcedLength);
+    return SendAll(s, body.data(), body.size());
 }
 
 // "/x64/Software?x" -> "x64/Software"; percent escapes decoded.
@@ -98,9 +112,27 @@ void FirmwareServer::SetAnswer(const std::string& path, Answer answer) {
     m_answers[path] = answer;
 }
 
+void FirmwareServer::SetBody(const std::string& path, const MadeBody& body) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_bodies[path] = body;
+}
+
 void FirmwareServer::ClearAnswers() {
     std::lock_guard<std::mutex> lock(m_lock);
     m_answers.clear();
+    m_bodies.clear();
+}
+
+uint64_t FirmwareServer::BodyBytesSent(const std::string& path, DWORD waitMs) const {
+    std::unique_lock<std::mutex> lock(m_lock);
+    m_answered.wait_for(lock, std::chrono::milliseconds(waitMs), [this] { return !m_answering; });
+    const auto sent = m_bodyBytesSent.find(path);
+    return sent == m_bodyBytesSent.end() ? 0 : sent->second;
+}
+
+void FirmwareServer::CountSent(const std::string& path, uint64_t bytes) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_bodyBytesSent[path] = bytes;
 }
 
 void FirmwareServer::RefuseConnections() {
@@ -125,9 +157,18 @@ void FirmwareServer::Serve(uintptr_t listener) {
     for (;;) {
         SOCKET connection = accept(listener, nullptr, nullptr);
         if (connection == kNoSocket) return;  // the listener was closed
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_answering = true;
+        }
         Respond(connection);
         shutdown(connection, SD_SEND);
         closesocket(connection);
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_answering = false;
+        }
+        m_answered.notify_all();
     }
 }
 
@@ -145,11 +186,15 @@ void FirmwareServer::Respond(uintptr_t connection) {
     std::string path = PathOfTarget(request.substr(methodEnd + 1, targetEnd - methodEnd - 1));
 
     std::optional<Answer> answer;
+    std::optional<MadeBody> madeBody;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_requests.push_back(path);
+        m_bodyBytesSent[path] = 0;
         auto found = m_answers.find(path);
         if (found != m_answers.end()) answer = found->second;
+        auto made = m_bodies.find(path);
+        if (made != m_bodies.end()) madeBody = made->second;
     }
     if (answer == Answer::Silent) {
         // Held until the client gives up and closes, or 20 s have passed.
@@ -161,7 +206,7 @@ void FirmwareServer::Respond(uintptr_t connection) {
     }
     if (answer == Answer::ServerError) {
         std::string body = "Server error\n";
-        return SendResponse(connection, 500, "Internal Server Error", body, body.size());
+        return CountSent(path, SendResponse(connection, 500, "Internal Server Error", body, body.size()));
     }
 
     std::vector<uint8_t> bytes;
@@ -169,15 +214,47 @@ void FirmwareServer::Respond(uintptr_t connection) {
     std::wstring file = m_folder + L"\\" + std::wstring(path.begin(), path.end());
     for (wchar_t& c : file)
         if (c == L'/') c = L'\\';
-    if (answer == Answer::NotFound || !safe || !dfu::ReadWholeFile(file.c_str(), bytes)) {
-        std::string body = "Not found: " + path + "\n";
-        return SendResponse(connection, 404, "Not Found", body, body.size());
-    }
+    const bool found = safe && dfu::ReadWholeFile(file.c_str(), bytes);
     std::string contents(bytes.begin(), bytes.end());
-    if (method == "HEAD") return SendResponse(connection, 200, "OK", "", contents.size());
-    if (answer == Answer::Truncated) return SendResponse(connection, 200, "OK", contents.substr(0, contents.size() / 2), contents.size());
-    if (answer == Answer::Unannounced) return SendResponse(connection, 200, "OK", contents, kUnannounced);
-    SendResponse(connection, 200, "OK", contents, contents.size());
+    if (madeBody && answer != Answer::NotFound) return SendMadeBody(connection, path, contents, *madeBody);
+    if (answer == Answer::NotFound || !found) {
+        std::string body = "Not found: " + path + "\n";
+        return CountSent(path, SendResponse(connection, 404, "Not Found", body, body.size()));
+    }
+    uint64_t sent = 0;
+    if (method == "HEAD") sent = SendResponse(connection, 200, "OK", "", contents.size());
+    else if (answer == Answer::Truncated) sent = SendResponse(connection, 200, "OK", contents.substr(0, contents.size() / 2), contents.size());
+    else if (answer == Answer::Unannounced) sent = SendResponse(connection, 200, "OK", contents, kUnannounced);
+    else sent = SendResponse(connection, 200, "OK", contents, contents.size());
+    CountSent(path, sent);
+}
+
+void FirmwareServer::SendMadeBody(uintptr_t connection, const std::string& path, const std::string& start,
+                                  const MadeBody& body) {
+    SendHeader(connection, 200, "OK", body.announced ? body.length : kUnannounced);
+    // A small send buffer keeps what the client never read close to what was counted.
+    const int bufferBytes = 64 * 1024;
+    setsockopt(connection, SOL_SOCKET, SO_SNDBUF, reinterpret_cast<const char*>(&bufferBytes), sizeof bufferBytes);
+    // A client that neither reads nor closes is given up after 20 s.
+    const DWORD limitMs = 20000;
+    setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&limitMs), sizeof limitMs);
+    // WinINet under Wine, closing a request whose announced body is unread,
+    // reads on while more has arrived: an announced body comes in paced
+    // pieces, so a client that closes early is not kept reading it all.
+    const size_t piece = body.pauseMs ? 1 : body.announced ? kPacedPiece : 64 * 1024;
+    const DWORD pauseMs = body.pauseMs ? body.pauseMs : body.announced ? kPiecePauseMs : 0;
+    const std::string filler(piece, '\n');
+    uint64_t sent = 0;
+    while (sent < body.length) {
+        const bool fromStart = sent < start.size();
+        const char* data = fromStart ? start.data() + sent : filler.data();
+        const uint64_t size = std::min<uint64_t>({body.length - sent, piece, fromStart ? start.size() - sent : piece});
+        const int count = send(connection, data, static_cast<int>(size), 0);
+        if (count <= 0) break;
+        sent += count;
+        CountSent(path, sent);
+        if (pauseMs) Sleep(pauseMs);
+    }
 }
 
 }  // namespace sim

@@ -3,6 +3,8 @@
 // firmware server serves its files ("Firmware", "Revisions", "x64/Software",
 // images, voice-prompt packages), with the failures the program must survive.
 #include <windows.h>
+#include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -33,9 +35,24 @@ public:
     // "http://127.0.0.1:port/", the value for DEVMGR_SERVER_URL.
     std::wstring BaseUrl() const;
 
+    // A body made up in place of the file: far larger than any real one, or
+    // arriving a byte at a time. It starts with the file's bytes, when the
+    // file exists, and goes on with line feeds.
+    struct MadeBody {
+        uint64_t length = 0;
+        bool announced = true;  // with a Content-Length
+        // After each single byte (a trickle); 0: at once, an announced body in
+        // pieces a little apart.
+        DWORD pauseMs = 0;
+    };
+
     // Answers requests for `path` (as in the URL, e.g. "Firmware") this way.
     void SetAnswer(const std::string& path, Answer answer);
+    void SetBody(const std::string& path, const MadeBody& body);
     void ClearAnswers();
+    // Bytes of the body last sent for `path`, counted until the client went
+    // away; waits (at most `waitMs`) for an answer in progress to end first.
+    uint64_t BodyBytesSent(const std::string& path, DWORD waitMs = 30000) const;
     // Closes the port, so connections are refused, until AcceptConnections.
     void RefuseConnections();
     bool AcceptConnections();
@@ -46,11 +63,17 @@ private:
     bool Listen();
     void Serve(uintptr_t listener);
     void Respond(uintptr_t connection);
+    void SendMadeBody(uintptr_t connection, const std::string& path, const std::string& start, const MadeBody& body);
+    void CountSent(const std::string& path, uint64_t bytes);
 
     std::wstring m_folder;
     unsigned short m_port;
     mutable std::mutex m_lock;
     std::map<std::string, Answer> m_answers;
+    std::map<std::string, MadeBody> m_bodies;
+    std::map<std::string, uint64_t> m_bodyBytesSent;
+    bool m_answering = false;
+    mutable std::condition_variable m_answered;
     std::vector<std::string> m_requests;
     uintptr_t m_listener;
     std::thread m_thread;

@@ -132,10 +132,12 @@ wchar_t FreeDriveLetter() {
     return L'Z';
 }
 
-bool IsDfuServedModel(uint16_t model) {
-    return IsVoxKeyFamily(model) || IsFeatureMaskFamily(model)
-           || IsListed(model, {0x3010, 0x3020, 0x5210, 0x5310});
+std::array<uint8_t, 4> HidReportedVersion(const std::array<uint8_t, 4>& version) {
+    constexpr uint8_t kHidVersionType = 2;
+    return {version[0], version[1], version[2] ? version[2] : kHidVersionType, version[3]};
 }
+
+bool IsDfuServedModel(uint16_t model) { return IsDfuRoadModel(model) && !IsHidSwitchedChipModel(model); }
 
 Device& AddHidSwitchedHeadset(Simulator& machine, const std::wstring& name, const UnitOptions& options,
                               const ChipSwitch& chipSwitch) {

@@ -34,6 +34,10 @@ struct UnitOptions {
 // The first drive letter from R on that the machine does not use.
 wchar_t FreeDriveLetter();
 
+// The version a HID unit's version query tells of a version given without
+// a type (type 0): the query reports type 2. Another type is told as given.
+std::array<uint8_t, 4> HidReportedVersion(const std::array<uint8_t, 4>& version);
+
 // Whether the model is a headset the DFU engine serves (otherwise a HID unit).
 bool IsDfuServedModel(uint16_t model);
 

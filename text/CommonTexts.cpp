@@ -109,6 +109,20 @@ constexpr LocalizedText CANNOT_OPEN_USB(
     L"Impossibile aprire USB", L"USBを開けません", L"USB를 열 수 없습니다",
     L"No se puede abrir el USB", L"Kan USB niet openen", L"Не удается открыть USB",
     L"无法打开 USB", L"USB:tä ei voi avata", L"Nelze otevřít USB", L"Nie można otworzyć USB");
+constexpr LocalizedText NO_DFU_ENGINE(
+    L"Device found on USB, but no DFU engine is installed to open it",
+    L"Appareil détecté sur l'USB, mais aucun moteur DFU n'est installé pour l'ouvrir",
+    L"Gerät an USB gefunden, aber keine DFU-Engine zum Öffnen installiert",
+    L"Dispositivo trovato su USB, ma nessun motore DFU è installato per aprirlo",
+    L"USBでデバイスが見つかりましたが、開くためのDFUエンジンがインストールされていません",
+    L"USB에서 장치를 찾았지만 열 수 있는 DFU 엔진이 설치되어 있지 않습니다",
+    L"Dispositivo encontrado en USB, pero no hay ningún motor DFU instalado para abrirlo",
+    L"Apparaat gevonden via USB, maar er is geen DFU-engine geïnstalleerd om het te openen",
+    L"Устройство найдено на USB, но модуль DFU для его открытия не установлен",
+    L"已在 USB 上找到设备，但未安装用于打开它的 DFU 引擎",
+    L"Laite löytyi USB:stä, mutta sen avaamiseen tarvittavaa DFU-moduulia ei ole asennettu",
+    L"Zařízení bylo nalezeno na USB, ale modul DFU pro jeho otevření není nainstalován",
+    L"Urządzenie wykryto przez USB, ale nie zainstalowano modułu DFU do jego otwarcia");
 constexpr LocalizedText FIRMWARE_MANAGEMENT_MODE(
     L"Firmware management mode", L"Mode de gestion du micrologiciel", L"Firmware-Verwaltungsmodus",
     L"Modalità di gestione firmware", L"ファームウェア管理モード", L"펌웨어 관리 모드",
@@ -266,6 +280,7 @@ CString GetPageName(int page, int uiLanguage) {
 }
 
 CString GetCannotOpenUsbText(int uiLanguage) { return CANNOT_OPEN_USB.In(uiLanguage); }
+CString GetNoDfuEngineText(int uiLanguage) { return NO_DFU_ENGINE.In(uiLanguage); }
 CString GetFirmwareManagementModeText(int uiLanguage) { return FIRMWARE_MANAGEMENT_MODE.In(uiLanguage); }
 CString GetCheckSdCardText(int uiLanguage) { return CHECK_SD_CARD.In(uiLanguage); }
 CString GetTryAgainText(int uiLanguage) { return TRY_AGAIN.In(uiLanguage); }

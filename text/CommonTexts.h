@@ -32,6 +32,9 @@ CString GetPairingButtonText(int uiLanguage);
 CString GetPageName(int page, int uiLanguage);
 
 CString GetCannotOpenUsbText(int uiLanguage);
+// The reason when a device was found on USB but no DFU engine stands behind
+// the program to open it.
+CString GetNoDfuEngineText(int uiLanguage);
 CString GetFirmwareManagementModeText(int uiLanguage);
 CString GetCheckSdCardText(int uiLanguage);
 CString GetTryAgainText(int uiLanguage);

@@ -201,28 +201,64 @@ TEST_F(FirmwareRoad, AnIndexTheServerDoesNotDeliverLeavesNoVersion) {
     }
 }
 
+// Bodies far larger than an index, or trickling in, are given up within the
+// download's bounds: no version, no offer, the page usable, and the next
+// visit asks again. Each body starts with an index that offers v1.1.
+TEST_F(FirmwareRoad, AnIndexTooLargeOrTooSlowIsGivenUpAndAskedForAgain) {
+    const ShortDownloadDeadlines deadlines(1500);
+    const HostileBody bodies[] = {
+        {"far too large, announced", {16u << 20, true, 0}, 1u << 20},
+        {"far too large, unannounced", {16u << 20, false, 0}, 2u << 20},
+        {"endless", {1ull << 30, false, 0}, 2u << 20},
+        {"trickling in", {20000, false, 20}, 2000},
+    };
+    const auto indexRequests = [&] {
+        const std::vector<std::string> asked = server.Server().Requests();
+        return std::count(asked.begin(), asked.end(), "Firmware");
+    };
+    for (const HostileBody& c : bodies) {
+        SCOPED_TRACE(c.what);
+        server.Server().SetBody("Firmware", c.body);
+        main.ShowWelcomePage();
+        const auto asked = indexRequests();
+        OpenFirmwarePage(IDOK, scratch.File(L"offer.img"));
+        EXPECT_EQ(asked + 1, indexRequests());
+        EXPECT_LT(server.Server().BodyBytesSent("Firmware"), c.mostSent);
+        EXPECT_TRUE(answers->messageBoxTexts.empty()) << "no offer";
+        EXPECT_EQ(L"Cannot connect to the server", Text(main.m_pageFirmwareUpdate.m_hWnd, IDC_FIRMWARE_LATEST_VERSION));
+        EXPECT_FALSE(ui::IsEnabled(main.m_pageFirmwareUpdate.m_hWnd, IDC_FIRMWARE_DOWNLOAD));
+        EXPECT_TRUE(ui::IsEnabled(main.m_pageFirmwareUpdate.m_hWnd, IDC_FIRMWARE_BROWSE));
+        EXPECT_TRUE(ui::IsEnabled(Main(), IDC_BTN_BACK));
+    }
+}
+
 TEST_F(FirmwareRoad, AFailedImageDownloadLeavesNoFileAndStartsNothing) {
     struct Case {
         const char* name;
         std::optional<sim::FirmwareServer::Answer> answer;  // none: the image is served
         const wchar_t* guide;
         bool unwritable;  // the download's file cannot be created where the user saves it
+        std::optional<sim::FirmwareServer::MadeBody> body;  // in place of the image
     };
     const Case cases[] = {
         {"not found", sim::FirmwareServer::Answer::NotFound,
-         L"Failed to download latest firmware. Cannot connect to the server", false},
+         L"Failed to download latest firmware. Cannot connect to the server", false, std::nullopt},
         {"server error", sim::FirmwareServer::Answer::ServerError,
-         L"Failed to download latest firmware. Cannot connect to the server", false},
+         L"Failed to download latest firmware. Cannot connect to the server", false, std::nullopt},
         {"truncated", sim::FirmwareServer::Answer::Truncated,
-         L"Failed to download latest firmware. Cannot connect to the server", false},
+         L"Failed to download latest firmware. Cannot connect to the server", false, std::nullopt},
         {"a place that cannot be written", std::nullopt,
-         L"Failed to download latest firmware. Cannot open file", true},
+         L"Failed to download latest firmware. Cannot open file", true, std::nullopt},
+        {"announced far larger than any image", std::nullopt,
+         L"Failed to download latest firmware. Cannot connect to the server", false,
+         sim::FirmwareServer::MadeBody{4ull << 30, true, 0}},
     };
     const std::wstring chosen = scratch.File(L"chosen.img");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         server.Server().ClearAnswers();
         if (c.answer) server.Server().SetAnswer(kImageName, *c.answer);
+        if (c.body) server.Server().SetBody(kImageName, *c.body);
         // A folder in the place of the download's file: nothing can be written there.
         if (c.unwritable) ::CreateDirectoryW((chosen + L".download").c_str(), nullptr);
         main.ShowWelcomePage();
@@ -237,6 +273,9 @@ TEST_F(FirmwareRoad, AFailedImageDownloadLeavesNoFileAndStartsNothing) {
         EXPECT_FALSE(main.m_pageFirmwareUpdate.m_bNewerFirmware);
         EXPECT_EQ(-10, main.m_pageFirmwareUpdate.m_job.m_nPercent) << "no update started";
         EXPECT_TRUE(machine.Get(L"headset").DownloadedImages().empty());
+        if (c.body) {
+            EXPECT_LT(server.Server().BodyBytesSent(kImageName), 1u << 20);
+        }
     }
 }
 

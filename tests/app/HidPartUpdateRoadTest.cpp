@@ -144,22 +144,21 @@ TEST_F(HidPartRoad, EachWorkerBringsItsUnitToTheNewVersion) {
 }
 
 // The demo's two-device unit, updated from 2.2 to the 2.3 offered to it, comes
-// back with both units at 2.3: the first block of the caption is the main
-// unit's version, the second the radio unit's, shown beside it because the
-// radio's version is of another type.
-TEST_F(HidPartRoad, TheDemoTwoDeviceUnitShowsTheOfferedVersionInBothBlocks) {
+// back with both units at 2.3. Both units tell type 2, as the version query
+// reports it, so the caption shows their one version.
+TEST_F(HidPartRoad, TheDemoTwoDeviceUnitShowsItsOneVersionBeforeAndAfterTheUpdate) {
     sim::UnitOptions options;
     options.model = 0x4210;
     options.version = {2, 2, 0, 0};
     sim::AddDemoUnit(machine, L"unit", options, L"", {2, 3, 0, 0});
     DialogAnswers answers(IDCANCEL, L"");
-    ASSERT_NO_FATAL_FAILURE(Update(0x4210, L"v2.2 / v2.2"));
+    ASSERT_NO_FATAL_FAILURE(Update(0x4210, L"v2.2"));
     const CFirmwareJob& job = main.m_pageFirmwareUpdate.m_job;
     EXPECT_TRUE(ui::PumpUntil(
         [&] { return !main.m_bBusy && job.m_nState == 0 && main.m_deviceRecord.m_nVersionMinor == 3; }, 30000))
         << CStringA(main.GetGuideText()).str();
     EXPECT_EQ(L"Firmware updated successfully", main.GetGuideText());
-    EXPECT_EQ(L"v2.3 / v2.3", Text(Main(), IDC_STATIC_DEVICE_VERSION));
+    EXPECT_EQ(L"v2.3", Text(Main(), IDC_STATIC_DEVICE_VERSION));
 }
 
 // A camera that keeps its old firmware ends the update at its card, before

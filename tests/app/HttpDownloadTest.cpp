@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 #include "app/HttpDownload.h"
 #include "tests/app/ServerFolder.h"
 
 namespace {
+
+// Room for every body these tests serve in full.
+constexpr DownloadLimit kRoomy = {8 * 1024 * 1024, 30000};
 
 class HttpDownloadTest : public ::testing::Test {
 protected:
@@ -19,7 +24,7 @@ TEST_F(HttpDownloadTest, MemoryBodyIsAlwaysFollowedByAZero) {
         for (size_t i = 0; i < size; ++i) body[i] = static_cast<char>('a' + i % 26);
         served.Put(L"Firmware", body);
         void* buffer = nullptr;
-        ASSERT_EQ(static_cast<int>(size), HttpDownload(Url("Firmware"), &buffer, L"", nullptr)) << size;
+        ASSERT_EQ(static_cast<int>(size), HttpDownload(Url("Firmware"), &buffer, L"", nullptr, kRoomy)) << size;
         ASSERT_NE(nullptr, buffer);
         EXPECT_EQ(body, static_cast<const char*>(buffer)) << size;
         std::free(buffer);
@@ -37,14 +42,15 @@ TEST_F(HttpDownloadTest, MemoryBodyOverTheLimitIsRefused) {
         SCOPED_TRACE(announced ? "announced" : "unannounced");
         served.Server().ClearAnswers();
         if (!announced) served.Server().SetAnswer("Revisions", sim::FirmwareServer::Answer::Unannounced);
-        for (int limit : {size, kNoDownloadLimit}) {
+        for (int limit : {size, kRoomy.maxBytes}) {
             void* buffer = nullptr;
-            ASSERT_EQ(size, HttpDownload(Url("Revisions"), &buffer, L"", nullptr, limit)) << limit;
+            ASSERT_EQ(size, HttpDownload(Url("Revisions"), &buffer, L"", nullptr, {limit, kRoomy.deadlineMs})) << limit;
             EXPECT_EQ(body, static_cast<const char*>(buffer));
             std::free(buffer);
         }
         void* buffer = reinterpret_cast<void*>(1);
-        EXPECT_EQ(HTTP_DOWNLOAD_TOO_LARGE, HttpDownload(Url("Revisions"), &buffer, L"", nullptr, size - 1));
+        EXPECT_EQ(HTTP_DOWNLOAD_TOO_LARGE,
+                  HttpDownload(Url("Revisions"), &buffer, L"", nullptr, {size - 1, kRoomy.deadlineMs}));
         EXPECT_EQ(nullptr, buffer);
     }
 }
@@ -55,7 +61,7 @@ TEST_F(HttpDownloadTest, FileBodyArrivesWithFinalProgress) {
     served.Put(L"image.img", body);
     DownloadProgress progress;
     const std::wstring target = local.File(L"image.img");
-    EXPECT_EQ(static_cast<int>(body.size()), HttpDownload(Url("image.img"), nullptr, target.c_str(), &progress));
+    EXPECT_EQ(static_cast<int>(body.size()), HttpDownload(Url("image.img"), nullptr, target.c_str(), &progress, kRoomy));
     EXPECT_EQ(body, ReadWholeFile(target));
     EXPECT_EQ(kDownloadAnnouncedTotal, progress.nTotal);
     EXPECT_EQ(kDownloadAnnouncedTotal, progress.nDone);
@@ -82,14 +88,14 @@ TEST_F(HttpDownloadTest, FailuresLeaveNeitherMemoryNorFile) {
     for (const Case& c : cases) {
         c.arrange(served.Server());
         void* buffer = reinterpret_cast<void*>(1);
-        EXPECT_EQ(c.expected, HttpDownload(Url(c.name), &buffer, L"", nullptr)) << c.what;
+        EXPECT_EQ(c.expected, HttpDownload(Url(c.name), &buffer, L"", nullptr, kRoomy)) << c.what;
         EXPECT_EQ(nullptr, buffer) << c.what;
         // A file is touched only once the server has answered with success;
         // a broken transfer then leaves no half file behind.
         const std::wstring target = local.File(L"Firmware");
         WriteWholeFile(target, "old");
         DownloadProgress progress;
-        EXPECT_EQ(c.expected, HttpDownload(Url(c.name), nullptr, target.c_str(), &progress)) << c.what;
+        EXPECT_EQ(c.expected, HttpDownload(Url(c.name), nullptr, target.c_str(), &progress, kRoomy)) << c.what;
         if (c.expected == HTTP_DOWNLOAD_INCOMPLETE)
             EXPECT_FALSE(FileExists(target)) << c.what;
         else
@@ -102,7 +108,58 @@ TEST_F(HttpDownloadTest, FailuresLeaveNeitherMemoryNorFile) {
 TEST_F(HttpDownloadTest, FileThatCannotBeCreatedIsReported) {
     served.Put(L"Firmware", "index");
     EXPECT_EQ(HTTP_DOWNLOAD_FILE_NOT_CREATED,
-              HttpDownload(Url("Firmware"), nullptr, local.File(L"missing\\Firmware").c_str(), nullptr));
+              HttpDownload(Url("Firmware"), nullptr, local.File(L"missing\\Firmware").c_str(), nullptr, kRoomy));
+}
+
+// A body past the download's limit or deadline is given up as it comes:
+// the server sends a small part of it, and nothing of it is kept.
+TEST_F(HttpDownloadTest, BodiesPastTheLimitOrTheDeadlineEndEarly) {
+    const DownloadLimit limit = {64 * 1024, 1000};
+    struct Case {
+        const char* what;
+        sim::FirmwareServer::MadeBody body;
+        int expected;
+        uint64_t mostSent;
+    } cases[] = {
+        {"announced far beyond the limit", {64ull << 20, true, 0}, HTTP_DOWNLOAD_TOO_LARGE, 1u << 20},
+        {"announced beyond 32 bits", {(4ull << 30) + 16, true, 0}, HTTP_DOWNLOAD_TOO_LARGE, 1u << 20},
+        {"unannounced and endless", {64ull << 20, false, 0}, HTTP_DOWNLOAD_TOO_LARGE, 1u << 20},
+        {"trickling past the deadline", {20000, false, 5}, HTTP_DOWNLOAD_PAST_DEADLINE, 2000},
+    };
+    served.Put(L"Revisions", "Model:v1.0:file.img\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        served.Server().SetBody("Revisions", c.body);
+        void* buffer = reinterpret_cast<void*>(1);
+        EXPECT_EQ(c.expected, HttpDownload(Url("Revisions"), &buffer, L"", nullptr, limit));
+        EXPECT_EQ(nullptr, buffer);
+        EXPECT_LT(served.Server().BodyBytesSent("Revisions"), c.mostSent);
+
+        const std::wstring target = local.File(L"Revisions");
+        DownloadProgress progress;
+        EXPECT_EQ(c.expected, HttpDownload(Url("Revisions"), nullptr, target.c_str(), &progress, limit));
+        EXPECT_FALSE(FileExists(target));
+        EXPECT_LT(served.Server().BodyBytesSent("Revisions"), c.mostSent);
+    }
+}
+
+// Another thread ends a download through its stop flag: the reads stop and
+// the partial file goes.
+TEST_F(HttpDownloadTest, AStoppedDownloadEndsAndLeavesNoFile) {
+    const uint64_t length = 20000;
+    served.Server().SetBody("Setup.exe", {length, true, 5});
+    const std::wstring target = local.File(L"Setup.exe");
+    std::atomic<bool> stop{false};
+    std::atomic<int> result{0};
+    std::thread download([&] {
+        result = HttpDownload(Url("Setup.exe"), nullptr, target.c_str(), nullptr, kRoomy, &stop);
+    });
+    while (!FileExists(target)) ::Sleep(10);
+    stop = true;
+    download.join();
+    EXPECT_EQ(HTTP_DOWNLOAD_STOPPED, result);
+    EXPECT_FALSE(FileExists(target));
+    EXPECT_LT(served.Server().BodyBytesSent("Setup.exe"), length / 2);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <set>
+#include <vector>
 #include "app/UpdaterDlg.h"
 #include "tests/support/UiDriver.h"
 
@@ -68,6 +70,28 @@ TEST(MainWindowSkeleton, ShowsEveryTemplateControlAndItsPagesAndCloses) {
     ASSERT_TRUE(ui::PumpUntil([&] { return dialog.m_nPage == 1 && !dialog.m_bBusy; }));
     EXPECT_TRUE(ui::Click(dialog.m_hWnd, IDOK));
     EXPECT_TRUE(ui::PumpUntil([&] { return !::IsWindowVisible(dialog.m_hWnd); }, 2000));
+    dialog.DestroyWindow();
+}
+
+// The class library remembers the child it finds for an id, which stands
+// only while no window has two live children of one id: the main window,
+// its pages and their controls keep to that (children without an id aside).
+TEST(MainWindowSkeleton, NoWindowHoldsTwoChildrenOfOneId) {
+    CUpdaterDlg dialog;
+    ASSERT_TRUE(dialog.Create(CUpdaterDlg::IDD));
+    dialog.ShowWindow(SW_SHOW);
+    ui::PumpFor(50);
+    std::vector<HWND> parents = {dialog.m_hWnd};
+    for (size_t i = 0; i < parents.size(); ++i) {
+        std::set<int> ids;
+        for (HWND child = ::GetWindow(parents[i], GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            parents.push_back(child);
+            const int id = ::GetDlgCtrlID(child);
+            if (id == 0 || id == 0xFFFF) continue;
+            EXPECT_TRUE(ids.insert(id).second) << "two children of id " << id << " in window " << parents[i];
+        }
+    }
+    EXPECT_GT(parents.size(), 100u) << "the pages and their controls were walked";
     dialog.DestroyWindow();
 }
 

@@ -175,22 +175,42 @@ TEST_F(UpdateCheck, HostileInstallerNameIsNotOffered) {
     EXPECT_EQ(1u, served.Server().Requests().size());
 }
 
-TEST_F(UpdateCheck, DownloadShowsProgressAndKeepsTheWindowOpen) {
+// The busy flag stays clear while the installer comes, so the window can
+// be closed; the picture button gives way to the progress bar.
+TEST_F(UpdateCheck, DownloadShowsProgressAndLeavesTheWindowFree) {
     ServeList("v1.3", "Setup.exe");
-    // Large enough that the bar moves while the test watches.
-    served.Put(L"Setup.exe", std::string(3 * 1024 * 1024, 'i'));
+    // Large and slow enough that the bar moves while the test watches.
+    served.Server().SetBody("Setup.exe", {3 * 1024 * 1024, true, 0});
     const std::wstring target = local.File(L"Setup.exe");
     DialogAnswers answers(IDOK, target);
     OpenMainWindow();
     ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nProgress > 0; }, 60000));
-    EXPECT_TRUE(main.m_bBusy);
+    EXPECT_FALSE(main.m_bBusy);
+    EXPECT_TRUE(ui::IsEnabled(Main(), IDOK)) << "the close button";
     EXPECT_TRUE(ui::IsVisible(Main(), IDC_PROGRESS));
     EXPECT_FALSE(ui::IsVisible(main.m_pageSelection.m_hWnd, IDC_BTN_START));
     EXPECT_EQ(CString(L"Downloading the update file."), ui::Text(Main(), IDC_STATIC_GUIDE_TEXT));
-    main.SendMessage(WM_CLOSE);
-    EXPECT_TRUE(::IsWindowVisible(Main()));
-    ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy; }, 60000));
+    ASSERT_TRUE(ui::PumpUntil([&] { return main.m_nProgress == -1; }, 60000));
     EXPECT_EQ(3 * 1024 * 1024, static_cast<int>(ReadWholeFile(target).size()));
+    EXPECT_TRUE(ui::IsVisible(main.m_pageSelection.m_hWnd, IDC_BTN_START));
+}
+
+// Closing the window ends the download: the server is left with most of the
+// body unsent and the partial file goes with the page.
+TEST_F(UpdateCheck, ClosingTheWindowEndsTheInstallerDownload) {
+    ServeList("v1.3", "Setup.exe");
+    const uint64_t length = 20000;
+    served.Server().SetBody("Setup.exe", {length, false, 20});
+    const std::wstring target = local.File(L"Setup.exe");
+    DialogAnswers answers(IDOK, target);
+    OpenMainWindow();
+    ASSERT_TRUE(ui::PumpUntil([&] { return FileExists(target); }));
+    EXPECT_FALSE(main.m_bBusy);
+    main.SendMessage(WM_CLOSE);
+    EXPECT_FALSE(::IsWindowVisible(Main()));
+    main.DestroyWindow();  // as the program does once its window has closed
+    EXPECT_FALSE(FileExists(target));
+    EXPECT_LT(served.Server().BodyBytesSent("Setup.exe"), length / 4);
 }
 
 TEST_F(UpdateCheck, SignedInstallerIsStartedAndTheProgramCloses) {
@@ -229,7 +249,8 @@ TEST_F(UpdateCheck, InstallerThatCannotBeTrustedOrFetchedIsNotStarted) {
         ::DeleteFileW(target.c_str());
         DialogAnswers answers(IDOK, target);
         OpenMainWindow();
-        ASSERT_TRUE(ui::PumpUntil([&] { return answers.saveDialogsShown == 1 && !main.m_bBusy; })) << c.what;
+        // The busy flag stays clear while the installer comes; the bar goes when it ends.
+        ASSERT_TRUE(ui::PumpUntil([&] { return answers.saveDialogsShown == 1 && main.m_nProgress == -1; })) << c.what;
         EXPECT_EQ(CString(c.guide), ui::Text(Main(), IDC_STATIC_GUIDE_TEXT)) << c.what;
         EXPECT_FALSE(main.m_bGuideNormal) << c.what;
         EXPECT_EQ(-1, main.m_nProgress) << c.what;
@@ -237,6 +258,68 @@ TEST_F(UpdateCheck, InstallerThatCannotBeTrustedOrFetchedIsNotStarted) {
         EXPECT_TRUE(ui::IsVisible(main.m_pageSelection.m_hWnd, IDC_BTN_START)) << c.what;
         ui::PumpFor(50);
         EXPECT_FALSE(FileExists(target + L".started")) << c.what;
+        MainWindowFixture::TearDown();
+    }
+}
+
+// Bodies far larger than a list, or trickling in, are given up within the
+// download's bounds: no offer, the page usable, and the next entry to the
+// page asks again. Each body starts with a list that would offer an update.
+TEST_F(UpdateCheck, AListTooLargeOrTooSlowIsGivenUpAndAskedForAgain) {
+    const ShortDownloadDeadlines deadlines(1500);
+    const HostileBody bodies[] = {
+        {"far too large, announced", {4u << 20, true, 0}, 1u << 20},
+        {"far too large, unannounced", {4u << 20, false, 0}, 1u << 20},
+        {"endless", {1ull << 30, false, 0}, 1u << 20},
+        {"trickling in", {20000, false, 20}, 2000},
+    };
+    ServeList("v1.3", "Setup.exe");
+    for (const HostileBody& c : bodies) {
+        SCOPED_TRACE(c.what);
+        served.Server().SetBody("x64/Software", c.body);
+        DialogAnswers answers(IDOK, local.File(L"Setup.exe"));
+        const int asked = ListRequests();
+        OpenAndWaitForTheCheck();
+        EXPECT_EQ(asked + 1, ListRequests());
+        EXPECT_LT(served.Server().BodyBytesSent("x64/Software"), c.mostSent);
+        EXPECT_TRUE(answers.messageBoxTexts.empty());
+        EXPECT_FALSE(main.m_pageSelection.m_bUpdateChecked);
+        EXPECT_TRUE(ui::IsVisible(main.m_pageSelection.m_hWnd, IDC_BTN_START));
+        EXPECT_TRUE(ui::IsEnabled(Main(), IDC_BTN_NEXT));
+        EXPECT_EQ(CString(L"Press NEXT to proceed."), ui::Text(Main(), IDC_STATIC_GUIDE_TEXT));
+        main.ShowWelcomePage();
+        EXPECT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy; }));
+        EXPECT_EQ(asked + 2, ListRequests());
+        MainWindowFixture::TearDown();
+    }
+}
+
+// An installer past its limit or its deadline ends in the failure text with
+// no file left, no installer started and the page usable.
+TEST_F(UpdateCheck, AnInstallerTooLargeOrTooSlowEndsWithTheFailureText) {
+    const ShortDownloadDeadlines deadlines(1500);
+    const HostileBody bodies[] = {
+        {"beyond its limit, announced", {kDownloadAnnouncedTotal + 1ull, true, 0}, 1u << 20},
+        {"endless", {16ull << 30, false, 0}, 1ull << 30},
+        {"trickling in", {20000, false, 20}, 2000},
+    };
+    for (const HostileBody& c : bodies) {
+        SCOPED_TRACE(c.what);
+        ServeList("v1.3", "Setup.exe");
+        served.Server().SetBody("Setup.exe", c.body);
+        const std::wstring target = local.File(L"Setup.exe");
+        DialogAnswers answers(IDOK, target);
+        OpenMainWindow();
+        ASSERT_TRUE(ui::PumpUntil([&] { return ui::Text(Main(), IDC_STATIC_GUIDE_TEXT) == L"Cannot open file."; }));
+        EXPECT_LT(served.Server().BodyBytesSent("Setup.exe"), c.mostSent);
+        EXPECT_FALSE(main.m_bGuideNormal);
+        EXPECT_EQ(-1, main.m_nProgress);
+        EXPECT_FALSE(ui::IsVisible(Main(), IDC_PROGRESS));
+        EXPECT_TRUE(ui::IsVisible(main.m_pageSelection.m_hWnd, IDC_BTN_START));
+        EXPECT_TRUE(ui::IsEnabled(Main(), IDC_BTN_NEXT));
+        EXPECT_FALSE(FileExists(target));
+        ui::PumpFor(50);
+        EXPECT_FALSE(FileExists(target + L".started"));
         MainWindowFixture::TearDown();
     }
 }

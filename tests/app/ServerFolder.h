@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <memory>
 #include <string>
+#include "app/HttpDownload.h"
 #include "sim/FirmwareServer.h"
 #include "tests/support/FileText.h"
 
@@ -35,6 +36,25 @@ public:
 
 private:
     std::wstring m_folder;
+};
+
+// While it lives, no download runs longer than `ms`: a body trickling in
+// meets its deadline within the test's patience.
+class ShortDownloadDeadlines {
+public:
+    explicit ShortDownloadDeadlines(DWORD ms) { SetHttpTimeouts(kTimeoutMs, kTimeoutMs, ms); }
+    ~ShortDownloadDeadlines() { SetHttpTimeouts(kTimeoutMs, kTimeoutMs); }
+
+private:
+    static constexpr DWORD kTimeoutMs = 30000;
+};
+
+// A body a bad or hostile server sends in place of a file, and the most the
+// server may have sent of it when the program has given it up.
+struct HostileBody {
+    const char* what;
+    sim::FirmwareServer::MadeBody body;
+    uint64_t mostSent;
 };
 
 void WriteWholeFile(const std::wstring& path, const std::string& contents);

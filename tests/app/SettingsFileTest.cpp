@@ -25,7 +25,7 @@ const ParseCase kParseCases[] = {
      L"English", L""},
     {"a language beyond the UI languages is English", L"keyManagerLanguage=Danish", 0, TRUE, 0, L"English", L""},
     {"a hexadecimal target is not a number", L"keyDeviceTarget=0x4D10", 0, TRUE, 0, L"English", L""},
-    {"a target keeps 16 bits", L"keyDeviceTarget=85264", 0, TRUE, 0x4D10, L"English", L""},
+    {"a target is kept as read, beyond 16 bits too", L"keyDeviceTarget=85264", 0, TRUE, 85264, L"English", L""},
     {"the second of two lines wins", L"keyDeviceTarget=1\nkeyDeviceTarget=2", 0, TRUE, 2, L"English", L""},
     {"a line starting with = is skipped", L"=keyDeviceTarget=5\nnoequals\nkeyCurrentPath=C:\\Work", 0, TRUE, 0,
      L"English", L"C:\\Work"},

@@ -13,6 +13,8 @@
 #include "link/PersistentStoreKeys.h"
 #include "link/TextFill.h"
 #include "platform/Win32.h"
+#include "platform/dfu/DFUBackend.h"
+#include "text/CommonTexts.h"
 #include "device/ModelCatalogue.h"
 #include "sim/Binding.h"
 #include "sim/DemoUnit.h"
@@ -152,6 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"wrong model", [](sim::Simulator& m) { Headset(m, L"a", 0x6120, 0x6121); },
                    RECOG_OTHER_DEVICE, 1,
                    L"A device other than the Pavelo 120 is recognized. Select the appropriate device.", true},
+        ResultCase{"a HID model's code from a chip device", [](sim::Simulator& m) { Headset(m, L"a", 0x6120, 0x3052); },
+                   RECOG_OTHER_DEVICE, 1,
+                   L"A device other than the Pavelo 120 is recognized. Select the appropriate device.", true},
         ResultCase{"firmware management mode",
                    [](sim::Simulator& m) {
                        sim::Device& d = Headset(m, L"a", 0x6120, 0x6120);
@@ -180,6 +185,34 @@ INSTANTIATE_TEST_SUITE_P(
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
+
+// Without a DFU engine behind the program, a headset on USB is still seen:
+// the reason says so, where no device at all cannot open USB.
+TEST_F(Recognition, AHeadsetSeenWithoutADfuEngineIsNamedSo) {
+    struct Case {
+        const char* what;
+        bool headset;
+        const wchar_t* guide;
+        CString (*germanReason)(int);
+    } cases[] = {
+        {"a headset on USB", true, L"Failed to recognize device. Device found on USB, but no DFU engine is installed to open it",
+         GetNoDfuEngineText},
+        {"nothing on USB", false, L"Failed to recognize device. Cannot open USB", GetCannotOpenUsbText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim::Simulator unit(1000);
+        sim::Bind(unit);
+        if (c.headset) Headset(unit, L"a", 0x6120, 0x6120);
+        dfu::SetBackend(nullptr);
+        EXPECT_EQ(RECOG_NO_DEVICE, Recognise());
+        EXPECT_EQ(2, main.m_nPage);
+        EXPECT_EQ(CString(c.guide), Guide());
+        EXPECT_FALSE(main.m_bGuideNormal);
+        EXPECT_NE(-1, main.m_strGuideText[UI_LANG_GERMAN].Find(c.germanReason(UI_LANG_GERMAN)));
+        sim::Bind(machine);
+    }
+}
 
 // The address lies above the radio-correction threshold of model 0x6120.
 TEST_F(Recognition, UnreadableProductCodeWritesNothingIntoTheDevice) {
@@ -561,15 +594,17 @@ TEST_F(Recognition, TwoChannelUnitThroughNextOpensItsRadio) {
 // version and name in the device record, and the caption shows the version
 // it was given, with a type and secondary number or without.
 TEST_F(Recognition, EveryCatalogueModelOfTheDemoIsRecognisedAtItsVersion) {
+    // A HID unit's version query tells type 2, the radio unit's too: a
+    // two-device unit shows its one version.
     struct Given {
         std::array<uint8_t, 4> version;  // major, minor, type, secondary
         const wchar_t* caption;
-        const wchar_t* twoDeviceCaption;     // main unit, then the radio unit, whose type is always 2
+        const wchar_t* twoDeviceCaption;     // main unit and radio unit
         const wchar_t* unitPairCaption;      // type taken as 2
         const wchar_t* cameraHeadsetCaption;  // type, secondary, major, minor
     };
     const Given versions[] = {
-        {{2, 1, 0, 0}, L"v2.1", L"v2.1 / v2.1", L"v2.1.0", L"v0.0.2.1"},
+        {{2, 1, 0, 0}, L"v2.1", L"v2.1", L"v2.1.0", L"v0.0.2.1"},
         {{2, 3, 2, 5}, L"v2.3.5", L"v2.3.5", L"v2.3.5", L"v2.5.2.3"},
     };
     wchar_t temp[MAX_PATH];

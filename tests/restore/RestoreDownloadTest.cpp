@@ -126,30 +126,36 @@ TEST_F(RestoreFromServer, TheCheckReportsWhatTheListOffers) {
 }
 
 // A list of more than 1 MiB is refused as it arrives, whether the server
-// announces its length or not; a list of 1 MiB is read.
+// announces its length or not; a list of 1 MiB is read. Of a body many times
+// the limit the server sends only a little before the program closes.
 TEST_F(RestoreFromServer, AListOfMoreThanOneMebibyteIsRefused) {
     struct Case {
         size_t size;
         bool announced;
         const wchar_t* guide;
+        bool made;  // made up by the server, which counts what it sent
     };
     const Case cases[] = {
-        {1024 * 1024, true, L"Press the [RESTORE] button"},
-        {1024 * 1024, false, L"Press the [RESTORE] button"},
-        {1024 * 1024 + 1, true, L"Failed to restore firmware. Cannot connect to the server"},
-        {1024 * 1024 + 1, false, L"Failed to restore firmware. Cannot connect to the server"},
-        {5 * 1024 * 1024, false, L"Failed to restore firmware. Cannot connect to the server"},
+        {1024 * 1024, true, L"Press the [RESTORE] button", false},
+        {1024 * 1024, false, L"Press the [RESTORE] button", false},
+        {1024 * 1024 + 1, true, L"Failed to restore firmware. Cannot connect to the server", false},
+        {1024 * 1024 + 1, false, L"Failed to restore firmware. Cannot connect to the server", false},
+        {64 * 1024 * 1024, false, L"Failed to restore firmware. Cannot connect to the server", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.size << (c.announced ? " bytes announced" : " bytes unannounced"));
         std::string list = "Pavelo120:v1.2:p12.img\n";
-        list.resize(c.size, '\n');
+        if (!c.made) list.resize(c.size, '\n');
         Serve(L"Revisions", list);
         server->ClearAnswers();
-        if (!c.announced) server->SetAnswer("Revisions", Answer::Unannounced);
+        if (c.made) server->SetBody("Revisions", {c.size, c.announced, 0});
+        else if (!c.announced) server->SetAnswer("Revisions", Answer::Unannounced);
         ASSERT_TRUE(EnterRestorePage());
         EXPECT_EQ(c.guide, Text(Main(), IDC_STATIC_GUIDE_TEXT));
         EXPECT_EQ(c.size <= 1024 * 1024, IsEnabled(Main(), IDC_BTN_ACTION));
+        if (c.made) {
+            EXPECT_LT(server->BodyBytesSent("Revisions"), c.size / 16);
+        }
     }
 }
 
