@@ -11,10 +11,12 @@ namespace {
 using sim::ReportForm;
 
 // One scenario: a DFU headset, a two-collection HID unit, a 62-byte remote
-// with a serial bridge, and a device of another vendor.
+// with a serial bridge, and a device of another vendor. Its time moves only by
+// the waits asked of it, so a loaded machine cannot let a restart fall due
+// before the test looks.
 class SimulatedMachine : public ::testing::Test {
 protected:
-    SimulatedMachine() : machine(1000), binding(machine) {
+    SimulatedMachine() : machine(1000, sim::Clock::Waits), binding(machine) {
         machine.Add(sim::DfuHeadset(L"headset", 0x6120, 0x6120, 0x2B));
         sim::DeviceSetup unit;
         unit.name = L"unit";
