@@ -195,7 +195,9 @@ TEST_F(SettingWordsSave, AUnitWhoseSettingsWereNotReadIsNotSavedOver) {
             screenshot.GetString());
         // YES to the save question first, when the page was left.
         ASSERT_EQ(c.byAction ? 1u : 2u, shown.size());
-        if (!c.byAction) EXPECT_NE(-1, shown.front().Find(L"save")) << shown.front().GetString();
+        if (!c.byAction) {
+            EXPECT_NE(-1, shown.front().Find(L"save")) << shown.front().GetString();
+        }
         EXPECT_EQ(GetSettingsNotReadText(c.language), shown.back());
         EXPECT_EQ(PAGE_DEVICE_SETTING, main.m_nPage);
         EXPECT_FALSE(main.m_bBusy);
