@@ -44,7 +44,7 @@ UnitOf Unit(Variant variant) {
 
 class SectionLoaderConversation : public ::testing::Test {
 protected:
-    SectionLoaderConversation() : machine(1000), binding(machine) {}
+    SectionLoaderConversation() : machine(1000, sim::Clock::Waits), binding(machine) {}
     ~SectionLoaderConversation() override {
         if (handle) platform::Win32().CloseHandle(handle);
         main.CloseDeviceHandles();
