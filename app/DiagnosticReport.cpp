@@ -61,7 +61,7 @@ OsName NameOs(const OSVERSIONINFOEXW& version, bool extended) {
     return {L"???", 0};
 }
 
-// A 32-bit process on 64-bit Windows; older systems lack the query and say no.
+// A 32-bit process on 64-bit Windows.
 bool RunsUnder64BitEmulation() {
     BOOL emulated = FALSE;
     return platform::Win32().IsWow64Process(::GetCurrentProcess(), &emulated) && emulated;

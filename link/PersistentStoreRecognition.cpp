@@ -250,9 +250,9 @@ int CDialogDeviceRecognition::ReadPersistentStore(PersistentStore& store, const 
         }
     }
 
-    // Another model's settings would mean something else in this device.
-    if (restore && TakesRestoreRecord(GetMainDlg()->m_nTargetModel) && store.IsWritable() &&
-        code == restore->m_nModelCode)
+    // Only a record of the models that take one back is ever due; another
+    // model's settings would mean something else in this device.
+    if (restore && store.IsWritable() && code == restore->m_nModelCode)
         reading.restoreWritten = WriteRestoreRecord(store, *restore);
 
     ReadSettings(store, reading);

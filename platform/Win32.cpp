@@ -72,17 +72,6 @@ BOOLEAN WINAPI RealGetInputReport(HANDLE handle, PVOID report, ULONG length) {
 
 BOOLEAN WINAPI RealFlushQueue(HANDLE handle) { return ControlHid(handle, IOCTL_HID_FLUSH_QUEUE, nullptr, 0, nullptr, 0); }
 
-BOOL WINAPI RealIsWow64Process(HANDLE process, PBOOL emulated) {
-    using Query = BOOL(WINAPI*)(HANDLE, PBOOL);
-    static const auto query = reinterpret_cast<Query>(
-        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "IsWow64Process")));
-    if (!query) {
-        ::SetLastError(ERROR_PROC_NOT_FOUND);
-        return FALSE;
-    }
-    return query(process, emulated);
-}
-
 BOOL WINAPI RealCloseHandle(HANDLE handle) {
     {
         std::lock_guard<std::mutex> lock(g_hidHandlesLock);
@@ -100,7 +89,7 @@ const Win32Table kRealTable = {
     ::HidD_GetHidGuid, ::HidD_GetAttributes, ::HidD_GetPreparsedData, ::HidD_FreePreparsedData, ::HidP_GetCaps,
     RealSetOutputReport, RealGetInputReport, RealFlushQueue,
     RealCreateFileW, RealReadFile, RealWriteFile, RealCloseHandle,
-    ::GetLogicalDrives, ::GetDriveTypeW, ::GetDynamicTimeZoneInformation, ::ShellExecuteW, RealIsWow64Process,
+    ::GetLogicalDrives, ::GetDriveTypeW, ::GetDynamicTimeZoneInformation, ::ShellExecuteW, ::IsWow64Process,
     ::Sleep, ::GetTickCount, ::timeBeginPeriod, ::timeEndPeriod, RealTimerPeriod,
 };
 

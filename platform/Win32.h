@@ -45,8 +45,6 @@ struct Win32Table {
     decltype(&::GetDriveTypeW) GetDriveTypeW;
     decltype(&::GetDynamicTimeZoneInformation) GetDynamicTimeZoneInformation;
     decltype(&::ShellExecuteW) ShellExecuteW;
-    // Looked up at run time by the real binding; where the system lacks it,
-    // it fails and the process counts as not emulated.
     decltype(&::IsWow64Process) IsWow64Process;
 
     // Every wait of the program goes through these, so a simulated machine

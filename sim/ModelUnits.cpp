@@ -51,15 +51,11 @@ std::vector<uint16_t> SettingWords(const UnitOptions& options, const CDeviceReco
     return words;
 }
 
-uint8_t ItemOf(const HidRequest& request) {
-    return request.form == ReportForm::Short ? request.bytes[3] : request.bytes[2];
-}
-
 // The unit answers every read of its settings item with a failure.
 void RefuseSettingsReads(Device& unit, uint8_t settingsItem) {
     const CommandHandler answer = unit.HandlerOf(kHidCommandReadItem);
     unit.SetCommandHandler(kHidCommandReadItem, [answer, settingsItem](Device& device, const HidRequest& request) {
-        return ItemOf(request) == settingsItem ? HidReply{kFailedStatus, {}} : answer(device, request);
+        return request.Item() == settingsItem ? HidReply{kFailedStatus, {}} : answer(device, request);
     });
 }
 

@@ -30,7 +30,7 @@ HidReply BuiltInAnswer(Device& device, const DeviceSetup& setup, const HidReques
         break;
     }
     case 0x03: {
-        uint8_t item = isShort ? b[3] : b[2];
+        const uint8_t item = request.Item();
         auto words = device.Item(item);
         if (!words) return HidReply{kFailedStatus, {}};
         // A long-form read that asks for no particular count gets the whole item.
@@ -46,7 +46,7 @@ HidReply BuiltInAnswer(Device& device, const DeviceSetup& setup, const HidReques
         break;
     }
     case 0x04: {
-        uint8_t item = isShort ? b[3] : b[2];
+        const uint8_t item = request.Item();
         size_t count = isShort ? (RequestLength(ReportForm::Short) - 4) / 2 : b[3];
         size_t first = 4;
         if (first + 2 * count > b.size()) return HidReply{kFailedStatus, {}};

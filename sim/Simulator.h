@@ -40,6 +40,8 @@ struct HidRequest {
     std::vector<uint8_t> bytes;
     size_t interfaceIndex = 0;  // which of the device's HID interfaces, in enumeration order
     uint8_t Command() const { return form == ReportForm::Short ? bytes[2] : bytes[1]; }
+    // The item of an item read or write.
+    uint8_t Item() const { return form == ReportForm::Short ? bytes[3] : bytes[2]; }
 };
 struct HidReply {
     uint8_t status = 0;  // 0 done, 1 busy, other failed
