@@ -11,6 +11,7 @@
 #include "tests/app/DialogAnswers.h"
 #include "tests/app/ServerFolder.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/ShortRateFloor.h"
 #include "text/FirmwareMessages.h"
 #include "text/StatusTexts.h"
 #include "text/TextCatalogue.h"
@@ -252,7 +253,15 @@ TEST_F(FirmwareRoad, AFailedImageDownloadLeavesNoFileAndStartsNothing) {
         {"announced far larger than any image", std::nullopt,
          L"Failed to download latest firmware. Cannot connect to the server", false,
          sim::FirmwareServer::MadeBody{4ull << 30, true, 0}},
+        // The download holds the window: the rate floor frees it long before the deadline.
+        {"trickling below the rate floor", std::nullopt,
+         L"Failed to download latest firmware. Cannot connect to the server", false,
+         sim::FirmwareServer::MadeBody{64 * 1024, true, 0, kPaceBelowFloor}},
+        {"silent partway, unannounced", std::nullopt,
+         L"Failed to download latest firmware. Cannot connect to the server", false,
+         sim::FirmwareServer::MadeBody{64 * 1024, false, 0, 0, 3000}},
     };
+    const ShortRateFloor floor;
     const std::wstring chosen = scratch.File(L"chosen.img");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
