@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include "framework/Internet.h"
 
@@ -13,6 +14,10 @@ constexpr DWORD kDefaultTimeoutMs = 30000;
 std::atomic<DWORD> g_connectTimeoutMs{kDefaultTimeoutMs};
 std::atomic<DWORD> g_receiveTimeoutMs{kDefaultTimeoutMs};
 std::atomic<DWORD> g_deadlineCapMs{kNoDeadlineCap};
+std::atomic<DWORD> g_floorWindowMs{kDownloadRateFloor.windowMs};
+std::atomic<DWORD> g_floorBytes{kDownloadRateFloor.bytes};
+// A wait for body bytes looks at the stop flag this often.
+constexpr DWORD kStopLookMs = 100;
 constexpr size_t kFirstBlockSize = 10240;
 // Progress moves after every 102nd block.
 constexpr int kBlocksPerProgressStep = 101;
@@ -31,32 +36,71 @@ struct DownloadFailed {
     int failure;
 };
 
-// The download's limit, deadline and stop flag, looked at between reads.
-// The deadline runs on the machine's own clock: it bounds waits on the
-// network, which no simulated device time speeds up.
+DWORD MsUntil(ULONGLONG due) {
+    const ULONGLONG now = ::GetTickCount64();
+    return now >= due ? 0 : static_cast<DWORD>(std::min<ULONGLONG>(due - now, INFINITE - 1));
+}
+
+// When a body falls below the rate floor unless more of it comes: one window
+// after the oldest of the latest pieces that together bring the floor's
+// bytes, or after the body's start while they have not come yet.
+class RateFloor {
+public:
+    explicit RateFloor(ULONGLONG start) : m_start(start), m_windowMs(g_floorWindowMs), m_bytes(g_floorBytes) {}
+
+    void Arrived(ULONGLONG at, DWORD bytes) {
+        m_latest.push_back({at, bytes});
+        m_latestBytes += bytes;
+        while (m_latest.size() > 1 && m_latestBytes - m_latest.front().bytes >= m_bytes) {
+            m_latestBytes -= m_latest.front().bytes;
+            m_latest.pop_front();
+        }
+    }
+    ULONGLONG Due() const { return (m_latestBytes < m_bytes ? m_start : m_latest.front().at) + m_windowMs; }
+
+private:
+    struct Piece {
+        ULONGLONG at;
+        DWORD bytes;
+    };
+    ULONGLONG m_start;
+    DWORD m_windowMs;
+    DWORD m_bytes;
+    std::deque<Piece> m_latest;
+    ULONGLONG m_latestBytes = 0;
+};
+
+// The download's limit, deadline, rate floor and stop flag. They run on the
+// machine's own clock: they bound waits on the network, which no simulated
+// device time speeds up.
 class Watch {
 public:
     Watch(const DownloadLimit& limit, const std::atomic<bool>* stop)
-        : m_start(::GetTickCount64()), m_deadlineMs(std::min<DWORD>(limit.deadlineMs, g_deadlineCapMs)),
-          m_maxBytes(limit.maxBytes), m_stop(stop) {}
+        : m_deadline(::GetTickCount64() + std::min<DWORD>(limit.deadlineMs, g_deadlineCapMs)),
+          m_maxBytes(limit.maxBytes), m_stop(stop), m_floor(::GetTickCount64()) {}
 
-    DWORD RemainingMs() const {
-        const ULONGLONG elapsed = ::GetTickCount64() - m_start;
-        return elapsed >= m_deadlineMs ? 0 : static_cast<DWORD>(m_deadlineMs - elapsed);
+    // The connection and the server's answer, within the deadline.
+    DWORD AnswerWaitMs() const {
+        const ULONGLONG timeouts = ULONGLONG{g_connectTimeoutMs} + g_receiveTimeoutMs;
+        return static_cast<DWORD>(std::min<ULONGLONG>(timeouts, MsUntil(m_deadline)));
     }
+    void BodyBegins() { m_floor = RateFloor(::GetTickCount64()); }
+    void Arrived(DWORD bytes) { m_floor.Arrived(::GetTickCount64(), bytes); }
+    // The longest the next wait for body bytes may last.
+    DWORD PieceWaitMs() const { return std::min({MsUntil(m_deadline), MsUntil(m_floor.Due()), kStopLookMs}); }
     void CheckTime() const {
         if (m_stop && *m_stop) throw DownloadFailed{HTTP_DOWNLOAD_STOPPED};
-        if (RemainingMs() == 0) throw DownloadFailed{HTTP_DOWNLOAD_PAST_DEADLINE};
+        if (MsUntil(m_deadline) == 0 || MsUntil(m_floor.Due()) == 0) throw DownloadFailed{HTTP_DOWNLOAD_PAST_DEADLINE};
     }
     void CheckSize(long long bytes) const {
         if (bytes > m_maxBytes) throw DownloadFailed{HTTP_DOWNLOAD_TOO_LARGE};
     }
 
 private:
-    ULONGLONG m_start;
-    DWORD m_deadlineMs;
+    ULONGLONG m_deadline;
     long long m_maxBytes;
     const std::atomic<bool>* m_stop;
+    RateFloor m_floor;
 };
 
 // Only a success status carries the file that was asked for: an error page
@@ -89,14 +133,18 @@ void ThrowWhenShort(long long received, long long announced) {
 }
 
 // The next piece of the body, at most one block, 0 at its end. It waits
-// only until some bytes have come, so that a body arriving a byte at a time
-// is looked at between its bytes.
-UINT ReadNext(CInternetFile& body, char* chunk, const Watch& watch) {
-    watch.CheckTime();
+// only until some bytes have come, and each wait has its bound, so that a
+// body arriving a byte at a time, or not at all, is looked at between its
+// bytes.
+UINT ReadNext(CInternetFile& body, char* chunk, Watch& watch) {
     DWORD available = 0;
-    if (!InternetQueryDataAvailable(body, &available, 0, 0)) throw DownloadFailed{HTTP_DOWNLOAD_INCOMPLETE};
+    do {
+        watch.CheckTime();
+    } while (!body.QueryDataAvailable(available, watch.PieceWaitMs()));
     if (available == 0) return 0;
-    return body.Read(chunk, std::min<DWORD>(available, kReadBlock));
+    const UINT length = body.Read(chunk, std::min<DWORD>(available, kReadBlock));
+    watch.Arrived(length);
+    return length;
 }
 
 // `block` grown to hold at least `needed` bytes and a zero after them,
@@ -113,7 +161,7 @@ void MakeRoom(Block& block, size_t& blockSize, size_t needed) {
 }
 
 // The body as a NUL-terminated block into *buffer.
-int ReadIntoMemory(CInternetFile& body, long long announced, const Watch& watch, void** buffer) {
+int ReadIntoMemory(CInternetFile& body, long long announced, Watch& watch, void** buffer) {
     size_t blockSize = kFirstBlockSize;
     Block block = ZeroedBlock(blockSize);
     if (!block) throw DownloadFailed{HTTP_DOWNLOAD_INCOMPLETE};
@@ -131,7 +179,7 @@ int ReadIntoMemory(CInternetFile& body, long long announced, const Watch& watch,
 }
 
 // The body into an open file, which is closed at the end.
-int ReadIntoFile(CInternetFile& body, long long announced, const Watch& watch, CFile& file,
+int ReadIntoFile(CInternetFile& body, long long announced, Watch& watch, CFile& file,
                  DownloadProgress* progress) {
     if (progress) progress->nTotal = kDownloadAnnouncedTotal;
     long long total = 0;
@@ -159,7 +207,7 @@ int ReadIntoFile(CInternetFile& body, long long announced, const Watch& watch, C
 // A body announced larger than the limit is refused before a byte of it is
 // read or a file is touched; a failed file download deletes its file.
 int Transfer(CInternetFile& body, void** buffer, const CString& filePath, DownloadProgress* progress,
-             const Watch& watch) {
+             Watch& watch) {
     const long long announced = AnnouncedLength(body);
     CFile file;
     int failure = HTTP_DOWNLOAD_INCOMPLETE;
@@ -189,21 +237,25 @@ void SetHttpTimeouts(DWORD connectMs, DWORD receiveMs, DWORD deadlineCapMs) {
     g_deadlineCapMs = deadlineCapMs;
 }
 
+void SetDownloadRateFloor(const DownloadRateFloor& floor) {
+    g_floorWindowMs = floor.windowMs;
+    g_floorBytes = floor.bytes;
+}
+
+// The session is asynchronous so that every wait on the server has a bound
+// of ours: WinINet's own receive time-out does not end every wait for body
+// bytes (not under Wine).
 int HttpDownload(const CString& url, void** buffer, const CString& filePath, DownloadProgress* progress,
                  const DownloadLimit& limit, const std::atomic<bool>* stop) {
     if (buffer) *buffer = nullptr;
-    const Watch watch(limit, stop);
+    Watch watch(limit, stop);
     try {
-        CInternetSession session;
-        // Neither the connection nor a wait for the answer outlasts the deadline.
-        const DWORD remainingMs = std::max<DWORD>(1, watch.RemainingMs());
-        session.SetOption(INTERNET_OPTION_CONNECT_TIMEOUT, std::min<DWORD>(g_connectTimeoutMs, remainingMs));
-        session.SetOption(INTERNET_OPTION_SEND_TIMEOUT, std::min<DWORD>(g_receiveTimeoutMs, remainingMs));
-        session.SetOption(INTERNET_OPTION_RECEIVE_TIMEOUT, std::min<DWORD>(g_receiveTimeoutMs, remainingMs));
-        std::unique_ptr<CStdioFile> opened(
-            session.OpenURL(url, 1, INTERNET_FLAG_TRANSFER_BINARY | INTERNET_FLAG_RELOAD));
+        CInternetSession session(nullptr, 1, PRE_CONFIG_INTERNET_ACCESS, nullptr, nullptr, INTERNET_FLAG_ASYNC);
+        std::unique_ptr<CStdioFile> opened(session.OpenURL(url, 1, INTERNET_FLAG_TRANSFER_BINARY | INTERNET_FLAG_RELOAD,
+                                                           nullptr, 0, watch.AnswerWaitMs()));
         CInternetFile* body = DYNAMIC_DOWNCAST(CInternetFile, opened.get());
         if (!body || !AnsweredWithSuccess(*body)) return HTTP_DOWNLOAD_NOT_OPENED;
+        watch.BodyBegins();
         return Transfer(*body, buffer, filePath, progress, watch);
     } catch (CInternetException* error) {
         error->Delete();

@@ -16,6 +16,7 @@ constexpr int kDownloadAnnouncedTotal = 104857600;
 
 // What one download may take: a body that announces or reaches more than
 // `maxBytes`, or that is still arriving `deadlineMs` after the request, fails.
+// Each also has the rate floor below.
 struct DownloadLimit {
     int maxBytes;
     DWORD deadlineMs;
@@ -42,7 +43,8 @@ enum HttpDownloadFailure {
     HTTP_DOWNLOAD_INCOMPLETE = -3,
     // A body larger than the download's limit.
     HTTP_DOWNLOAD_TOO_LARGE = -4,
-    // A body still arriving at the download's deadline.
+    // A body still arriving at the download's deadline, or arriving slower
+    // than the rate floor.
     HTTP_DOWNLOAD_PAST_DEADLINE = -5,
     // Ended through its stop flag.
     HTTP_DOWNLOAD_STOPPED = -6,
@@ -58,9 +60,22 @@ enum HttpDownloadFailure {
 int HttpDownload(const CString& url, void** buffer, const CString& filePath, DownloadProgress* progress,
                  const DownloadLimit& limit, const std::atomic<bool>* stop = nullptr);
 
-// Connect and receive time-outs of every download, in milliseconds: a server
-// that accepts but never answers fails the download instead of holding it.
-// With `deadlineCapMs`, no download runs longer than that, whatever its own
-// deadline.
+// Connect and receive time-outs of every download, in milliseconds: the
+// connection and the wait for the server's answer last no longer than both
+// together, so a server that accepts but never answers fails the download
+// instead of holding it. With `deadlineCapMs`, no download runs longer than
+// that, whatever its own deadline.
 constexpr DWORD kNoDeadlineCap = 0xFFFFFFFF;
 void SetHttpTimeouts(DWORD connectMs, DWORD receiveMs, DWORD deadlineCapMs = kNoDeadlineCap);
+
+// A body that brings less than `bytes` in any `windowMs` from its start on,
+// including one that stops altogether, ends as past its deadline: a server
+// that trickles or falls silent frees the thread that waits for it within
+// the window, not at the download's deadline.
+struct DownloadRateFloor {
+    DWORD windowMs;
+    DWORD bytes;
+};
+constexpr DownloadRateFloor kDownloadRateFloor = {30 * 1000, 4 * 1024};
+// The floor of every download; tests shorten its window.
+void SetDownloadRateFloor(const DownloadRateFloor& floor);

@@ -242,12 +242,17 @@ void CDialogFirmwareUpdate::CheckFirmwareIndex() {
     if (g_bOfferNewFirmware) {
         m_bNewerFirmware = m_job.HasVersion() && IsNewerFirmwareOnServer();
         if (m_bNewerFirmware) {
+            // YES downloads the image and updates onto it; a job that cannot
+            // run ends at its start instead, before the save dialog.
             CDialogNewUpdateFound question(main);
-            if (question.DoModal() == IDOK)
+            if (question.DoModal() != IDOK)
+                m_bNewerFirmware = FALSE;
+            else if (CanJobRun())
                 PostMessage(WM_COMMAND, MAKEWPARAM(IDC_FIRMWARE_DOWNLOAD, BN_CLICKED),
                             reinterpret_cast<LPARAM>(m_btnDownload.m_hWnd));
             else
-                m_bNewerFirmware = FALSE;
+                main->PostMessage(WM_COMMAND, MAKEWPARAM(IDC_BTN_ACTION, BN_CLICKED),
+                                  reinterpret_cast<LPARAM>(main->m_btnAction.m_hWnd));
         }
     } else {
         g_bOfferNewFirmware = TRUE;

@@ -21,6 +21,9 @@ public:
     void UpdateVersionLabels();
     void StartUpdate();
     void StartFirmwareJob();
+    // A job on the DFU road cannot run without an engine behind it: it ends
+    // at its start, so nothing is downloaded for it first.
+    bool CanJobRun() const;
     // The job of the page the user is on: this page's on page 3, the restore page's otherwise.
     CFirmwareJob& CurrentJob();
     BOOL WriteSettingsArchive(CUpdaterDlg* main);

@@ -117,7 +117,7 @@ void CDialogFirmwareUpdate::StartFirmwareJob() {
     // With no engine behind it the DFU road cannot end well: the job ends
     // before anything reaches the device or the IMG folder (a switched
     // headset could only be brought back from chip mode by an update).
-    if (!DFUEngine::IsAvailable()) {
+    if (!CanJobRun()) {
         m_bNewerFirmware = FALSE;
         return FailJob(job, FW_WARNING_FAILED,
                        IsHidSwitchedChipModel(main->m_nTargetModel) ? L"%s. %s[8][0]" : L"%s. %s[8][2]",
@@ -186,6 +186,10 @@ void CDialogFirmwareUpdate::ContinueDfuAfterBackupAck(CFirmwareJob& job) {
     m_bDfuWaitsForBackupAck = FALSE;
     CloseJobBox(job);
     StartDfuAfterArchive(job);
+}
+
+bool CDialogFirmwareUpdate::CanJobRun() const {
+    return FindWorkerRoute(GetMainDlg()->m_nTargetModel) || DFUEngine::IsAvailable();
 }
 
 // Both devices of a pair carry the recognised product id.

@@ -256,6 +256,9 @@ void CDialogFirmwareRestore::StartRestore() {
         main->m_strFirmwareLanguage = m_job.m_pEntryLanguages[selected];
         m_job.m_strServerFile = m_job.m_pEntryFiles[selected];
     }
+    // A job that cannot run ends at its start, with nothing downloaded over
+    // the copy the IMG folder holds.
+    if (!main->m_pageFirmwareUpdate.CanJobRun()) return StartJob(CString());
     for (int language = 0; language < UI_LANG_COUNT; ++language) {
         CString text;
         text.Format(L"%s %s", GetInProgressText(main->m_nPage, main->m_nUsbProductId, language).GetString(),
@@ -301,9 +304,7 @@ LRESULT CDialogFirmwareRestore::OnDownloadDone(WPARAM code, LPARAM parameter) {
     std::unique_ptr<RestoreDownload> download(reinterpret_cast<RestoreDownload*>(parameter));
     CUpdaterDlg* main = GetMainDlg();
     if (code == DOWNLOAD_DONE && download) {
-        m_job.m_strImagePath = download->localPath;
-        main->m_pageFirmwareUpdate.StartFirmwareJob();
-        main->m_pageFirmwareUpdate.SetTimer(IDT_FW_PROGRESS, platform::Win32().TimerPeriod(kProgressPeriodMs), nullptr);
+        StartJob(download->localPath);
         return 0;
     }
     SetDownloadFailedGuide(code == DOWNLOAD_FILE_ERROR ? GetCannotOpenFileText : GetCannotConnectServerText);
@@ -312,6 +313,13 @@ LRESULT CDialogFirmwareRestore::OnDownloadDone(WPARAM code, LPARAM parameter) {
     main->m_bBusy = FALSE;
     main->RefreshPage();
     return 0;
+}
+
+void CDialogFirmwareRestore::StartJob(const CString& imagePath) {
+    m_job.m_strImagePath = imagePath;
+    CDialogFirmwareUpdate& jobs = GetMainDlg()->m_pageFirmwareUpdate;
+    jobs.StartFirmwareJob();
+    jobs.SetTimer(IDT_FW_PROGRESS, platform::Win32().TimerPeriod(kProgressPeriodMs), nullptr);
 }
 
 int CDialogFirmwareRestore::ReadSettingsArchive() {

@@ -109,6 +109,9 @@ private:
     void SetGuideTexts(CString (*text)(int language));
     void SetFailedGuide(CString (*reason)(int language));
     void SetDownloadFailedGuide(CString (*reason)(int language));
+    // The job on `imagePath` (none for a job that cannot run), its progress
+    // shown by the update page's timer.
+    void StartJob(const CString& imagePath);
     // The kind of the archived settings page shown, 0 when there is none.
     int ViewKind() const;
     void ShowHeaderRows(BOOL show);

@@ -38,6 +38,11 @@ constexpr uint64_t kUnannounced = UINT64_MAX;
 // An announced made body goes 16 KiB at a time, 10 ms apart.
 constexpr size_t kPacedPiece = 16 * 1024;
 constexpr DWORD kPiecePauseMs = 10;
+// A body at a steady pace goes out as it falls due, looked at this often.
+constexpr DWORD kPaceStepMs = 20;
+// A connection held silent, or a client that neither reads nor closes, is
+// given up after this long.
+constexpr DWORD kClientPatienceMs = 60000;
 
 void SendHeader(SOCKET s, int status, const char* reason, uint64_t announcedLength) {
     char length[64] = "";
@@ -125,7 +130,7 @@ void FirmwareServer::ClearAnswers() {
 
 uint64_t FirmwareServer::BodyBytesSent(const std::string& path, DWORD waitMs) const {
     std::unique_lock<std::mutex> lock(m_lock);
-    m_answered.wait_for(lock, std::chrono::milliseconds(waitMs), [this] { return !m_answering; });
+    m_sent.wait_for(lock, std::chrono::milliseconds(waitMs), [this] { return m_sending == 0; });
     const auto sent = m_bodyBytesSent.find(path);
     return sent == m_bodyBytesSent.end() ? 0 : sent->second;
 }
@@ -144,6 +149,10 @@ void FirmwareServer::RefuseConnections() {
         serving = std::move(m_thread);
     }
     if (serving.joinable()) serving.join();
+    m_closing = true;
+    for (std::thread& connection : m_connections) connection.join();
+    m_connections.clear();
+    m_closing = false;
 }
 
 bool FirmwareServer::AcceptConnections() { return IsListening() || Listen(); }
@@ -153,35 +162,55 @@ std::vector<std::string> FirmwareServer::Requests() const {
     return m_requests;
 }
 
+// RefuseConnections joins the connections only once this thread has ended,
+// so their list needs no lock.
 void FirmwareServer::Serve(uintptr_t listener) {
     for (;;) {
         SOCKET connection = accept(listener, nullptr, nullptr);
         if (connection == kNoSocket) return;  // the listener was closed
         {
             std::lock_guard<std::mutex> lock(m_lock);
-            m_answering = true;
+            ++m_sending;
         }
-        Respond(connection);
-        shutdown(connection, SD_SEND);
-        closesocket(connection);
-        {
-            std::lock_guard<std::mutex> lock(m_lock);
-            m_answering = false;
-        }
-        m_answered.notify_all();
+        m_connections.emplace_back([this, connection] { ServeConnection(connection); });
     }
 }
 
-void FirmwareServer::Respond(uintptr_t connection) {
+void FirmwareServer::ServeConnection(uintptr_t connection) {
+    const bool holdSilent = Respond(connection);
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        --m_sending;
+    }
+    m_sent.notify_all();
+    if (holdSilent) HoldSilent(connection);
+    shutdown(connection, SD_SEND);
+    closesocket(connection);
+}
+
+void FirmwareServer::HoldSilent(uintptr_t connection) const {
+    const ULONGLONG end = ::GetTickCount64() + kClientPatienceMs;
+    char buffer[4096];
+    while (!m_closing && ::GetTickCount64() < end) {
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(connection, &readable);
+        timeval step = {0, 50 * 1000};
+        const int ready = select(0, &readable, nullptr, nullptr, &step);
+        if (ready < 0 || (ready > 0 && recv(connection, buffer, sizeof buffer, 0) <= 0)) return;  // the client went
+    }
+}
+
+bool FirmwareServer::Respond(uintptr_t connection) {
     std::string request;
     char buffer[4096];
     while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
         int received = recv(connection, buffer, sizeof buffer, 0);
-        if (received <= 0) return;
+        if (received <= 0) return false;
         request.append(buffer, received);
     }
     size_t methodEnd = request.find(' '), targetEnd = request.find(' ', methodEnd + 1);
-    if (methodEnd == std::string::npos || targetEnd == std::string::npos) return;
+    if (methodEnd == std::string::npos || targetEnd == std::string::npos) return false;
     std::string method = request.substr(0, methodEnd);
     std::string path = PathOfTarget(request.substr(methodEnd + 1, targetEnd - methodEnd - 1));
 
@@ -196,17 +225,11 @@ void FirmwareServer::Respond(uintptr_t connection) {
         auto made = m_bodies.find(path);
         if (made != m_bodies.end()) madeBody = made->second;
     }
-    if (answer == Answer::Silent) {
-        // Held until the client gives up and closes, or 20 s have passed.
-        const DWORD limitMs = 20000;
-        setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&limitMs), sizeof limitMs);
-        while (recv(connection, buffer, sizeof buffer, 0) > 0) {
-        }
-        return;
-    }
+    if (answer == Answer::Silent) return true;
     if (answer == Answer::ServerError) {
         std::string body = "Server error\n";
-        return CountSent(path, SendResponse(connection, 500, "Internal Server Error", body, body.size()));
+        CountSent(path, SendResponse(connection, 500, "Internal Server Error", body, body.size()));
+        return false;
     }
 
     std::vector<uint8_t> bytes;
@@ -219,7 +242,8 @@ void FirmwareServer::Respond(uintptr_t connection) {
     if (madeBody && answer != Answer::NotFound) return SendMadeBody(connection, path, contents, *madeBody);
     if (answer == Answer::NotFound || !found) {
         std::string body = "Not found: " + path + "\n";
-        return CountSent(path, SendResponse(connection, 404, "Not Found", body, body.size()));
+        CountSent(path, SendResponse(connection, 404, "Not Found", body, body.size()));
+        return false;
     }
     uint64_t sent = 0;
     if (method == "HEAD") sent = SendResponse(connection, 200, "OK", "", contents.size());
@@ -227,34 +251,45 @@ void FirmwareServer::Respond(uintptr_t connection) {
     else if (answer == Answer::Unannounced) sent = SendResponse(connection, 200, "OK", contents, kUnannounced);
     else sent = SendResponse(connection, 200, "OK", contents, contents.size());
     CountSent(path, sent);
+    return false;
 }
 
-void FirmwareServer::SendMadeBody(uintptr_t connection, const std::string& path, const std::string& start,
+bool FirmwareServer::SendMadeBody(uintptr_t connection, const std::string& path, const std::string& start,
                                   const MadeBody& body) {
     SendHeader(connection, 200, "OK", body.announced ? body.length : kUnannounced);
     // A small send buffer keeps what the client never read close to what was counted.
     const int bufferBytes = 64 * 1024;
     setsockopt(connection, SOL_SOCKET, SO_SNDBUF, reinterpret_cast<const char*>(&bufferBytes), sizeof bufferBytes);
-    // A client that neither reads nor closes is given up after 20 s.
-    const DWORD limitMs = 20000;
-    setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&limitMs), sizeof limitMs);
+    setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&kClientPatienceMs),
+               sizeof kClientPatienceMs);
     // WinINet under Wine, closing a request whose announced body is unread,
     // reads on while more has arrived: an announced body comes in paced
     // pieces, so a client that closes early is not kept reading it all.
     const size_t piece = body.pauseMs ? 1 : body.announced ? kPacedPiece : 64 * 1024;
-    const DWORD pauseMs = body.pauseMs ? body.pauseMs : body.announced ? kPiecePauseMs : 0;
+    const DWORD pauseMs = body.bytesPerSecond ? 0 : body.pauseMs ? body.pauseMs : body.announced ? kPiecePauseMs : 0;
+    const uint64_t end = std::min(body.length, body.silentAfter);
     const std::string filler(piece, '\n');
+    const ULONGLONG began = ::GetTickCount64();
     uint64_t sent = 0;
-    while (sent < body.length) {
+    while (sent < end && !m_closing) {
         const bool fromStart = sent < start.size();
         const char* data = fromStart ? start.data() + sent : filler.data();
-        const uint64_t size = std::min<uint64_t>({body.length - sent, piece, fromStart ? start.size() - sent : piece});
+        uint64_t size = std::min<uint64_t>({end - sent, piece, fromStart ? start.size() - sent : piece});
+        if (body.bytesPerSecond) {
+            const uint64_t due = (::GetTickCount64() - began) * body.bytesPerSecond / 1000;
+            if (due <= sent) {
+                Sleep(kPaceStepMs);
+                continue;
+            }
+            size = std::min(size, due - sent);
+        }
         const int count = send(connection, data, static_cast<int>(size), 0);
-        if (count <= 0) break;
+        if (count <= 0) return false;
         sent += count;
         CountSent(path, sent);
         if (pauseMs) Sleep(pauseMs);
     }
+    return sent == end && end < body.length;
 }
 
 }  // namespace sim

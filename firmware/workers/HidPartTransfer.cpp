@@ -69,18 +69,25 @@ bool SendUpdateEnds(CUpdaterDlg& main, const UpdateEndsDue& due) {
     return !due.second || SendHidCommand(&main.m_hHidDevice2, HID_CMD_UPDATE_END, &zero, 1);
 }
 
-bool WaitForUpdateReady(HANDLE* handle) {
+// A failing exchange may itself last long (a device busy at every poll
+// holds one for the exchange's own bound): the failures are timed from the
+// start of the first of them, and no exchange is begun that, lasting as
+// long as the last one, would end past the bound.
+bool WaitForUpdateReady(HANDLE* handle, BYTE* request) {
     BYTE reply[kHidReplyLength];
     const DWORD start = Sys().GetTickCount();
-    DWORD failingSince = start;
-    bool failing = false;
+    std::optional<DWORD> failingSince;
     for (;;) {
-        const bool answered = SendHidCommand(handle, HID_CMD_UPDATE_STATE, nullptr, 0, reply) != FALSE;
+        const DWORD asked = Sys().GetTickCount();
+        request[0] = 0x01;
+        request[1] = HID_CMD_UPDATE_STATE;
+        const bool answered = HidTransact(handle, request, reply) != FALSE;
         if (answered && reply[3] != 0) return true;
+        if (answered) failingSince.reset();
+        else if (!failingSince) failingSince = asked;
         const DWORD now = Sys().GetTickCount();
-        if (!answered && !failing) failingSince = now;
-        failing = !answered;
-        if (failing && now - failingSince >= kSilentDeviceLimitMs) return false;
+        const DWORD nextEnd = now + kReadyPollPauseMs + (now - asked);
+        if (failingSince && nextEnd - *failingSince > kSilentDeviceLimitMs) return false;
         if (now - start >= kNotReadyLimitMs) return false;
         Sys().Sleep(kReadyPollPauseMs);
     }

@@ -48,8 +48,9 @@ std::optional<PartStep> SendImageParts(CUpdaterDlg& main, const FirmwareImage& i
 // false at the first refusal.
 bool SendUpdateEnds(CUpdaterDlg& main, const UpdateEndsDue& due);
 
-// Asks the first device for its update state until it reports ready. A
-// failed exchange waits as a "not ready" answer does; false when exchanges
-// have failed in a row for 120 s, or the device is still not ready after 10
-// minutes.
-bool WaitForUpdateReady(HANDLE* handle);
+// Asks the device for its update state until it reports ready, in
+// `request`, the caller's 1023-byte buffer, of which only bytes 0 and 1 are
+// set. A failed exchange waits as a "not ready" answer does; false once
+// exchanges have failed in a row for 120 s from the start of the first of
+// them, or the device is still not ready after 10 minutes.
+bool WaitForUpdateReady(HANDLE* handle, BYTE* request);

@@ -5,6 +5,7 @@
 #include "firmware/DialogFirmwareUpdate.h"
 #include "firmware/workers/FirmwareWorkerFrame.h"
 #include "firmware/workers/HidPartTransfer.h"
+#include "link/HidExchange.h"
 #include "platform/Win32.h"
 #include "text/FirmwareMessages.h"
 #include "text/StatusTexts.h"
@@ -48,7 +49,8 @@ bool EndUpdate(CFirmwareWorkerFrame& frame, const UpdateEndsDue& due) {
     }
     // The device gets ready once the user holds its button.
     job.m_bHoldButton = TRUE;
-    if (!WaitForUpdateReady(&main.m_hHidDevice)) {
+    BYTE request[kHidRequestLength] = {};
+    if (!WaitForUpdateReady(&main.m_hHidDevice, request)) {
         frame.FailFirmwareJob(GetCannotGetStatusText, L" [s]", true);
         return false;
     }

@@ -1,18 +1,13 @@
 #include "firmware/workers/TwoInterfaceUpdate.h"
 #include <cstring>
 #include "app/UpdaterDlg.h"
+#include "firmware/workers/HidPartTransfer.h"
 #include "firmware/workers/HidSectionDownload.h"
 #include "link/HidExchange.h"
 #include "platform/Win32.h"
 
 namespace {
 
-constexpr BYTE HID_CMD_UPDATE_STATE = 0x0D;
-constexpr DWORD kReadyPollPauseMs = 500;
-// A device that stops answering is given up after this long; one that keeps
-// answering "not ready" after the longer bound.
-constexpr DWORD kSilentDeviceLimitMs = 120000;
-constexpr DWORD kNotReadyLimitMs = 10 * 60 * 1000;
 constexpr DWORD kRestartWaitMs = 65000;
 
 constexpr ConversationFailure kStartRefused = {L"", false};
@@ -53,24 +48,6 @@ std::optional<ConversationFailure> SendSection(HANDLE* handle, BYTE* request, co
     return std::nullopt;
 }
 
-bool WaitUntilReady(HANDLE* handle, BYTE* request) {
-    BYTE reply[kHidReplyLength];
-    DWORD start = Sys().GetTickCount(), failingSince = start;
-    bool failing = false;
-    for (;;) {
-        request[0] = 0x01;
-        request[1] = HID_CMD_UPDATE_STATE;
-        bool answered = HidTransact(handle, request, reply) != FALSE;
-        if (answered && reply[3] != 0) return true;
-        DWORD now = Sys().GetTickCount();
-        if (!answered && !failing) failingSince = now;
-        failing = !answered;
-        if (failing && now - failingSince >= kSilentDeviceLimitMs) return false;
-        if (now - start >= kNotReadyLimitMs) return false;
-        Sys().Sleep(kReadyPollPauseMs);
-    }
-}
-
 }  // namespace
 
 bool ConversationFailure::operator==(const ConversationFailure& other) const {
@@ -85,7 +62,7 @@ std::optional<ConversationFailure> UpdateThroughTwoInterfaces(CUpdaterDlg& main,
         mainSectionSent |= section.nKind == 0;
         if (auto failure = SendSection(HandleForKind(main, section.nKind), request, image, section)) return failure;
     }
-    if (!WaitUntilReady(&main.m_hHidDevice, request)) return kNeverReady;
+    if (!WaitForUpdateReady(&main.m_hHidDevice, request)) return kNeverReady;
     if (mainSectionSent) {
         request[0] = 0x01;
         request[1] = HID_CMD_UPDATE_END;

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <optional>
 #include "app/TextFileWriter.h"
+#include "device/ModelCatalogue.h"
+#include "platform/dfu/DFUBackend.h"
 #include "sim/Binding.h"
 #include "sim/DfuFile.h"
 #include "sim/ModelUnits.h"
 #include "tests/app/DialogAnswers.h"
 #include "tests/app/ServerFolder.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/ShortRateFloor.h"
 #include "text/FirmwareMessages.h"
 #include "text/StatusTexts.h"
 #include "text/TextCatalogue.h"
@@ -252,7 +255,15 @@ TEST_F(FirmwareRoad, AFailedImageDownloadLeavesNoFileAndStartsNothing) {
         {"announced far larger than any image", std::nullopt,
          L"Failed to download latest firmware. Cannot connect to the server", false,
          sim::FirmwareServer::MadeBody{4ull << 30, true, 0}},
+        // The download holds the window: the rate floor frees it long before the deadline.
+        {"trickling below the rate floor", std::nullopt,
+         L"Failed to download latest firmware. Cannot connect to the server", false,
+         sim::FirmwareServer::MadeBody{64 * 1024, true, 0, kPaceBelowFloor}},
+        {"silent partway, unannounced", std::nullopt,
+         L"Failed to download latest firmware. Cannot connect to the server", false,
+         sim::FirmwareServer::MadeBody{64 * 1024, false, 0, 0, 3000}},
     };
+    const ShortRateFloor floor;
     const std::wstring chosen = scratch.File(L"chosen.img");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -392,6 +403,47 @@ TEST_F(FirmwareRoad, PairAndSwitchedHeadsetAreUpdatedThroughPage3) {
         answers.reset();
         machine.Remove(name);
         if (c.halves) machine.Remove(name + L"-2");
+    }
+}
+
+// A headset switched from HID into chip mode needs the engine for its
+// update: without one, YES to the offer ends the job as UPDATE does at its
+// start, before the save dialog and the download: nothing is written.
+TEST_F(FirmwareRoad, WithoutAnEngineTheAcceptedOfferDownloadsNothing) {
+    machine.Remove(L"headset");
+    for (uint16_t model : {0x6020, 0x6022, 0x6024}) {
+        const std::string name(CStringA(GetModelName(model, TRUE)).str());
+        SCOPED_TRACE(name);
+        const std::string imageName = name + "-v1.1.img";
+        server.Put(L"Firmware", sim::FirmwareIndexLine(name, 1, 1, imageName));
+        server.Put(CString(imageName.c_str()).GetString(), Bytes(sim::ChipFirmwareFile(name, model, 11)));
+        sim::UnitOptions unit;
+        unit.model = model;
+        const std::wstring unitName = L"switched" + std::to_wstring(model);
+        sim::AddModelUnit(machine, unitName, unit, L"");
+        const std::wstring saved = scratch.File((unitName + L".img").c_str());
+        const size_t asked = server.Server().Requests().size();
+        dfu::SetBackend(nullptr);
+        main.ShowWelcomePage();
+        OpenFirmwarePage(IDOK, saved);
+        ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy && main.GetGuideText().Find(L"Failed") == 0; }));
+        sim::Bind(machine);
+        EXPECT_EQ(L"Failed to update firmware. Cannot get device[8][0]", main.GetGuideText());
+        EXPECT_FALSE(main.m_bGuideNormal);
+        EXPECT_EQ(std::vector<CString>{L"New firmware is now available.\nWould you like to download it from the "
+                                       L"server and update onto it?"},
+                  answers->messageBoxTexts);
+        EXPECT_EQ(0, answers->saveDialogsShown);
+        const std::vector<std::string> requests = server.Server().Requests();
+        EXPECT_EQ(std::vector<std::string>{"Firmware"},
+                  std::vector<std::string>(requests.begin() + asked, requests.end()));
+        EXPECT_FALSE(FileExists(saved));
+        EXPECT_FALSE(FileExists(saved + L".download"));
+        for (const std::vector<uint8_t>& request : machine.HidRequests(unitName))
+            EXPECT_NE(0x0E, request[1]) << "the headset is not switched into chip mode";
+        EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page3-offer-no-engine.bmp"));
+        answers.reset();
+        machine.Remove(unitName);
     }
 }
 

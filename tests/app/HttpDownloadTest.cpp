@@ -4,11 +4,21 @@
 #include <thread>
 #include "app/HttpDownload.h"
 #include "tests/app/ServerFolder.h"
+#include "tests/support/ShortRateFloor.h"
 
 namespace {
 
 // Room for every body these tests serve in full.
 constexpr DownloadLimit kRoomy = {8 * 1024 * 1024, 30000};
+
+// A body the server makes up, how its download ends, and a bound on the
+// bytes the server sent of it by then.
+struct MadeBodyCase {
+    const char* what;
+    sim::FirmwareServer::MadeBody body;
+    int expected;
+    uint64_t mostSent;
+};
 
 class HttpDownloadTest : public ::testing::Test {
 protected:
@@ -115,19 +125,14 @@ TEST_F(HttpDownloadTest, FileThatCannotBeCreatedIsReported) {
 // the server sends a small part of it, and nothing of it is kept.
 TEST_F(HttpDownloadTest, BodiesPastTheLimitOrTheDeadlineEndEarly) {
     const DownloadLimit limit = {64 * 1024, 1000};
-    struct Case {
-        const char* what;
-        sim::FirmwareServer::MadeBody body;
-        int expected;
-        uint64_t mostSent;
-    } cases[] = {
+    const MadeBodyCase cases[] = {
         {"announced far beyond the limit", {64ull << 20, true, 0}, HTTP_DOWNLOAD_TOO_LARGE, 1u << 20},
         {"announced beyond 32 bits", {(4ull << 30) + 16, true, 0}, HTTP_DOWNLOAD_TOO_LARGE, 1u << 20},
         {"unannounced and endless", {64ull << 20, false, 0}, HTTP_DOWNLOAD_TOO_LARGE, 1u << 20},
         {"trickling past the deadline", {20000, false, 5}, HTTP_DOWNLOAD_PAST_DEADLINE, 2000},
     };
     served.Put(L"Revisions", "Model:v1.0:file.img\n");
-    for (const Case& c : cases) {
+    for (const MadeBodyCase& c : cases) {
         SCOPED_TRACE(c.what);
         served.Server().SetBody("Revisions", c.body);
         void* buffer = reinterpret_cast<void*>(1);
@@ -140,6 +145,36 @@ TEST_F(HttpDownloadTest, BodiesPastTheLimitOrTheDeadlineEndEarly) {
         EXPECT_EQ(c.expected, HttpDownload(Url("Revisions"), nullptr, target.c_str(), &progress, limit));
         EXPECT_FALSE(FileExists(target));
         EXPECT_LT(served.Server().BodyBytesSent("Revisions"), c.mostSent);
+    }
+}
+
+// Beside its deadline every download has a floor on its rate: a body that
+// trickles below it, or stops before or after its first bytes, ends as past
+// its deadline once a window has passed without the floor's bytes, however
+// far off the deadline is, and leaves no file; a body at a steady pace above
+// the floor arrives whole.
+TEST_F(HttpDownloadTest, BodiesBelowTheRateFloorEndAsPastTheirDeadline) {
+    const ShortRateFloor floor;
+    const DownloadLimit limit = {1 << 20, 120000};
+    constexpr uint64_t kLength = 48 * 1024;
+    const MadeBodyCase cases[] = {
+        {"trickling below the floor", {kLength, true, 0, kPaceBelowFloor}, HTTP_DOWNLOAD_PAST_DEADLINE, 8 * 1024},
+        {"silent after its first bytes", {kLength, true, 0, 0, 3000}, HTTP_DOWNLOAD_PAST_DEADLINE, 3000},
+        {"silent from its start, unannounced", {kLength, false, 0, 0, 0}, HTTP_DOWNLOAD_PAST_DEADLINE, 0},
+        {"fast, then silent, unannounced", {kLength, false, 0, 0, 32 * 1024}, HTTP_DOWNLOAD_PAST_DEADLINE, 32 * 1024},
+        {"steady above the floor", {kLength, true, 0, kSteadyPace}, static_cast<int>(kLength), kLength},
+    };
+    const std::wstring target = local.File(L"image.img");
+    for (const MadeBodyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        served.Server().SetBody("image.img", c.body);
+        EXPECT_EQ(c.expected, HttpDownload(Url("image.img"), nullptr, target.c_str(), nullptr, limit));
+        EXPECT_LE(served.Server().BodyBytesSent("image.img"), c.mostSent);
+        if (c.expected < 0) {
+            EXPECT_FALSE(FileExists(target));
+        } else {
+            EXPECT_EQ(std::string(kLength, '\n'), ReadWholeFile(target));
+        }
     }
 }
 

@@ -1,13 +1,23 @@
 #include <winsock2.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include "framework/Internet.h"
 
 namespace {
 
-struct Reply { int status; std::string reason; std::string body; };
+// A reply that announces more than its body and goes silent holds the
+// connection open after it for a while.
+struct Reply {
+    int status;
+    std::string reason;
+    std::string body;
+    size_t announced = std::string::npos;  // npos: the body's own length
+    bool thenSilent = false;
+};
 
 // A one-connection-at-a-time HTTP server on 127.0.0.1 that answers GET by path.
 class LocalHttpServer {
@@ -22,8 +32,10 @@ public:
     }
 
     ~LocalHttpServer() {
+        ::SetEvent(m_ending);     // ends a silent hold
         closesocket(m_listener);  // ends accept, and with it the thread
         m_thread.join();
+        ::CloseHandle(m_ending);
         WSACleanup();
     }
 
@@ -74,16 +86,21 @@ private:
         return request.substr(start, request.find(' ', start) - start);
     }
 
+    // A silent hold ends with the server, or after ten seconds: a client
+    // that waits without bound then sees the connection end, not a hang.
     void Answer(SOCKET client, const std::string& path) const {
         auto found = m_replies.find(path);
         const Reply reply = found != m_replies.end() ? found->second : Reply{500, "Unknown", ""};
+        const size_t announced = reply.announced == std::string::npos ? reply.body.size() : reply.announced;
         const std::string response = "HTTP/1.1 " + std::to_string(reply.status) + " " + reply.reason +
-                                     "\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                                     "\r\nContent-Length: " + std::to_string(announced) +
                                      "\r\nConnection: close\r\n\r\n" + reply.body;
         send(client, response.data(), static_cast<int>(response.size()), 0);
+        if (reply.thenSilent) ::WaitForSingleObject(m_ending, 10000);
     }
 
     std::map<std::string, Reply> m_replies;
+    HANDLE m_ending = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     SOCKET m_listener;
     int m_port = 0;
     std::thread m_thread;
@@ -96,8 +113,21 @@ std::string ReadAll(CStdioFile& file) {
     return body;
 }
 
+// Reads the body as far as it comes within `waitMs` a piece; `ended` tells
+// whether it came to its end.
+std::string ReadAsItComes(CInternetFile& file, DWORD waitMs, bool& ended) {
+    std::string body;
+    char block[1024];
+    DWORD available = 0;
+    while ((ended = file.QueryDataAvailable(available, waitMs)) && available > 0)
+        body.append(block, file.Read(block, std::min<DWORD>(available, sizeof block)));
+    return body;
+}
+
+// A synchronous session's body is read to its end; an asynchronous one's as
+// its bytes come.
 TEST(CInternetSession, DeliversTheStatusAndTheBody) {
-    const std::string index(3000, 'i');
+    const std::string index(30000, 'i');
     LocalHttpServer server({
         {"/Firmware", {200, "OK", index}},
         {"/Revisions", {404, "Not Found", "no such file"}},
@@ -109,35 +139,72 @@ TEST(CInternetSession, DeliversTheStatusAndTheBody) {
         {"/Revisions", 404, "no such file"},
         {"/Empty", 200, ""},
     };
-    CInternetSession session;
-    for (const Case& c : cases) {
-        CStdioFile* file = session.OpenURL(server.Url(c.path), 1,
-                                           INTERNET_FLAG_TRANSFER_BINARY | INTERNET_FLAG_RELOAD);
-        ASSERT_NE(nullptr, file) << c.path;
-        CHttpFile* http = DYNAMIC_DOWNCAST(CHttpFile, file);
-        ASSERT_NE(nullptr, http) << c.path;
-        DWORD status = 0;
-        EXPECT_TRUE(http->QueryInfoStatusCode(status));
-        EXPECT_EQ(c.status, status) << c.path;
-        EXPECT_EQ(c.body, ReadAll(*file)) << c.path;
-        file->Close();
-        delete file;
+    for (const bool async : {false, true}) {
+        CInternetSession session(nullptr, 1, PRE_CONFIG_INTERNET_ACCESS, nullptr, nullptr,
+                                 async ? INTERNET_FLAG_ASYNC : 0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.path << (async ? ", asynchronous" : ""));
+            std::unique_ptr<CStdioFile> file(session.OpenURL(
+                server.Url(c.path), 1, INTERNET_FLAG_TRANSFER_BINARY | INTERNET_FLAG_RELOAD, nullptr, 0, 10000));
+            ASSERT_NE(nullptr, file);
+            CHttpFile* http = DYNAMIC_DOWNCAST(CHttpFile, file.get());
+            ASSERT_NE(nullptr, http);
+            DWORD status = 0;
+            EXPECT_TRUE(http->QueryInfoStatusCode(status));
+            EXPECT_EQ(c.status, status);
+            bool ended = true;
+            EXPECT_EQ(c.body, async ? ReadAsItComes(*http, 10000, ended) : ReadAll(*file));
+            EXPECT_TRUE(ended);
+        }
+        session.Close();
     }
-    session.Close();
+}
+
+// A server that never answers, or falls silent in the middle of a body,
+// holds no wait of an asynchronous session past the wait's own bound; a
+// wait that ran out may be waited on again.
+TEST(CInternetSession, AsynchronousWaitsEndAtTheirBound) {
+    const std::string start(3000, 's');
+    LocalHttpServer server({{"/Stopped", {200, "OK", start, 100000, true}}});
+    CInternetSession session(nullptr, 1, PRE_CONFIG_INTERNET_ACCESS, nullptr, nullptr, INTERNET_FLAG_ASYNC);
+    std::unique_ptr<CStdioFile> file(
+        session.OpenURL(server.Url("/Stopped"), 1, INTERNET_FLAG_RELOAD, nullptr, 0, 10000));
+    CInternetFile* body = DYNAMIC_DOWNCAST(CInternetFile, file.get());
+    ASSERT_NE(nullptr, body);
+    bool ended = true;
+    EXPECT_EQ(start, ReadAsItComes(*body, 1000, ended));
+    EXPECT_FALSE(ended);
+    DWORD available = 0;
+    EXPECT_FALSE(body->QueryDataAvailable(available, 300)) << "waited on, and ran out again";
+
+    // The server, still holding the first connection, leaves this one unanswered.
+    DWORD error = 0;
+    try {
+        delete session.OpenURL(server.Url("/Silent"), 7, INTERNET_FLAG_RELOAD, nullptr, 0, 300);
+    } catch (CInternetException* e) {
+        error = e->m_dwError;
+        EXPECT_EQ(7u, e->m_dwContext);
+        e->Delete();
+    }
+    EXPECT_EQ(static_cast<DWORD>(ERROR_INTERNET_TIMEOUT), error);
 }
 
 TEST(CInternetSession, RefusedConnectionThrowsWithItsErrorCode) {
     CString url;
     url.Format(L"http://127.0.0.1:%d/Firmware", LocalHttpServer::ClosedPort());
-    CInternetSession session;
-    DWORD error = 0;
-    try {
-        delete session.OpenURL(url, 1, INTERNET_FLAG_TRANSFER_BINARY | INTERNET_FLAG_RELOAD);
-    } catch (CInternetException* e) {
-        error = e->m_dwError;
-        e->Delete();
+    for (const bool async : {false, true}) {
+        SCOPED_TRACE(async ? "asynchronous" : "synchronous");
+        CInternetSession session(nullptr, 1, PRE_CONFIG_INTERNET_ACCESS, nullptr, nullptr,
+                                 async ? INTERNET_FLAG_ASYNC : 0);
+        DWORD error = 0;
+        try {
+            delete session.OpenURL(url, 1, INTERNET_FLAG_TRANSFER_BINARY | INTERNET_FLAG_RELOAD, nullptr, 0, 10000);
+        } catch (CInternetException* e) {
+            error = e->m_dwError;
+            e->Delete();
+        }
+        EXPECT_EQ(static_cast<DWORD>(ERROR_INTERNET_CANNOT_CONNECT), error);
     }
-    EXPECT_EQ(static_cast<DWORD>(ERROR_INTERNET_CANNOT_CONNECT), error);
 }
 
 }  // namespace

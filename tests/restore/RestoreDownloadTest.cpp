@@ -7,8 +7,11 @@
 #include "app/LanguageDlg.h"
 #include "app/TextFileWriter.h"
 #include "firmware/SettingsArchive.h"
+#include "platform/dfu/DFUBackend.h"
+#include "sim/Binding.h"
 #include "sim/FirmwareServer.h"
 #include "tests/restore/WholeArchive.h"
+#include "tests/support/FileText.h"
 #include "tests/support/MainWindowFixture.h"
 #include "text/FirmwareMessages.h"
 #include "text/StatusTexts.h"
@@ -25,6 +28,9 @@ void WriteFile(const CString& path, const std::string& bytes) {
 
 class RestoreFromServer : public MainWindowFixture {
 protected:
+    // An engine stands behind the DFU layer, as a restore that downloads needs.
+    RestoreFromServer() : binding(machine) {}
+
     void SetUp() override {
         MainWindowFixture::SetUp();
         SetHttpTimeouts(1500, 1500);
@@ -63,6 +69,8 @@ protected:
 
     CString folder;
     std::unique_ptr<sim::FirmwareServer> server;
+    sim::Simulator machine;
+    sim::ScopedBinding binding;
 };
 
 TEST_F(RestoreFromServer, TheCheckReportsWhatTheListOffers) {
@@ -220,6 +228,49 @@ TEST_F(RestoreFromServer, AFailedDownloadIsReportedAndRestoreOfferedAgain) {
                      !(::GetFileAttributesW(Image()) & FILE_ATTRIBUTE_DIRECTORY))
             << "no image is left";
         ::RemoveDirectoryW(Image());
+    }
+}
+
+// Without an engine the restore of a headset on the DFU road cannot run:
+// RESTORE ends it as the job's start does, before the image is asked for,
+// and the copy the IMG folder holds stays as it was.
+TEST_F(RestoreFromServer, WithoutAnEngineRestoreDownloadsNothing) {
+    struct Case {
+        int model;
+        const char* revisions;
+        const wchar_t* image;
+        const wchar_t* guide;
+    };
+    const Case cases[] = {
+        {0x6120, "Pavelo120:v1.2:p12.img\n", L"IMG\\Pavelo120.img",
+         L"Failed to restore firmware. Cannot get device[8][2]"},
+        {0x6020, "Pavelo20:v1.2:p12.img\n", L"IMG\\Pavelo20.img",
+         L"Failed to restore firmware. Cannot get device[8][0]"},
+    };
+    Serve(L"p12.img", std::string(5000, 'i'));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        Recognise(c.model, 1, 3);
+        const CString archive = GetSettingsArchivePath(GetProgramFolder(), c.model);
+        ASSERT_TRUE(WriteAnsiTextFile(archive, WholeArchiveText(c.model, 1, 2)));
+        Serve(L"Revisions", c.revisions);
+        const CString image = GetProgramFolder() + c.image;
+        WriteFile(image, "an earlier copy");
+        ASSERT_TRUE(EnterRestorePage());
+        ASSERT_TRUE(IsEnabled(Main(), IDC_BTN_ACTION));
+        const size_t asked = server->Requests().size();
+        dfu::SetBackend(nullptr);
+        ASSERT_TRUE(ui::Click(Main(), IDC_BTN_ACTION));
+        const bool ended = ui::PumpUntil([&] { return !main.m_bBusy && !main.m_bGuideNormal; }, 10000);
+        sim::Bind(machine);
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(c.guide, Text(Main(), IDC_STATIC_GUIDE_TEXT));
+        EXPECT_EQ(asked, server->Requests().size()) << "the image is not asked for";
+        EXPECT_EQ("an earlier copy", ReadWholeFile(image.GetString()));
+        EXPECT_TRUE(IsEnabled(Main(), IDC_BTN_ACTION)) << "RESTORE may be pressed again";
+        EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + L"page4-no-engine.bmp"));
+        ::DeleteFileW(image);
+        ::DeleteFileW(archive);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "sim/ModelUnits.h"
 #include "sim/SectionLoader.h"
 #include "sim/UpdateLoaders.h"
+#include "tests/support/ShortRateFloor.h"
 
 namespace {
 
@@ -257,6 +258,7 @@ TEST_F(BootloaderFamilyRoad, OldVoiceFirmwareFirstReceivesTheVoicePromptPackageT
         bool corruptImage;
         CString guide;
         std::vector<std::vector<uint8_t>> written;
+        std::optional<sim::FirmwareServer::MadeBody> body = std::nullopt;  // the package, made up
     } cases[] = {
         {"package at 1.2", {1, 2, 0, 0}, Image(0x3340, {{0, 0, packageData}}), std::nullopt, std::nullopt, false,
          kUpdated, {packageData, image0}},
@@ -277,7 +279,14 @@ TEST_F(BootloaderFamilyRoad, OldVoiceFirmwareFirstReceivesTheVoicePromptPackageT
          true, kCorrupted, {}},
         {"package begin refused", {1, 2, 0, 0}, Image(0x3340, {{0, 0, packageData}}), std::nullopt, Refuse(0x05),
          false, Failed(L"[0][qb_pre]"), {}},
+        // The package comes on the window's thread: the rate floor frees it long before the deadline.
+        {"package trickling below the rate floor", {1, 2, 0, 0}, Image(0x3340, {{0, 0, packageData}}), std::nullopt,
+         std::nullopt, false, kUpdated, {image0}, sim::FirmwareServer::MadeBody{64 * 1024, true, 0, kPaceBelowFloor}},
+        {"package server silent partway, unannounced", {1, 2, 0, 0}, Image(0x3340, {{0, 0, packageData}}),
+         std::nullopt, std::nullopt, false, kUpdated, {image0},
+         sim::FirmwareServer::MadeBody{64 * 1024, false, 0, 0, 1000}},
     };
+    const ShortRateFloor floor;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ::DeleteFileW(PackagePath().c_str());
@@ -285,6 +294,7 @@ TEST_F(BootloaderFamilyRoad, OldVoiceFirmwareFirstReceivesTheVoicePromptPackageT
         sim::Device& unit = AddUnit(0x3340, c.version);
         auto bootloader = sim::InstallHidBootloader(unit, {8000, {1, 3, 0, 0}});
         if (c.answer) server.SetAnswer("vrel3-v1.3-build0-lp1.img", *c.answer);
+        if (c.body) server.SetBody("vrel3-v1.3-build0-lp1.img", *c.body);
         if (c.fault) machine.Inject(*c.fault);
         sim::ImageSection section0{0, 0, image0};
         section0.wrongDescriptorDigest = c.corruptImage;

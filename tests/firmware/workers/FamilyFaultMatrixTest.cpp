@@ -258,8 +258,8 @@ const Family kFamilies[] = {
      {{"first write", 0x05, 1, L" [e]"},
       {"mid-transfer", 0x06, 3, L" [h] ", L" [w]"},
       {"end", 0x07, 2, L" [v]"},
-      // Polled again until the polls have failed for as long as one busy exchange.
-      {"state poll", 0x0D, 1, L"! [s]", nullptr, false, 1},
+      // Failed polls end the wait 120 s after the first of them began.
+      {"state poll", 0x0D, 1, L"! [s]"},
       {"restart", 0x08, 1, L"!"}}},
     {"HidPartUpdateWorker, direct end", 0x3310, kBusyExchangeMs, 0,
      {{"first write", 0x05, 1, L" [e]"},
@@ -320,6 +320,7 @@ const Family kFamilies[] = {
      {{"first write", 0x05, 1, L""},
       {"mid-transfer", 0x06, 3, L"[9][1]", L"[9][0]"},
       {"end", 0x07, 2, L"[9][2]"},
+      {"state poll", 0x0D, 1, L"![9][4]"},
       {"restart", 0x08, 1, L"![9][3]"}}},
 };
 

@@ -22,7 +22,8 @@ constexpr WORD kModel = 0x6036;
 
 class TwoInterfaceUpdate : public ::testing::Test {
 protected:
-    TwoInterfaceUpdate() : machine(1000), binding(machine) {
+    // Time moves only by the waits asked for, so the bounds are measured exactly.
+    TwoInterfaceUpdate() : machine(1000, sim::Clock::Waits), binding(machine) {
         sim::DeviceSetup setup = sim::DfuHeadset(L"headset", kModel, kModel, 10);
         setup.hidInterfaces = {{kModel, sim::ReportForm::Long}, {kModel, sim::ReportForm::Long}};
         machine.Add(setup);
@@ -136,7 +137,7 @@ TEST_F(TwoInterfaceUpdate, ReadyPollBoundsByTheClock) {
     Run({});
     DWORD failingFor = machine.Now() - start;
     EXPECT_GE(failingFor, 120000u);
-    EXPECT_LT(failingFor, 10u * 60 * 1000);
+    EXPECT_LE(failingFor, 121000u);
 
     machine.ClearFaults();
     Run({}, 1000000);
