@@ -1,6 +1,8 @@
 #include "tests/support/MainWindowFixture.h"
 #include "app/SettingsFile.h"
 #include "device/ModelCatalogue.h"
+#include <map>
+#include <memory>
 
 void MainWindowFixture::SetUp() {
     OpenMainWindow();
@@ -44,6 +46,8 @@ int g_answer = IDOK;
 CString* g_shownText = nullptr;
 SIZE* g_shownSize = nullptr;
 std::wstring g_screenshot;
+// One box expected for each answer not yet given.
+std::map<UINT_PTR, std::unique_ptr<MessageBoxesExpected>> g_pending;
 
 BOOL CALLBACK FindMessageBox(HWND window, LPARAM found) {
     if (::IsWindowVisible(window) && ::GetDlgItem(window, IDC_MESSAGE_TEXT)) {
@@ -58,6 +62,7 @@ void CALLBACK AnswerWhenShown(HWND, UINT, UINT_PTR timer, DWORD) {
     ::EnumThreadWindows(::GetCurrentThreadId(), FindMessageBox, reinterpret_cast<LPARAM>(&box));
     if (!box) return;
     ::KillTimer(nullptr, timer);
+    g_pending.erase(timer);
     if (!g_screenshot.empty()) SaveScreenshot(box, g_screenshot.c_str());
     if (g_shownText) *g_shownText = Text(box, IDC_MESSAGE_TEXT);
     if (g_shownSize) {
@@ -74,7 +79,7 @@ void AnswerNextMessageBox(int button, CString* shownText, SIZE* shownSize, const
     g_screenshot = screenshot ? screenshot : L"";
     g_shownText = shownText;
     g_shownSize = shownSize;
-    ::SetTimer(nullptr, 0, 20, AnswerWhenShown);
+    g_pending[::SetTimer(nullptr, 0, 20, AnswerWhenShown)] = std::make_unique<MessageBoxesExpected>();
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include "app/UpdaterDlg.h"
+#include "tests/support/MessageBoxGuard.h"
 #include "tests/support/UiDriver.h"
 
 class MainWindowFixture : public ::testing::Test {
