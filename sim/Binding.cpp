@@ -315,13 +315,31 @@ BOOLEAN WINAPI FlushQueue(HANDLE handle) {
     return TRUE;
 }
 
-// ---- files on device paths ----
+// ---- files ----
+
+// True when the call would make or change a file in a folder its user may not write.
+bool WriteDenied(SimulatorAccess& access, const std::wstring& path, DWORD wanted, DWORD disposition) {
+    const DWORD writing = GENERIC_WRITE | GENERIC_ALL | FILE_WRITE_DATA | FILE_APPEND_DATA;
+    if (!(wanted & writing) && disposition == OPEN_EXISTING) return false;
+    const std::wstring folder = path.substr(0, path.rfind(L'\\') + 1);
+    for (const std::wstring& denied : access.impl.unwritableFolders)
+        if (SameText(denied, folder.c_str())) return true;
+    return false;
+}
 
 HANDLE WINAPI CreateFile(LPCWSTR path, DWORD access_, DWORD share, LPSECURITY_ATTRIBUTES security, DWORD disposition,
                          DWORD flags, HANDLE templateFile) {
-    if (!platform::IsHidDevicePath(path))
-        return Real().CreateFileW(path, access_, share, security, disposition, flags, templateFile);
     SimulatorAccess access(*g_sim);
+    if (!platform::IsHidDevicePath(path)) {
+        {
+            std::lock_guard<std::recursive_mutex> lock(access.Lock());
+            if (path && WriteDenied(access, path, access_, disposition)) {
+                ::SetLastError(ERROR_ACCESS_DENIED);
+                return INVALID_HANDLE_VALUE;
+            }
+        }
+        return Real().CreateFileW(path, access_, share, security, disposition, flags, templateFile);
+    }
     std::lock_guard<std::recursive_mutex> lock(access.Lock());
     for (Device* device : access.PresentDevices()) {
         const DeviceSetup& setup = access.Setup(*device);

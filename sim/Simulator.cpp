@@ -362,6 +362,11 @@ void Simulator::HideDrive(wchar_t letter) {
     m_impl->drives.erase(found);
 }
 
+void Simulator::DenyWritesIn(const std::wstring& folder) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_impl->unwritableFolders.push_back(folder.empty() || folder.back() == L'\\' ? folder : folder + L'\\');
+}
+
 void Simulator::SetWow64Process(bool wow64) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     m_impl->wow64 = wow64;

@@ -252,6 +252,11 @@ public:
     void ShowDrive(wchar_t letter, const std::wstring& folder);
     void HideDrive(wchar_t letter);
 
+    // A folder its user may not write in: a file is neither made there nor
+    // opened there for writing (ERROR_ACCESS_DENIED), as Windows refuses it
+    // to a user without the right.
+    void DenyWritesIn(const std::wstring& folder);
+
     void SetTimeZone(const std::wstring& keyName, LONG biasMinutes);
     // Whether the program runs as a 32-bit process on 64-bit Windows.
     void SetWow64Process(bool wow64);

@@ -53,6 +53,7 @@ struct Simulator::Impl {
     std::vector<LogEntry> log;
     std::function<void(const LogEntry&)> logWatcher;
     std::map<wchar_t, std::wstring> drives;
+    std::vector<std::wstring> unwritableFolders;  // each with its closing backslash
     DYNAMIC_TIME_ZONE_INFORMATION timeZone = {};
     bool wow64 = false;
     std::map<HANDLE, OpenHid> handles;

@@ -3,6 +3,7 @@
 #include "app/LanguageDlg.h"
 #include "app/MessageBox.h"
 #include "app/SettingsFile.h"
+#include "app/TextFileWriter.h"
 #include "platform/Win32.h"
 #include "sim/Binding.h"
 #include "text/CommonTexts.h"
@@ -488,6 +489,30 @@ TEST_F(MainWindowDialogs, AMessageBoxNoTestExpectsFailsTheTestAtOnceNamingIt) {
                             "Z:\\proc\\. ");
     ::KillTimer(nullptr, rescue);
     EXPECT_EQ(nullptr, ShownWindowWith(IDC_MESSAGE_TEXT));
+}
+
+// Started from a folder it may not write, the program says so before page 1,
+// whose update check could open a message of its own.
+class UnwritableProgramFolder : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        machine.DenyWritesIn(GetProgramFolder().GetString());
+        ui::AnswerNextMessageBox(IDOK, &shown, nullptr, nullptr,
+                                 [this] { pageOneWithTheBox = ::IsWindowVisible(main.m_pageSelection.m_hWnd); });
+        MainWindowFixture::SetUp();
+    }
+
+    sim::Simulator machine;
+    sim::ScopedBinding binding{machine};
+    CString shown;
+    BOOL pageOneWithTheBox = TRUE;
+};
+
+TEST_F(UnwritableProgramFolder, TheStartSaysSoBeforePageOne) {
+    const CString opening = L"The Device Manager cannot write to its folder " + GetProgramFolder() + L". ";
+    EXPECT_EQ(0, shown.Find(opening)) << CStringA(shown).str();
+    EXPECT_FALSE(pageOneWithTheBox);
+    EXPECT_TRUE(::IsWindowVisible(main.m_pageSelection.m_hWnd)) << "page 1 once the box is answered";
 }
 
 TEST_F(MainWindowDialogs, FirstPageScreenshotsInFiveScripts) {

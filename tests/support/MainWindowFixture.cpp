@@ -46,6 +46,7 @@ int g_answer = IDOK;
 CString* g_shownText = nullptr;
 SIZE* g_shownSize = nullptr;
 std::wstring g_screenshot;
+std::function<void()> g_whenShown;
 // One box expected for each answer not yet given.
 std::map<UINT_PTR, std::unique_ptr<MessageBoxesExpected>> g_pending;
 
@@ -64,6 +65,7 @@ void CALLBACK AnswerWhenShown(HWND, UINT, UINT_PTR timer, DWORD) {
     ::KillTimer(nullptr, timer);
     g_pending.erase(timer);
     if (!g_screenshot.empty()) SaveScreenshot(box, g_screenshot.c_str());
+    if (g_whenShown) g_whenShown();
     if (g_shownText) *g_shownText = Text(box, IDC_MESSAGE_TEXT);
     if (g_shownSize) {
         RECT rect;
@@ -74,9 +76,11 @@ void CALLBACK AnswerWhenShown(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 }  // namespace
 
-void AnswerNextMessageBox(int button, CString* shownText, SIZE* shownSize, const wchar_t* screenshot) {
+void AnswerNextMessageBox(int button, CString* shownText, SIZE* shownSize, const wchar_t* screenshot,
+                          std::function<void()> whenShown) {
     g_answer = button;
     g_screenshot = screenshot ? screenshot : L"";
+    g_whenShown = std::move(whenShown);
     g_shownText = shownText;
     g_shownSize = shownSize;
     g_pending[::SetTimer(nullptr, 0, 20, AnswerWhenShown)] = std::make_unique<MessageBoxesExpected>();
