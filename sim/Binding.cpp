@@ -260,6 +260,16 @@ bool AnswerDue(OpenHid& open) {
     return false;
 }
 
+// True when the unit refuses this input-report request: every other one,
+// the first among them, while refusals remain.
+bool RefusesPoll(OpenHid& open) {
+    if (open.refusals == 0) return false;
+    const bool refuses = open.refuseNext;
+    open.refuseNext = !refuses;
+    if (refuses) --open.refusals;
+    return refuses;
+}
+
 // The replies waiting to be read, the busy report of a device that stays
 // busy once more when none is left; true when that report was repeated.
 bool RefillWithBusyReport(OpenHid& open) {
@@ -281,6 +291,10 @@ BOOLEAN WINAPI GetInputReport(HANDLE handle, PVOID report, ULONG length) {
         }
         if (open->setup.form != ReportForm::Short || length < ReplyLength(ReportForm::Short) || bytes[0] != 0x02) {
             ::SetLastError(ERROR_INVALID_PARAMETER);
+            return FALSE;
+        }
+        if (RefusesPoll(*open)) {
+            ::SetLastError(ERROR_GEN_FAILURE);
             return FALSE;
         }
         late = !AnswerDue(*open);

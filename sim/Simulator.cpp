@@ -465,6 +465,8 @@ bool SimulatorAccess::Exchange(OpenHid& open, const uint8_t* bytes, size_t lengt
     if (open.setup.form == ReportForm::Short) open.pending.clear();
     open.busyForGood.clear();
     open.lateReads = fault == FaultKind::Late ? count : 0;
+    open.refusals = fault == FaultKind::Refused ? count : 0;
+    open.refuseNext = true;
     if (fault == FaultKind::Disconnect) {
         device.Disconnect();
         entry.ok = false;

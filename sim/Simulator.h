@@ -110,6 +110,11 @@ enum class FaultKind {
                  // the bound, and the answer stays queued behind them (the forms
                  // read with ReadFile keep it for the next read, whatever was
                  // asked meanwhile, as Windows queues input reports)
+    Refused,     // HID, 62-byte form: the unit refuses input-report requests
+                 // while it answers (the call fails as a live unit's refusal
+                 // does, the buffer left as it was): every other request, the
+                 // first among them, `count` times in all; the answer comes in
+                 // the requests between
 };
 
 struct Fault {

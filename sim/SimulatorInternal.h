@@ -32,6 +32,9 @@ struct OpenHid {
     // Reads or input-report requests that run into the bound before the
     // device's answer is delivered.
     unsigned lateReads = 0;
+    // Input-report requests still to be refused, and whether the next one is.
+    unsigned refusals = 0;
+    bool refuseNext = false;
 };
 
 struct DevInfoSet {
