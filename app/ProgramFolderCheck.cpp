@@ -3,6 +3,7 @@
 // backups and its downloads one failure at a time.
 #include "app/UpdaterDlg.h"
 #include "app/MessageBox.h"
+#include "platform/Win32.h"
 #include "text/CommonTexts.h"
 #include "text/LocalizedText.h"
 
@@ -55,14 +56,16 @@ const LocalizedText kFolderNotWritable(
     L"uprawnienia do zapisu w tym folderze.");
 
 // A file made there, and gone again when closed: the answer Windows itself
-// gives, whatever the folder's permissions seem to say.
+// gives, whatever the folder's permissions seem to say. Made through the
+// device table, so that a simulated machine can refuse it.
 bool CanWriteIn(const CString& folder) {
     CString probe;
     probe.Format(L"%s~write-check-%lu.tmp", static_cast<const wchar_t*>(folder), ::GetCurrentProcessId());
-    const HANDLE file = ::CreateFileW(probe, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    const platform::Win32Table& system = platform::Win32();
+    const HANDLE file = system.CreateFileW(probe, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                           FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
-    ::CloseHandle(file);
+    system.CloseHandle(file);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The program reaches devices, drives, the clock and the shell through this
-// table, so tests and the demo can put a simulated machine behind it. Members
+// table, and checks through it that it may write in its own folder, so tests
+// and the demo can put a simulated machine behind it. Members
 // carry the Win32 names and signatures: `platform::Win32().CreateFileW(...)`.
 #include <windows.h>
 #include <setupapi.h>

@@ -260,6 +260,16 @@ bool AnswerDue(OpenHid& open) {
     return false;
 }
 
+// True when the unit refuses this input-report request: every other one,
+// the first among them, while refusals remain.
+bool RefusesPoll(OpenHid& open) {
+    if (open.refusals == 0) return false;
+    const bool refuses = open.refuseNext;
+    open.refuseNext = !refuses;
+    if (refuses) --open.refusals;
+    return refuses;
+}
+
 // The replies waiting to be read, the busy report of a device that stays
 // busy once more when none is left; true when that report was repeated.
 bool RefillWithBusyReport(OpenHid& open) {
@@ -281,6 +291,10 @@ BOOLEAN WINAPI GetInputReport(HANDLE handle, PVOID report, ULONG length) {
         }
         if (open->setup.form != ReportForm::Short || length < ReplyLength(ReportForm::Short) || bytes[0] != 0x02) {
             ::SetLastError(ERROR_INVALID_PARAMETER);
+            return FALSE;
+        }
+        if (RefusesPoll(*open)) {
+            ::SetLastError(ERROR_GEN_FAILURE);
             return FALSE;
         }
         late = !AnswerDue(*open);
@@ -315,13 +329,31 @@ BOOLEAN WINAPI FlushQueue(HANDLE handle) {
     return TRUE;
 }
 
-// ---- files on device paths ----
+// ---- files ----
+
+// True when the call would make or change a file in a folder its user may not write.
+bool WriteDenied(SimulatorAccess& access, const std::wstring& path, DWORD wanted, DWORD disposition) {
+    const DWORD writing = GENERIC_WRITE | GENERIC_ALL | FILE_WRITE_DATA | FILE_APPEND_DATA;
+    if (!(wanted & writing) && disposition == OPEN_EXISTING) return false;
+    const std::wstring folder = path.substr(0, path.rfind(L'\\') + 1);
+    for (const std::wstring& denied : access.impl.unwritableFolders)
+        if (SameText(denied, folder.c_str())) return true;
+    return false;
+}
 
 HANDLE WINAPI CreateFile(LPCWSTR path, DWORD access_, DWORD share, LPSECURITY_ATTRIBUTES security, DWORD disposition,
                          DWORD flags, HANDLE templateFile) {
-    if (!platform::IsHidDevicePath(path))
-        return Real().CreateFileW(path, access_, share, security, disposition, flags, templateFile);
     SimulatorAccess access(*g_sim);
+    if (!platform::IsHidDevicePath(path)) {
+        {
+            std::lock_guard<std::recursive_mutex> lock(access.Lock());
+            if (path && WriteDenied(access, path, access_, disposition)) {
+                ::SetLastError(ERROR_ACCESS_DENIED);
+                return INVALID_HANDLE_VALUE;
+            }
+        }
+        return Real().CreateFileW(path, access_, share, security, disposition, flags, templateFile);
+    }
     std::lock_guard<std::recursive_mutex> lock(access.Lock());
     for (Device* device : access.PresentDevices()) {
         const DeviceSetup& setup = access.Setup(*device);

@@ -362,6 +362,11 @@ void Simulator::HideDrive(wchar_t letter) {
     m_impl->drives.erase(found);
 }
 
+void Simulator::DenyWritesIn(const std::wstring& folder) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_impl->unwritableFolders.push_back(folder.empty() || folder.back() == L'\\' ? folder : folder + L'\\');
+}
+
 void Simulator::SetWow64Process(bool wow64) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     m_impl->wow64 = wow64;
@@ -460,6 +465,8 @@ bool SimulatorAccess::Exchange(OpenHid& open, const uint8_t* bytes, size_t lengt
     if (open.setup.form == ReportForm::Short) open.pending.clear();
     open.busyForGood.clear();
     open.lateReads = fault == FaultKind::Late ? count : 0;
+    open.refusals = fault == FaultKind::Refused ? count : 0;
+    open.refuseNext = true;
     if (fault == FaultKind::Disconnect) {
         device.Disconnect();
         entry.ok = false;

@@ -110,6 +110,11 @@ enum class FaultKind {
                  // the bound, and the answer stays queued behind them (the forms
                  // read with ReadFile keep it for the next read, whatever was
                  // asked meanwhile, as Windows queues input reports)
+    Refused,     // HID, 62-byte form: the unit refuses input-report requests
+                 // while it answers (the call fails as a live unit's refusal
+                 // does, the buffer left as it was): every other request, the
+                 // first among them, `count` times in all; the answer comes in
+                 // the requests between
 };
 
 struct Fault {
@@ -251,6 +256,11 @@ public:
     // A removable drive letter backed by a folder.
     void ShowDrive(wchar_t letter, const std::wstring& folder);
     void HideDrive(wchar_t letter);
+
+    // A folder its user may not write in: a file is neither made there nor
+    // opened there for writing (ERROR_ACCESS_DENIED), as Windows refuses it
+    // to a user without the right.
+    void DenyWritesIn(const std::wstring& folder);
 
     void SetTimeZone(const std::wstring& keyName, LONG biasMinutes);
     // Whether the program runs as a 32-bit process on 64-bit Windows.

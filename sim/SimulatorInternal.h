@@ -32,6 +32,9 @@ struct OpenHid {
     // Reads or input-report requests that run into the bound before the
     // device's answer is delivered.
     unsigned lateReads = 0;
+    // Input-report requests still to be refused, and whether the next one is.
+    unsigned refusals = 0;
+    bool refuseNext = false;
 };
 
 struct DevInfoSet {
@@ -53,6 +56,7 @@ struct Simulator::Impl {
     std::vector<LogEntry> log;
     std::function<void(const LogEntry&)> logWatcher;
     std::map<wchar_t, std::wstring> drives;
+    std::vector<std::wstring> unwritableFolders;  // each with its closing backslash
     DYNAMIC_TIME_ZONE_INFORMATION timeZone = {};
     bool wow64 = false;
     std::map<HANDLE, OpenHid> handles;

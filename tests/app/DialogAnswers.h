@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "framework/Strings.h"
+#include "tests/support/MessageBoxGuard.h"
 
 class DialogAnswers {
 public:
@@ -24,4 +25,5 @@ private:
     std::wstring m_savePath;
     UINT_PTR m_timer;
     HWND m_lastAnswered = nullptr;
+    ui::MessageBoxesExpected m_expected;
 };

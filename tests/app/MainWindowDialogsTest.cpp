@@ -1,11 +1,14 @@
 #include "tests/support/MainWindowFixture.h"
+#include <gtest/gtest-spi.h>
 #include "app/LanguageDlg.h"
 #include "app/MessageBox.h"
 #include "app/SettingsFile.h"
+#include "app/TextFileWriter.h"
 #include "platform/Win32.h"
 #include "sim/Binding.h"
 #include "text/CommonTexts.h"
 #include "text/TextCatalogue.h"
+#include <memory>
 #include <vector>
 
 namespace {
@@ -13,18 +16,22 @@ namespace {
 using ui::Text;
 
 // Runs `step` on a timer of this thread until it answers true: the way to act
-// inside a modal dialog or menu that the test itself opened.
+// inside a modal dialog or menu that the test itself opened. The boxes shown
+// meanwhile are the step's to answer.
 std::function<bool()> g_step;
+std::unique_ptr<ui::MessageBoxesExpected> g_stepAnswersBoxes;
 
 void CALLBACK RunStep(HWND, UINT, UINT_PTR timer, DWORD) {
     if (g_step && g_step()) {
         ::KillTimer(nullptr, timer);
         g_step = nullptr;
+        g_stepAnswersBoxes.reset();
     }
 }
 
 void WhileOpen(std::function<bool()> step) {
     g_step = std::move(step);
+    g_stepAnswersBoxes = std::make_unique<ui::MessageBoxesExpected>();
     ::SetTimer(nullptr, 0, 15, RunStep);
 }
 
@@ -59,6 +66,11 @@ void Command(HWND window, int id) {
 }
 
 class MainWindowDialogs : public MainWindowFixture {};
+
+void CALLBACK CloseShownBox(HWND, UINT, UINT_PTR timer, DWORD) {
+    ::KillTimer(nullptr, timer);
+    if (HWND box = ShownWindowWith(IDC_MESSAGE_TEXT)) Command(box, IDOK);
+}
 
 struct BoxCase {
     const wchar_t *third, *cancel, *ok;
@@ -463,6 +475,44 @@ TEST_F(MainWindowDialogs, AFolderTheProgramCannotWriteIsSaidInTheMessageBox) {
         main.CheckFolderIsWritable(unwritable);
         EXPECT_EQ(0, shown.Find(c.opening)) << static_cast<const wchar_t*>(shown);
     }
+}
+
+// A box that nobody answers would hold the run until ctest ends it: the test
+// that meets one it did not ask for fails at once, with the box's text, and
+// the box is closed, so the test goes on.
+TEST_F(MainWindowDialogs, AMessageBoxNoTestExpectsFailsTheTestAtOnceNamingIt) {
+    // Should the guard miss it, the box is closed here after a while rather
+    // than hold the run; the guard's failure would be missing then.
+    const UINT_PTR rescue = ::SetTimer(nullptr, 0, 5000, CloseShownBox);
+    EXPECT_NONFATAL_FAILURE(main.CheckFolderIsWritable(L"Z:\\proc\\"),
+                            "A message box the test did not expect: \"The Device Manager cannot write to its folder "
+                            "Z:\\proc\\. ");
+    ::KillTimer(nullptr, rescue);
+    EXPECT_EQ(nullptr, ShownWindowWith(IDC_MESSAGE_TEXT));
+}
+
+// Started from a folder it may not write, the program says so before page 1,
+// whose update check could open a message of its own.
+class UnwritableProgramFolder : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        machine.DenyWritesIn(GetProgramFolder().GetString());
+        ui::AnswerNextMessageBox(IDOK, &shown, nullptr, nullptr,
+                                 [this] { pageOneWithTheBox = ::IsWindowVisible(main.m_pageSelection.m_hWnd); });
+        MainWindowFixture::SetUp();
+    }
+
+    sim::Simulator machine;
+    sim::ScopedBinding binding{machine};
+    CString shown;
+    BOOL pageOneWithTheBox = TRUE;
+};
+
+TEST_F(UnwritableProgramFolder, TheStartSaysSoBeforePageOne) {
+    const CString opening = L"The Device Manager cannot write to its folder " + GetProgramFolder() + L". ";
+    EXPECT_EQ(0, shown.Find(opening)) << CStringA(shown).str();
+    EXPECT_FALSE(pageOneWithTheBox);
+    EXPECT_TRUE(::IsWindowVisible(main.m_pageSelection.m_hWnd)) << "page 1 once the box is answered";
 }
 
 TEST_F(MainWindowDialogs, FirstPageScreenshotsInFiveScripts) {

@@ -156,6 +156,31 @@ TEST(SystemLibraries, StandInsBesideTheProgramAreNotLoaded) {
     }
 }
 
+// Loads by bare name are the system's own (a system library loading another)
+// and any the program might add: once the program has started, the search
+// for them no longer reaches its folder, so a library that lies only there
+// is not found. Before the start, the same load finds it.
+TEST(SystemLibraries, AfterTheStartABareNameIsNotLookedForInTheProgramFolder) {
+    ScratchFolder folder(L"devmgr-bare-name");
+    const std::wstring probe = folder.File(L"LibraryProbe.exe");
+    ASSERT_TRUE(::CopyFileW((OwnFolder() + L"LibraryProbe.exe").c_str(), probe.c_str(), FALSE));
+    ASSERT_TRUE(::CopyFileW((std::wstring(L"" DEVMGR_STAND_IN_LIBRARIES) + L"wintrust.dll").c_str(),
+                            folder.File(L"beside-only.dll").c_str(), FALSE));
+    const std::wstring loaded = folder.File(L"beside-only.dll.loaded");
+    const struct {
+        const wchar_t* mode;
+        DWORD exitCode;  // 0: found, 1: not found
+    } cases[] = {{L"by-name", 0}, {L"started-then-by-name", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ::DeleteFileW(loaded.c_str());
+        Child child(probe, std::wstring(c.mode) + L" beside-only.dll");
+        ASSERT_TRUE(child.Started());
+        EXPECT_EQ(c.exitCode, child.ExitCode());
+        EXPECT_EQ(c.exitCode == 0, FileExists(loaded)) << "the library ran";
+    }
+}
+
 std::wstring SystemFolderPath(const wchar_t* fileName) {
     wchar_t folder[MAX_PATH];
     const UINT length = ::GetSystemDirectoryW(folder, MAX_PATH);

@@ -101,6 +101,7 @@ public:
         guide.Empty();
         bar = -1;
         s_self = this;
+        ui::MessageBoxesExpected expected;
         const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, AnswerNotice);
         ASSERT_TRUE(ui::Click(Main(), IDC_BTN_ACTION));
         const bool reported = ui::PumpUntil(

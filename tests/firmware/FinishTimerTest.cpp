@@ -158,6 +158,54 @@ TEST_F(FinishTimer, DecidesByTheDeviceItFindsAndTheBoxOnScreen) {
     }
 }
 
+// A second update in the same run, after a first whose device came back just
+// before the bound, is given the whole bound again: the device gone for
+// good, the box stays up and the job goes on until the bound has passed.
+TEST_F(FinishTimer, EachJobIsGivenTheWholeBound) {
+    const struct {
+        const char* name;
+        int model;
+        bool holdButton;
+        int bound;
+    } cases[] = {
+        {"device restarting", 0x6042, false, kTicksOfThreeMinutes},
+        {"hold box up", 0x3030, true, kTicksOfTenMinutes},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFirmwareJob* job = nullptr;
+        auto startJob = [&] {
+            job = &WorkerFinished(c.model, c.holdButton);
+            // The progress timer puts the hold box up for a unit that waits for its button.
+            if (c.holdButton) ::SendMessageW(main.m_pageFirmwareUpdate.m_hWnd, WM_TIMER, IDT_FW_PROGRESS, 0);
+            EXPECT_EQ(c.holdButton, job->m_pMessageBox != nullptr);
+        };
+        auto endJob = [&] {
+            job->CloseMessageBox();
+            job->m_bDone = FALSE;
+            for (const std::wstring& device : added) machine.Remove(device);
+            added.clear();
+        };
+        startJob();
+        Ticks(c.bound - 1);
+        AddUnit(static_cast<uint16_t>(c.model), L"first" + std::to_wstring(++row));
+        Ticks(1);
+        EXPECT_EQ(100, job->m_nPercent) << "the first update went through";
+        endJob();
+
+        startJob();
+        Ticks(c.bound - 1);
+        EXPECT_FALSE(job->m_bDone) << "one tick before the bound";
+        EXPECT_EQ(c.holdButton, job->m_pMessageBox != nullptr);
+        Ticks(1);
+        EXPECT_TRUE(job->m_bDone);
+        EXPECT_EQ(CString(L"Failed to update firmware. Cannot get device"), TakeEnglishText(*job));
+        EXPECT_EQ(nullptr, job->m_pMessageBox) << "the box goes with the job";
+        endJob();
+    }
+}
+
 // Seconds of the DFU road after the manifest step: each second one progress
 // tick, then two finish ticks; the headset back at `backAt` (0: never),
 // before that second's progress tick, so that tick looks for it first.

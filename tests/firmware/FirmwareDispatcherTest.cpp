@@ -53,6 +53,7 @@ protected:
     // notice is answered and the guide it came with is kept.
     void Update() {
         s_self = this;
+        ui::MessageBoxesExpected expected;
         const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, NoteMismatchBox);
         ASSERT_TRUE(ui::Click(Main(), IDC_BTN_ACTION));
         EXPECT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy && main.m_pageFirmwareUpdate.m_job.m_nState == 0; },

@@ -1,5 +1,6 @@
 // Request and reply reports against simulated devices in all three forms.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
@@ -162,27 +163,33 @@ TEST_F(HidExchange, ALateReplyIsNeverTakenForTheNextOne) {
     }
 }
 
+// The three ways of the 62-byte form to gather a reply of `expected` bytes
+// (the table request knows the length by itself).
+struct ShortGathering {
+    const char* name;
+    std::function<bool(BYTE* request, BYTE* reply)> exchange;
+};
+std::vector<ShortGathering> ShortGatherings(HANDLE& handle, BYTE expected) {
+    return {
+        {"table request", [&handle](BYTE* request, BYTE* reply) { return HidRequestByTable(&handle, request, reply) == TRUE; }},
+        {"timed request",
+         [&handle, expected](BYTE* request, BYTE* reply) {
+             reply[1] = expected;
+             return HidRequest(&handle, request, reply, 1000) == 0;
+         }},
+        {"send, then gather",
+         [&handle, expected](BYTE* request, BYTE* reply) {
+             reply[1] = expected;
+             return SendHidOutputReport(&handle, request) == 0 && ReadHidInputReports(&handle, reply, 1000) == 0;
+         }},
+    };
+}
+
 // A request for an input report that runs into the bound ends the exchange:
 // a unit that answers nothing costs one bound, not one a poll.
 TEST_F(HidExchange, AnUnansweredInputReportRequestEndsTheExchange) {
     OpenHandle unit(kShortId);
-    struct Case {
-        const char* name;
-        std::function<bool(BYTE* request, BYTE* reply)> exchange;
-    } cases[] = {
-        {"table request", [&](BYTE* request, BYTE* reply) { return HidRequestByTable(&unit.handle, request, reply) == TRUE; }},
-        {"timed request",
-         [&](BYTE* request, BYTE* reply) {
-             reply[1] = 7;
-             return HidRequest(&unit.handle, request, reply, 1000) == 0;
-         }},
-        {"send, then gather",
-         [&](BYTE* request, BYTE* reply) {
-             reply[1] = 7;
-             return SendHidOutputReport(&unit.handle, request) == 0 && ReadHidInputReports(&unit.handle, reply, 1000) == 0;
-         }},
-    };
-    for (const Case& c : cases) {
+    for (const ShortGathering& c : ShortGatherings(unit.handle, 7)) {
         SCOPED_TRACE(c.name);
         std::vector<BYTE> request = ShortRequest(0x01);
         BYTE reply[kHidShortReportLength] = {};
@@ -190,6 +197,33 @@ TEST_F(HidExchange, AnUnansweredInputReportRequestEndsTheExchange) {
         EXPECT_FALSE(c.exchange(request.data(), reply));
         EXPECT_TRUE(c.exchange(request.data(), reply));
         EXPECT_EQ((std::vector<BYTE>{0x01, 0, 4, 2, 1, 7, 0}), std::vector<BYTE>(reply + 2, reply + 9));
+    }
+}
+
+// A unit may refuse an input-report request while it answers: that poll
+// brings nothing, and the chunks that come between the refusals make up the
+// reply, each taken once.
+TEST(HidExchangeShortForm, ARefusedInputReportRequestIsAnEmptyPoll) {
+    sim::Simulator machine(1000);
+    sim::ScopedBinding binding(machine);
+    sim::DeviceSetup setup = Unit(L"short", kShortId, ReportForm::Short);
+    setup.shortChunkSize = 7;  // the refusals fall before and between the reply's chunks
+    machine.Add(setup);
+    OpenHandle unit(kShortId);
+    for (const ShortGathering& c : ShortGatherings(unit.handle, 60)) {
+        SCOPED_TRACE(c.name);
+        machine.ClearLog();
+        std::vector<BYTE> request = ShortRequest(0x03, 3);
+        GuardedReply<kHidShortReportLength> reply;
+        machine.Inject({L"short", sim::Channel::HidCommand, 0x03, FaultKind::Refused, 1, 3});
+        EXPECT_TRUE(c.exchange(request.data(), reply.data()));
+        EXPECT_EQ((std::vector<BYTE>{2, 60, 0x03, 0, 3, 2, 0x34, 0x12, 0xCD, 0xAB}),
+                  std::vector<BYTE>(reply.data(), reply.data() + 10));
+        EXPECT_TRUE(std::all_of(reply.data() + 10, reply.data() + kHidShortReportLength, [](BYTE b) { return b == 0; }))
+            << "nothing taken twice";
+        EXPECT_TRUE(reply.GuardIntact());
+        EXPECT_EQ(1u, machine.HidRequests(L"short").size()) << "the request is not sent again";
+        machine.ClearFaults();
     }
 }
 

@@ -37,6 +37,7 @@ protected:
         HelpBox seen;
         g_seen = &seen;
         g_button = answer;
+        ui::MessageBoxesExpected expected;
         ::SetTimer(nullptr, 0, 20, AnswerHelpBox);
         EXPECT_TRUE(ui::Click(main.m_pageDeviceSetting.m_hWnd, helpButton));
         g_seen = nullptr;

@@ -56,6 +56,7 @@ protected:
         std::vector<CString> shown;
         s_shown = &shown;
         s_screenshot = screenshot;
+        ui::MessageBoxesExpected expected;
         const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, AnswerFirstButton);
         act();
         ::KillTimer(nullptr, timer);

@@ -85,6 +85,7 @@ protected:
         m_recognitionStart.reset();
         s_seen = &box;
         s_main = &main;
+        ui::MessageBoxesExpected expected;
         const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, AnswerBox);
         page.WriteSettingsToDevice();
         ::KillTimer(nullptr, timer);

@@ -1,6 +1,8 @@
 #include "tests/support/MainWindowFixture.h"
 #include "app/SettingsFile.h"
 #include "device/ModelCatalogue.h"
+#include <map>
+#include <memory>
 
 void MainWindowFixture::SetUp() {
     OpenMainWindow();
@@ -44,6 +46,9 @@ int g_answer = IDOK;
 CString* g_shownText = nullptr;
 SIZE* g_shownSize = nullptr;
 std::wstring g_screenshot;
+std::function<void()> g_whenShown;
+// One box expected for each answer not yet given.
+std::map<UINT_PTR, std::unique_ptr<MessageBoxesExpected>> g_pending;
 
 BOOL CALLBACK FindMessageBox(HWND window, LPARAM found) {
     if (::IsWindowVisible(window) && ::GetDlgItem(window, IDC_MESSAGE_TEXT)) {
@@ -58,7 +63,9 @@ void CALLBACK AnswerWhenShown(HWND, UINT, UINT_PTR timer, DWORD) {
     ::EnumThreadWindows(::GetCurrentThreadId(), FindMessageBox, reinterpret_cast<LPARAM>(&box));
     if (!box) return;
     ::KillTimer(nullptr, timer);
+    g_pending.erase(timer);
     if (!g_screenshot.empty()) SaveScreenshot(box, g_screenshot.c_str());
+    if (g_whenShown) g_whenShown();
     if (g_shownText) *g_shownText = Text(box, IDC_MESSAGE_TEXT);
     if (g_shownSize) {
         RECT rect;
@@ -69,12 +76,14 @@ void CALLBACK AnswerWhenShown(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 }  // namespace
 
-void AnswerNextMessageBox(int button, CString* shownText, SIZE* shownSize, const wchar_t* screenshot) {
+void AnswerNextMessageBox(int button, CString* shownText, SIZE* shownSize, const wchar_t* screenshot,
+                          std::function<void()> whenShown) {
     g_answer = button;
     g_screenshot = screenshot ? screenshot : L"";
+    g_whenShown = std::move(whenShown);
     g_shownText = shownText;
     g_shownSize = shownSize;
-    ::SetTimer(nullptr, 0, 20, AnswerWhenShown);
+    g_pending[::SetTimer(nullptr, 0, 20, AnswerWhenShown)] = std::make_unique<MessageBoxesExpected>();
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include "app/UpdaterDlg.h"
+#include "tests/support/MessageBoxGuard.h"
 #include "tests/support/UiDriver.h"
 
 class MainWindowFixture : public ::testing::Test {
@@ -24,7 +25,8 @@ protected:
 namespace ui {
 // Answers the next message box the program opens with `button` (IDOK or
 // IDCANCEL) and hands back the text it showed and, when asked, its size;
-// with `screenshot`, the box is saved there first.
+// with `screenshot`, the box is saved there first, and `whenShown` is called
+// while it is up.
 void AnswerNextMessageBox(int button, CString* shownText, SIZE* shownSize = nullptr,
-                          const wchar_t* screenshot = nullptr);
+                          const wchar_t* screenshot = nullptr, std::function<void()> whenShown = nullptr);
 }
