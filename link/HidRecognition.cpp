@@ -109,20 +109,18 @@ void ReadSettingWords(CUpdaterDlg& main, int model) {
 // The FM block where the FM page's writer puts it. A unit that holds no
 // whole block, or a block with a region no band has, leaves the defaults.
 void ReadFmBlockItem(CUpdaterDlg& main, int model) {
+    const FmPath path = FmPathOf(model);
+    const BYTE item = FmBlockItemOf(path);
+    if (!item) return;
     HANDLE* device = &main.m_hHidDevice;
     std::vector<WORD> words;
-    size_t presets = 10;
+    const size_t presets = path == FmPath::ShortBlock ? 6 : 10;
     bool read = false;
-    switch (FmPathOf(model)) {
-    case FmPath::TwoChannel: read = ReadItem(&main.m_hHidDevice2, kHidItemFmBlock, kFmBlockWords, &words); break;
-    case FmPath::OneChannel: read = ReadItem(device, kHidItemFmBlock, kFmBlockWords, &words); break;
-    case FmPath::ReportChannel: read = ReadShortItem(device, kHidItemShortFmBlock, &words); break;
-    case FmPath::Item44: read = ReadItem(device, kHidItemFmBlockAfterState, kFmBlockWords, &words); break;
-    case FmPath::ShortBlock:
-        presets = 6;
-        read = ReadItem(device, kHidItemFmBlock, kShortFmBlockWords, &words);
-        break;
-    case FmPath::Chip: return;
+    switch (path) {
+    case FmPath::TwoChannel: read = ReadItem(&main.m_hHidDevice2, item, kFmBlockWords, &words); break;
+    case FmPath::ReportChannel: read = ReadShortItem(device, item, &words); break;
+    case FmPath::ShortBlock: read = ReadItem(device, item, kShortFmBlockWords, &words); break;
+    default: read = ReadItem(device, item, kFmBlockWords, &words); break;
     }
     if (!read || words.size() < presets + 5 || words[presets + 4] >= FM_REGION_COUNT) return;
     CDeviceRecord& record = main.m_deviceRecord;
@@ -154,24 +152,16 @@ CString NumberOfShortItem(const std::vector<WORD>& words) {
 
 // The speed-dial numbers where the speed-dial page's writer puts them.
 void ReadSpeedDialItems(CUpdaterDlg& main, int model) {
-    const BYTE* items = nullptr;
-    bool shortReports = false;
-    switch (SpeedDialPathOf(model)) {
-    case SpeedDialPath::TwoChannel:
-    case SpeedDialPath::OneChannel: items = kHidItemsSpeedDial; break;
-    case SpeedDialPath::StatusFirst: items = kHidItemsSpeedDialAfterState; break;
-    case SpeedDialPath::TimedReport:
-    case SpeedDialPath::TableReport:
-        items = kHidItemsShortSpeedDial;
-        shortReports = true;
-        break;
-    default: return;
-    }
+    const SpeedDialPath path = SpeedDialPathOf(model);
+    const BYTE* items = SpeedDialItemsOf(path);
+    if (!items) return;
+    const bool shortReports = path == SpeedDialPath::TimedReport || path == SpeedDialPath::TableReport;
     for (int k = 0; k < 3; ++k) {
         std::vector<WORD> words;
-        if (shortReports ? ReadShortItem(&main.m_hHidDevice, items[k], &words)
-                         : ReadItem(&main.m_hHidDevice, items[k], PS_NAME_WORDS, &words))
-            main.m_deviceRecord.m_strSpeedDial[k] = shortReports ? NumberOfShortItem(words) : NumberOfWords(words);
+        if (!(shortReports ? ReadShortItem(&main.m_hHidDevice, items[k], &words)
+                           : ReadItem(&main.m_hHidDevice, items[k], PS_NAME_WORDS, &words)))
+            continue;
+        main.m_deviceRecord.m_strSpeedDial[k] = shortReports ? NumberOfShortItem(words) : NumberOfWords(words);
     }
 }
 

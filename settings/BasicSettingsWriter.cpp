@@ -20,25 +20,6 @@ WORD SettingWord(const CDeviceRecord& record, int index) { return LOWORD(record.
 
 constexpr int kRowSendingNothing = 10;
 
-// The model's row in the table of HID requests; 0 when it takes another road.
-int HidRequestRow(int model) {
-    if (IsListed(model, {0x4D06, 0x4D16, 0x4D76, 0x4D86})) return 1;
-    if (HasVoxSensitivityItem(model)) return 2;
-    if (HasBlockItem(model)) return 3;
-    if (IsListed(model, {0x3150, 0x6500, 0x6510})) return 4;
-    if (IsListed(model, {0x5552, 0x5553, 0x5600})) return 5;
-    if (IsListed(model, {0x5630, 0x5632})) return 6;
-    if (model == 0x321A) return 7;
-    if (IsListed(model, {0x6A01, 0x6A02, 0x6A03, 0x6A04})) return 8;
-    if (IsListed(model, {0x0068, 0x6801, 0x6802, 0x6803, 0x6804, 0x6805, 0x6806, 0x6807, 0x6808, 0x6810,
-                          0x6811, 0x6812, 0x6814, 0x6815, 0x6816, 0x6817, 0x6821, 0x6822, 0x6824, 0x6825,
-                          0x6828, 0x6829, 0x6830, 0x6831, 0x6838, 0x6839, 0x683A, 0x6840, 0x6846, 0x6847,
-                          0x6848}))
-        return 9;
-    if (model == 0x6841) return kRowSendingNothing;
-    return 0;
-}
-
 // Features and B2 into item 0x36, then the first VOX-sensitivity word into
 // item 0x17 in the same buffer: only the header and the first word change.
 BOOL WriteFeaturesAndVoxSensitivity(HANDLE* handle, const CDeviceRecord& edit) {
@@ -178,7 +159,7 @@ BOOL WriteChangedKeys(DFUTransportCOM& transport, int model, const CDeviceRecord
 // The roads that send setting words: the HID rows that send any, and the
 // settings items.
 bool SendsSettingWords(int model) {
-    if (const int row = HidRequestRow(model)) return row != kRowSendingNothing;
+    if (const int row = HidRequestRowOf(model)) return row != kRowSendingNothing;
     return IsPresenceTestModel(model);
 }
 
@@ -195,7 +176,7 @@ void RefuseUnreadSave(CUpdaterDlg& main, CSettingsPage& page) {
 
 }  // namespace
 
-bool WritesThroughSettingsItems(int model) { return !HidRequestRow(model) && IsPresenceTestModel(model); }
+bool WritesThroughSettingsItems(int model) { return !HidRequestRowOf(model) && IsPresenceTestModel(model); }
 
 void CDialogDeviceSetting::WriteSettingsToDevice() {
     CUpdaterDlg& main = *GetMainDlg();
@@ -206,7 +187,7 @@ void CDialogDeviceSetting::WriteSettingsToDevice() {
     }
     CSettingsWriter writer(*this);
     writer.Start();
-    if (const int row = HidRequestRow(model)) {
+    if (const int row = HidRequestRowOf(model)) {
         writer.Finish(SendHidRequestRow(main, row, m_editRecord));
     } else if (WritesThroughSettingsItems(model)) {
         writer.Finish(WriteThroughVendorHid(main, m_editRecord));
