@@ -84,7 +84,9 @@ void ReadDeviceInformation(CUpdaterDlg& main, bool shortReports) {
 // The setting words over the model's factory settings, and the other groups
 // from the items the settings writer keeps them in. Capability B is the
 // length of the settings item (5 or 6 words); C is the speaker type of B5.
-// How many words were read is kept as well: a save sends back exactly those.
+// How many words were read is kept as well: a save sends back exactly those;
+// and which of the other items were read, with how many words: a save writes
+// into no other.
 void ReadSettingWords(CUpdaterDlg& main, int model) {
     CDeviceRecord& record = main.m_deviceRecord;
     HANDLE* device = &main.m_hHidDevice;
@@ -98,16 +100,21 @@ void ReadSettingWords(CUpdaterDlg& main, int model) {
         main.m_nHidCapB = words.size() >= 6 ? 6 : 5;
         main.m_nHidCapC = record.GetSpeakerTypeB5Bits0To3();
     }
-    for (BYTE item : {map.voxSensitivity, map.smartVolume, map.camera, map.switches})
-        if (item && ReadItem(device, item, WordsReadOf(map, item), &words)) ApplyItemWords(record, map, item, words);
+    for (BYTE item : {map.voxSensitivity, map.smartVolume, map.camera, map.switches}) {
+        if (!item || !ReadItem(device, item, WordsReadOf(map, item), &words)) continue;
+        ApplyItemWords(record, map, item, words);
+        main.m_unitReads.NoteItem(item, words.size());
+    }
     if (map.block && ReadItem(device, map.block, kHidBlockWords, &words)) {
         std::copy(words.begin(), words.end(), record.m_hidItem3F);
         if (words.size() == kHidBlockWords) record.m_nBackgroundVolume = words[kHidBlockWords - 1] & 0x0F;
+        main.m_unitReads.NoteItem(map.block, words.size());
     }
 }
 
 // The FM block where the FM page's writer puts it. A unit that holds no
-// whole block, or a block with a region no band has, leaves the defaults.
+// whole block, or a block with a region no band has, leaves the defaults and
+// counts as not read.
 void ReadFmBlockItem(CUpdaterDlg& main, int model) {
     const FmPath path = FmPathOf(model);
     const BYTE item = FmBlockItemOf(path);
@@ -130,6 +137,7 @@ void ReadFmBlockItem(CUpdaterDlg& main, int model) {
     for (size_t i = 0; i < presets; ++i) record.m_fmPreset[i] = words[3 + i];
     record.m_bFmRds = words[presets + 3];
     record.m_nFmRegion = words[presets + 4];
+    main.m_unitReads.NoteItem(item, words.size());
 }
 
 // A number held one character per word, ended by a 0 word or by its 20th.
@@ -162,6 +170,7 @@ void ReadSpeedDialItems(CUpdaterDlg& main, int model) {
                            : ReadItem(&main.m_hHidDevice, items[k], PS_NAME_WORDS, &words)))
             continue;
         main.m_deviceRecord.m_strSpeedDial[k] = shortReports ? NumberOfShortItem(words) : NumberOfWords(words);
+        main.m_unitReads.NoteItem(items[k], words.size());
     }
 }
 

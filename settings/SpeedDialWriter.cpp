@@ -96,9 +96,24 @@ BOOL WriteSpeedDialNumbers(CUpdaterDlg& main, const CDeviceRecord& edit) {
     return FALSE;
 }
 
+// Whether recognition read each number this save writes over.
+bool ReadTheNumbersWritten(const CUpdaterDlg& main) {
+    const SpeedDialPath path = SpeedDialPathOf(main.m_nTargetModel);
+    const BYTE* items = SpeedDialItemsOf(path);
+    const UnitReads& reads = main.m_unitReads;
+    for (int i = 0; i < kNumberCount; ++i)
+        if (path == SpeedDialPath::Chip ? !reads.HasKey(PSKEY_SPEED_DIAL[i]) : items && !reads.HasItem(items[i]))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 void CDialogDeviceSettingSpeedDial::WriteSettingsToDevice() {
+    if (!ReadTheNumbersWritten(*GetMainDlg())) {
+        RefuseUnreadSave(*this);
+        return;
+    }
     CSettingsWriter writer(*this);
     writer.Start();
     writer.Finish(WriteSpeedDialNumbers(writer.Main(), m_editRecord));
