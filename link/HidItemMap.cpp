@@ -35,7 +35,8 @@ std::vector<HidItemWords> SettingsItemWrites(int model, const CDeviceRecord& dev
     const HidItemMap map = HidItemMapOf(model);
     std::vector<HidItemWords> writes;
     std::vector<WORD> settings = LowWords(edit.m_basicSetting, static_cast<size_t>(settingWords));
-    if (map.featureWordFirst && !settings.empty()) settings[0] = edit.GetFeatureWordOver(LOWORD(device.m_basicSetting[0]));
+    if (map.featureWordFirst && !settings.empty())
+        settings[0] = edit.GetFeatureWordOver(LOWORD(device.m_basicSetting[0]));
     writes.push_back({map.settings, settings});
     if (map.voxSensitivity) writes.push_back({map.voxSensitivity, LowWords(edit.m_voxSensitivity)});
     if (map.smartVolume) writes.push_back({map.smartVolume, LowWords(edit.m_smartVolume)});

@@ -108,13 +108,20 @@ protected:
             if (Greyed(r)) greyed.insert(grid.GetItemText(r, 1));
         return greyed;
     }
-    // The page in English and in Japanese, greyed the same way in both.
+    std::vector<int> GreyedRowNumbers() {
+        std::vector<int> greyed;
+        for (int r = 0; r < grid.GetItemCount(); ++r)
+            if (Greyed(r)) greyed.push_back(r);
+        return greyed;
+    }
+    // The page in English and in Japanese, the same rows greyed in both.
     void SaveScreenshots(const wchar_t* stem) {
-        const std::set<CString> greyed = GreyedRows();
+        const std::vector<int> greyed = GreyedRowNumbers();
+        const CString firstName = grid.GetItemText(0, 1);
         EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + stem + L"-en.bmp"));
         SetLanguage(UI_LANG_JAPANESE);
-        EXPECT_EQ(greyed.size(), GreyedRows().size());
-        EXPECT_EQ(0u, greyed.count(grid.GetItemText(0, 1))) << "the names are Japanese";
+        EXPECT_NE(firstName, grid.GetItemText(0, 1)) << "the names are Japanese";
+        EXPECT_EQ(greyed, GreyedRowNumbers());
         EXPECT_TRUE(ui::SaveScreenshot(Main(), GetProgramFolder() + stem + L"-ja.bmp"));
         SetLanguage(UI_LANG_ENGLISH);
     }
