@@ -1,7 +1,7 @@
 #include "settings/rows/GridRowDescription.h"
 #include "device/ModelCatalogue.h"
 #include "link/TextFill.h"
-#include <iterator>
+#include "settings/rows/ReportedWords.h"
 
 namespace settings {
 
@@ -46,22 +46,6 @@ CString JoinItems(const ItemList& list, int uiLanguage)
     return text;
 }
 
-// Whether the row's setting lies in a setting word the unit did not report:
-// a word its setter changes between two values lies beyond them.
-bool LiesBeyondReportedWords(const RowDescription& row, const GridContext& context)
-{
-    if (context.settingWords <= 0 || !row.setting.write) return false;
-    CDeviceRecord zero = context.edit;
-    row.setting.write(zero, 0);
-    for (int value : {1, 2}) {
-        CDeviceRecord other = context.edit;
-        row.setting.write(other, value);
-        for (size_t word = context.settingWords; word < std::size(zero.m_basicSetting); ++word)
-            if (other.m_basicSetting[word] != zero.m_basicSetting[word]) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 ResolvedGridRow ResolveRow(const RowDescription& row, const GridContext& context, GreyingBy greyingBy)
@@ -78,9 +62,8 @@ ResolvedGridRow ResolveRow(const RowDescription& row, const GridContext& context
         resolved.selection = SelectionFromValue(row.transform, row.setting.read(context.edit));
     }
     const GreyRule rule = greyingBy == GreyingBy::Click && row.clickGrey ? row.clickGrey : row.grey;
-    const Greying greying = LiesBeyondReportedWords(row, context) ? Greying::Disabled
-                            : rule                                 ? rule(context)
-                                                                   : Greying::Untouched;
+    Greying greying = rule ? rule(context) : Greying::Untouched;
+    if (LiesBeyondReportedWords(context.edit, context.settingWords, row.setting.write)) greying = Greying::Disabled;
     resolved.hasGreying = greying != Greying::Untouched;
     resolved.disabled = greying == Greying::Disabled;
     return resolved;

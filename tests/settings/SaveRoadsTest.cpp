@@ -4,7 +4,8 @@
 // the page saved, and everything the unit holds read back. A save that would
 // write an item, word or key recognition did not read is refused with the
 // page's not-read text and leaves the unit as it was; a save that goes
-// through keeps every bit and word it does not change.
+// through keeps every bit and word it does not change; a setting in a word
+// the unit did not report takes no change.
 #include <functional>
 #include <optional>
 #include <set>
@@ -21,12 +22,14 @@ enum class Road { BasicPage, FmPage, SpeedDialPage, RestoreWriteBack };
 
 // What the user changes before the save.
 enum class Change {
-    GridSwitch,      // the grid's switch of the case's row name: its unmarked option
-    ClassicSidetone, // the classic sidetone pair turned over
-    ClassicEdr,      // the classic EDR pair turned over
-    FmPreset2,       // preset 2 ticked or cleared
-    SpeedDialNumber, // number 1 typed in
-    Nothing,         // ACTION saves without a change
+    GridSwitch,        // the grid's switch of the case's row name: its unmarked option
+    ClassicSidetone,   // the classic sidetone pair turned over
+    ClassicEdr,        // the classic EDR pair turned over
+    ClassicMotionNext, // the classic motion list's next item, where the grid hides the list
+    ClassicMusicMix,   // the classic music-mix pair turned over, where the grid hides the pair
+    FmPreset2,         // preset 2 ticked or cleared
+    SpeedDialNumber,   // number 1 typed in
+    Nothing,           // ACTION saves without a change
 };
 
 using Held = sim::Device::Held;
@@ -68,6 +71,18 @@ protected:
         case Change::GridSwitch: ASSERT_LE(0, PressSwitch(row)) << "no switch " << CStringA(row).str(); break;
         case Change::ClassicSidetone: TurnOver(IDC_DS_SIDETONE_ENABLE, IDC_DS_SIDETONE_DISABLE); break;
         case Change::ClassicEdr: TurnOver(IDC_DS_EDR_ENABLE, IDC_DS_EDR_DISABLE); break;
+        case Change::ClassicMotionNext: {
+            HWND list = ui::Control(page.m_hWnd, IDC_DS_MOTION_LIST);
+            const LRESULT shown = ::SendMessageW(list, CB_GETCURSEL, 0, 0);
+            ::SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>((shown + 1) % 3), 0);
+            NotifyFromHidden(IDC_DS_MOTION_LIST, CBN_SELCHANGE);
+            break;
+        }
+        case Change::ClassicMusicMix:
+            NotifyFromHidden(ui::IsChecked(page.m_hWnd, IDC_DS_DUOFLOW_ENABLE) ? IDC_DS_DUOFLOW_DISABLE
+                                                                              : IDC_DS_DUOFLOW_ENABLE,
+                             BN_CLICKED);
+            break;
         case Change::FmPreset2: ASSERT_TRUE(ui::Click(main.m_pageDeviceSettingSecond.m_hWnd, IDC_FM_PRESET2_CHECK)); break;
         case Change::SpeedDialNumber: ASSERT_TRUE(ui::Type(main.m_pageSpeedDial.m_hWnd, IDC_SD_NUMBER1, L"112")); break;
         case Change::Nothing: break;
@@ -75,6 +90,13 @@ protected:
     }
     void TurnOver(int enable, int disable) {
         ASSERT_TRUE(ui::Click(page.m_hWnd, ui::IsChecked(page.m_hWnd, enable) ? disable : enable));
+    }
+    // A classic control under the grid is out of the user's reach: its
+    // notification goes to the page as the control would send it.
+    void NotifyFromHidden(int control, int code) {
+        EXPECT_FALSE(ui::IsVisible(page.m_hWnd, control));
+        EXPECT_FALSE(ui::IsEnabled(page.m_hWnd, control));
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(control, code), reinterpret_cast<LPARAM>(ui::Control(page.m_hWnd, control)));
     }
     // Saved as a user saves it: ACTION without a change, else leaving for
     // FIRMWARE UPDATE with YES. The texts of the boxes that opened.
@@ -184,11 +206,20 @@ TEST_F(SaveRoads, NothingUnreadIsWrittenAndNoBitTheUnitHoldsIsCleared) {
         const wchar_t* row = nullptr;                   // the grid switch of GridSwitch
         std::function<void(sim::Device&)> holds;         // beyond the model's factory settings
         std::optional<sim::Fault> refusedRead;           // every read of one item or key fails
-        std::function<void(Held&)> saved;                // what the save changes; none: refused
+        std::function<void(Held&)> saved;                // what the save changes; none: refused (or not taken)
         std::set<CString> greyed;                        // where given: the grid rows shown greyed
         bool afterAnotherBlock = false;                  // a unit of the model with another block recognised first
         const wchar_t* screenshots = nullptr;            // the page's pictures, where taken
+        bool changeNotTaken = false;                     // the page takes no change: leaving asks and writes nothing
     };
+    // A 0x4210 whose grid (and the classic rows under it) has settings in
+    // B1, B3 and B4: B3 all off (so the music mix greys the overlay and
+    // navigation rows where B3 is read), the motion sensor off.
+    const std::vector<uint16_t> k4210Words = {0x0005, 0x0000, 0x0000, 0x0001};
+    const auto unit4210 = [&](size_t reported) { return At(Unit(0x4210, k4210Words, reported), {1, 1, 0, 0}); };
+    const wchar_t* const motion = L"Motion Sensor Sensitivity";
+    const wchar_t* const overlay = L"Intercom-velmix Sensitivity";
+    const wchar_t* const navigation = L"Navigation App Support";
     const Case cases[] = {
         // Settings-item road: each item beside the settings item unread in turn.
         {"0x5424, VOX-sensitivity item unread", Unit(0x5424), Road::BasicPage, Change::GridSwitch, L"VOX Phone", {},
@@ -245,6 +276,18 @@ TEST_F(SaveRoads, NothingUnreadIsWrittenAndNoBitTheUnitHoldsIsCleared) {
          {L"Unit Language", L"HD Speaker Accessory", L"Audio Equalizer"}, false, L"page5-three-words"},
         {"0x3146 of four words: only the rule's greying", Unit(0x3146, {}, 4), Road::BasicPage, Change::GridSwitch,
          L"Voice Prompt", {}, std::nullopt, ItemBits(kSettings, 0, 0x0008), {L"Audio Equalizer"}},
+        // The classic rows of a unit that reports fewer words take no change
+        // in the words beyond them, as its grid rows show greyed.
+        {"0x4210 of three words: the classic motion list (B4)", unit4210(3), Road::BasicPage,
+         Change::ClassicMotionNext, nullptr, {}, std::nullopt, {}, {motion, overlay, navigation}, false,
+         L"page5-4210-three-words", true},
+        {"0x4210 of two words: the classic music-mix pair (B3)", unit4210(2), Road::BasicPage,
+         Change::ClassicMusicMix, nullptr, {}, std::nullopt, {},
+         {L"VOX Phone", L"Sidetone", motion, L"Duoflow™", navigation}, false, nullptr, true},
+        {"0x4210 of four words: the classic motion list saved", unit4210(4), Road::BasicPage,
+         Change::ClassicMotionNext, nullptr, {}, std::nullopt, ItemBits(kSettings, 3, 0x0003), {overlay, navigation}},
+        {"0x4210 of three words: the classic music-mix pair saved", unit4210(3), Road::BasicPage,
+         Change::ClassicMusicMix, nullptr, {}, std::nullopt, ItemBits(kSettings, 2, 0x0800)},
     };
     int units = 0;
     for (const Case& c : cases) {
@@ -294,7 +337,7 @@ TEST_F(SaveRoads, NothingUnreadIsWrittenAndNoBitTheUnitHoldsIsCleared) {
             }
             Make(c.change, c.row);
             if (HasFatalFailure()) return;
-            EXPECT_EQ(c.change != Change::Nothing, settings.IsModified() != FALSE);
+            EXPECT_EQ(c.change != Change::Nothing && !c.changeNotTaken, settings.IsModified() != FALSE);
             expected = machine.Get(name).Holds();
             ClearExchanges();
             shown = Save(c.change, main.m_nPage);
@@ -304,6 +347,10 @@ TEST_F(SaveRoads, NothingUnreadIsWrittenAndNoBitTheUnitHoldsIsCleared) {
             EXPECT_EQ(PAGE_FIRMWARE_UPDATE, main.m_nPage);
             for (const CString& text : shown) EXPECT_EQ(-1, text.Find(L"could not be read")) << text.GetString();
             c.saved(expected);
+        } else if (c.changeNotTaken) {
+            EXPECT_EQ(std::vector<CString>{}, shown) << "nothing to save";
+            EXPECT_EQ(PAGE_FIRMWARE_UPDATE, main.m_nPage);
+            EXPECT_EQ(0u, WritesTo(name));
         } else {
             EXPECT_EQ(GetSettingsNotReadText(UI_LANG_ENGLISH).str(), shown.empty() ? L"" : shown.back().str());
             EXPECT_NE(PAGE_FIRMWARE_UPDATE, main.m_nPage) << "the page stays";
