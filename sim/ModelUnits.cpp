@@ -16,6 +16,7 @@ namespace {
 constexpr uint16_t kRadioUnit = 0x5346;
 constexpr uint8_t kCommandSwitchToChip = 0x0E;
 constexpr uint8_t kCommandWriteItem = 0x04;
+constexpr size_t kShortSettingsWriteWords = 3;  // B1 to B3
 constexpr uint16_t kChipUsbId = 0x6120;
 // Key 0x0001 of an address whose lower part reads "333000", inside the 0x5060 lot.
 const std::vector<uint16_t> kLotAddress = {0x0033, 0x3000, 0x005B, 0x0002};
@@ -89,18 +90,23 @@ void AddRadioAndNumberItems(DeviceSetup& setup, const CDeviceRecord& record, uin
 
 // A unit that takes its settings through the basic writer's fixed HID
 // requests: a write into one of its settings items replaces the words it
-// carries, and the words beyond them stay as they were.
+// carries, and the words beyond them stay as they were. A 62-byte write
+// carries no count: into the settings item it carries B1 to B3.
 void KeepWordsBeyondWrites(Device& unit, const HidItemMap& map) {
     const CommandHandler answer = unit.HandlerOf(kCommandWriteItem);
     const std::vector<uint8_t> items = {map.settings, map.voxSensitivity, map.block};
-    unit.SetCommandHandler(kCommandWriteItem, [answer, items](Device& device, const HidRequest& request) {
-        const std::optional<std::vector<uint16_t>> held = device.Item(request.Item());
+    const uint8_t settings = map.settings;
+    unit.SetCommandHandler(kCommandWriteItem, [answer, items, settings](Device& device, const HidRequest& request) {
+        const uint8_t item = request.Item();
+        const std::optional<std::vector<uint16_t>> held = device.Item(item);
         const HidReply reply = answer(device, request);
-        std::vector<uint16_t> now = device.Item(request.Item()).value_or(std::vector<uint16_t>{});
-        if (held && held->size() > now.size() && std::count(items.begin(), items.end(), request.Item())) {
+        if (!held || !std::count(items.begin(), items.end(), item)) return reply;
+        std::vector<uint16_t> now = device.Item(item).value_or(std::vector<uint16_t>{});
+        if (request.form == ReportForm::Short && item == settings)
+            now.resize(std::min(now.size(), kShortSettingsWriteWords));
+        if (held->size() > now.size())
             now.insert(now.end(), held->begin() + static_cast<std::ptrdiff_t>(now.size()), held->end());
-            device.SetItem(request.Item(), now);
-        }
+        device.SetItem(item, now);
         return reply;
     });
 }

@@ -195,6 +195,7 @@ std::function<void(Held&)> KeyBecomes(uint16_t key, std::vector<uint16_t> words)
 
 constexpr uint16_t kBitsNoGroupCarries = 0xD080;  // bits 7, 12, 14 and 15 of the feature word
 constexpr uint8_t kSettings = 0x36;
+constexpr uint8_t kShortSettings = 0x03;  // the settings item of the 62-byte units
 constexpr uint8_t kBlock = 0x3F;
 
 TEST_F(SaveRoads, NothingUnreadIsWrittenAndNoBitTheUnitHoldsIsCleared) {
@@ -288,6 +289,9 @@ TEST_F(SaveRoads, NothingUnreadIsWrittenAndNoBitTheUnitHoldsIsCleared) {
          Change::ClassicMotionNext, nullptr, {}, std::nullopt, ItemBits(kSettings, 3, 0x0003), {overlay, navigation}},
         {"0x4210 of three words: the classic music-mix pair saved", unit4210(3), Road::BasicPage,
          Change::ClassicMusicMix, nullptr, {}, std::nullopt, ItemBits(kSettings, 2, 0x0800)},
+        // The 62-byte write of rows 8 and 9 carries B1 to B3 alone.
+        {"row 9, 0x6801: the words beyond B3 kept", Unit(0x6801, {0x0000, 0x1111, 0x0002, 0x3333, 0x4444, 0x5555}, 6),
+         Road::BasicPage, Change::GridSwitch, L"Voice Prompt", {}, std::nullopt, ItemBits(kShortSettings, 0, 0x0002)},
     };
     int units = 0;
     for (const Case& c : cases) {
