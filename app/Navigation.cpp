@@ -1,6 +1,8 @@
 // Page navigation of the main window: entering pages, the question whether
 // to save changed settings, and the refresh of every main-window button.
 #include "app/UpdaterDlg.h"
+#include <algorithm>
+#include <iterator>
 #include "app/ControlState.h"
 #include "app/MessageBox.h"
 #include "app/ModelListN.h"
@@ -102,12 +104,28 @@ void CUpdaterDlg::ResetDeviceState() {
     ResetDeviceHandles();
     ResetSettingsPages();
     m_nUsbProductId = 0;
+    ResetHidAnswers();
+    m_deviceRecord.LoadDefaults(0, 0, 0);
+}
+
+// Only a device that answers the queries and reads of a recognition sets
+// these again.
+void CUpdaterDlg::ResetHidAnswers() {
     m_nHidCapA = 3;
     m_nHidCapB = 5;
     m_nHidCapC = 0;
     m_nHidHardwareVariant = 0;
     m_nHidSettingWords = 0;
-    m_deviceRecord.LoadDefaults(0, 0, 0);
+    m_unitReads.Clear();
+}
+
+void CUpdaterDlg::ResetUnitReadings() {
+    ResetHidAnswers();
+    CDeviceRecord& record = m_deviceRecord;
+    record.m_nLanguageVariant = record.m_nDeviceInfo3 = record.m_nDeviceInfo4 = 0;
+    std::fill(std::begin(record.m_hidItem3F), std::end(record.m_hidItem3F), 0);
+    record.m_hidSwitchWord = 0;
+    std::fill(std::begin(record.m_userConfigKey), std::end(record.m_userConfigKey), 0);
 }
 
 void CUpdaterDlg::ShowWelcomePage() {

@@ -7,6 +7,7 @@
 #include "framework/Gdi.h"
 #include "framework/Menu.h"
 #include "device/DeviceRecord.h"
+#include "link/UnitReads.h"
 #include "text/UiLanguage.h"
 #include "res/resource.h"
 #include "app/MyStatic.h"
@@ -56,6 +57,9 @@ public:
     // item; a save sends exactly these. 0: none were read, and the basic
     // settings are not saved over the unit's.
     int m_nHidSettingWords = 0;
+    // The unit's other items and keys that recognition read; a settings
+    // save writes into no other.
+    UnitReads m_unitReads;
     BOOL m_bHoldMessageBoxOk = FALSE;
     // Set by a firmware worker thread, cleared by the user's OK.
     std::atomic<int> m_bWaitBackupFailedAck{FALSE};
@@ -106,6 +110,9 @@ public:
     // Device handles and the settings-page list.
     void CloseDeviceHandles();
     void ResetDeviceHandles();
+    // Everything recognition keeps of a unit back to its start values, so
+    // that nothing of a unit recognised before stands for this one.
+    void ResetUnitReadings();
     void ResetSettingsPages();
     int GetSettingsPageIndex(int page) const;
     BOOL IsCompatibleModel(int productCode) const;
@@ -218,6 +225,8 @@ private:
     void EnsureToolTip();
     void ResetProgressArea();
     void ResetDeviceState();
+    // The HID capabilities, hardware variant and the words and keys read.
+    void ResetHidAnswers();
     BOOL AskToLeaveSettingsPage(int ownPage);
     CSettingsPage* SettingsPageOf(int page);
     CDialog* PageDialogOf(int page);

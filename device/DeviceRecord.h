@@ -42,6 +42,9 @@ public:
     // The bits of the feature word that GetFeatureMask fills for this model
     // and firmware; a writer keeps the device's other bits as it read them.
     WORD GetFeatureMaskBits() const;
+    // The feature word to write over one the device holds: the bits
+    // GetFeatureMaskBits names from this record, every other bit as held.
+    WORD GetFeatureWordOver(WORD held) const;
     // The model's own bits of a feature word read from the device (bit 10
     // where it is the audio boost, 11 to 15) back into the flags they were
     // packed from, so that a saved setting is what the next recognition shows.
@@ -256,6 +259,8 @@ public:
     BOOL m_bIntercomMusicMix = 0;
     int m_nBackgroundVolume = 0;
     WORD m_hidItem3F[8] = {};               // HID item 0x3F as recognition read it; never copied by Assign
+    WORD m_hidSwitchWord = 0;               // HID item 0x07 as recognition read it; never copied by Assign
+    WORD m_userConfigKey[2] = {};           // key 0x028E as recognition read it; never copied by Assign
     BOOL m_bSmartNavi = 0;
     BOOL m_bAutoOnOff = 0;
     BOOL m_bFmRadio = 0;

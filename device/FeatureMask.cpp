@@ -230,6 +230,12 @@ WORD CDeviceRecord::GetFeatureMaskBits() const
     return bits;
 }
 
+WORD CDeviceRecord::GetFeatureWordOver(WORD held) const
+{
+    const WORD carried = GetFeatureMaskBits();
+    return static_cast<WORD>((held & ~carried) | (GetFeatureMask() & carried));
+}
+
 void CDeviceRecord::ApplyModelFeatureBits(WORD mask)
 {
     const MaskGroup& group = MaskGroupOf(m_nModelCode);

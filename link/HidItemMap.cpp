@@ -35,15 +35,13 @@ std::vector<HidItemWords> SettingsItemWrites(int model, const CDeviceRecord& dev
     const HidItemMap map = HidItemMapOf(model);
     std::vector<HidItemWords> writes;
     std::vector<WORD> settings = LowWords(edit.m_basicSetting, static_cast<size_t>(settingWords));
-    if (map.featureWordFirst && !settings.empty()) {
-        const WORD carried = edit.GetFeatureMaskBits();
-        settings[0] = static_cast<WORD>((LOWORD(device.m_basicSetting[0]) & ~carried) | (edit.GetFeatureMask() & carried));
-    }
+    if (map.featureWordFirst && !settings.empty())
+        settings[0] = edit.GetFeatureWordOver(LOWORD(device.m_basicSetting[0]));
     writes.push_back({map.settings, settings});
     if (map.voxSensitivity) writes.push_back({map.voxSensitivity, LowWords(edit.m_voxSensitivity)});
     if (map.smartVolume) writes.push_back({map.smartVolume, LowWords(edit.m_smartVolume)});
     if (map.camera) writes.push_back({map.camera, LowWords(edit.m_cameraSetting)});
-    if (map.switches) writes.push_back({map.switches, {SwitchWordOf(edit)}});
+    if (map.switches) writes.push_back({map.switches, {SwitchWordOver(edit, device.m_hidSwitchWord)}});
     return writes;
 }
 

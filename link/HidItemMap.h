@@ -38,10 +38,21 @@ inline WORD SwitchWordOf(const CDeviceRecord& record) {
     return static_cast<WORD>(record.GetFmSmartphoneMask() | record.IsAutoStartRecordingOn());
 }
 
+// The bits of the switch word the model's settings carry; the unit keeps its
+// other bits there for itself. Only 0x5576 has the auto-start setting.
+inline WORD SwitchBitsOf(int model) { return static_cast<WORD>(0x0300 | (model == 0x5576 ? 0x0001 : 0)); }
+
+// The switch word to write over the one the unit holds.
+inline WORD SwitchWordOver(const CDeviceRecord& edit, WORD held) {
+    const WORD carried = SwitchBitsOf(edit.m_nModelCode);
+    return static_cast<WORD>((held & ~carried) | (SwitchWordOf(edit) & carried));
+}
+
 inline void ApplySwitchWord(CDeviceRecord& record, WORD word) {
+    record.m_hidSwitchWord = word;
     record.m_bFmRadio = (word & 0x0100) != 0;
     record.m_bSmartphoneConnection = (word & 0x0200) != 0;
-    if (record.m_nModelCode == 0x5576) record.m_bAutoStartRecording = (word & 0x0001) != 0;
+    if (SwitchBitsOf(record.m_nModelCode) & 0x0001) record.m_bAutoStartRecording = (word & 0x0001) != 0;
 }
 
 // One item's words as the settings writer sends them and recognition reads them.
@@ -54,7 +65,8 @@ struct HidItemWords {
 // the first `settingWords` setting words of the edit record, then each other
 // group the unit keeps. Where the unit keeps its feature word in place of B1,
 // that word goes as `device` holds it (as recognition read it) with only the
-// bits of the feature mask taken from the edit record.
+// bits of the feature mask taken from the edit record; the switch word goes
+// the same way with only the model's switch bits taken from the edit record.
 std::vector<HidItemWords> SettingsItemWrites(int model, const CDeviceRecord& device, const CDeviceRecord& edit,
                                              int settingWords);
 

@@ -84,7 +84,9 @@ void ReadDeviceInformation(CUpdaterDlg& main, bool shortReports) {
 // The setting words over the model's factory settings, and the other groups
 // from the items the settings writer keeps them in. Capability B is the
 // length of the settings item (5 or 6 words); C is the speaker type of B5.
-// How many words were read is kept as well: a save sends back exactly those.
+// How many words were read is kept as well: a save sends back exactly those;
+// and which of the other items were read, with how many words: a save writes
+// into no other.
 void ReadSettingWords(CUpdaterDlg& main, int model) {
     CDeviceRecord& record = main.m_deviceRecord;
     HANDLE* device = &main.m_hHidDevice;
@@ -98,31 +100,34 @@ void ReadSettingWords(CUpdaterDlg& main, int model) {
         main.m_nHidCapB = words.size() >= 6 ? 6 : 5;
         main.m_nHidCapC = record.GetSpeakerTypeB5Bits0To3();
     }
-    for (BYTE item : {map.voxSensitivity, map.smartVolume, map.camera, map.switches})
-        if (item && ReadItem(device, item, WordsReadOf(map, item), &words)) ApplyItemWords(record, map, item, words);
+    for (BYTE item : {map.voxSensitivity, map.smartVolume, map.camera, map.switches}) {
+        if (!item || !ReadItem(device, item, WordsReadOf(map, item), &words)) continue;
+        ApplyItemWords(record, map, item, words);
+        main.m_unitReads.NoteItem(item, words.size());
+    }
     if (map.block && ReadItem(device, map.block, kHidBlockWords, &words)) {
         std::copy(words.begin(), words.end(), record.m_hidItem3F);
         if (words.size() == kHidBlockWords) record.m_nBackgroundVolume = words[kHidBlockWords - 1] & 0x0F;
+        main.m_unitReads.NoteItem(map.block, words.size());
     }
 }
 
 // The FM block where the FM page's writer puts it. A unit that holds no
-// whole block, or a block with a region no band has, leaves the defaults.
+// whole block, or a block with a region no band has, leaves the defaults and
+// counts as not read.
 void ReadFmBlockItem(CUpdaterDlg& main, int model) {
+    const FmPath path = FmPathOf(model);
+    const BYTE item = FmBlockItemOf(path);
+    if (!item) return;
     HANDLE* device = &main.m_hHidDevice;
     std::vector<WORD> words;
-    size_t presets = 10;
+    const size_t presets = path == FmPath::ShortBlock ? 6 : 10;
     bool read = false;
-    switch (FmPathOf(model)) {
-    case FmPath::TwoChannel: read = ReadItem(&main.m_hHidDevice2, kHidItemFmBlock, kFmBlockWords, &words); break;
-    case FmPath::OneChannel: read = ReadItem(device, kHidItemFmBlock, kFmBlockWords, &words); break;
-    case FmPath::ReportChannel: read = ReadShortItem(device, kHidItemShortFmBlock, &words); break;
-    case FmPath::Item44: read = ReadItem(device, kHidItemFmBlockAfterState, kFmBlockWords, &words); break;
-    case FmPath::ShortBlock:
-        presets = 6;
-        read = ReadItem(device, kHidItemFmBlock, kShortFmBlockWords, &words);
-        break;
-    case FmPath::Chip: return;
+    switch (path) {
+    case FmPath::TwoChannel: read = ReadItem(&main.m_hHidDevice2, item, kFmBlockWords, &words); break;
+    case FmPath::ReportChannel: read = ReadShortItem(device, item, &words); break;
+    case FmPath::ShortBlock: read = ReadItem(device, item, kShortFmBlockWords, &words); break;
+    default: read = ReadItem(device, item, kFmBlockWords, &words); break;
     }
     if (!read || words.size() < presets + 5 || words[presets + 4] >= FM_REGION_COUNT) return;
     CDeviceRecord& record = main.m_deviceRecord;
@@ -132,6 +137,7 @@ void ReadFmBlockItem(CUpdaterDlg& main, int model) {
     for (size_t i = 0; i < presets; ++i) record.m_fmPreset[i] = words[3 + i];
     record.m_bFmRds = words[presets + 3];
     record.m_nFmRegion = words[presets + 4];
+    main.m_unitReads.NoteItem(item, words.size());
 }
 
 // A number held one character per word, ended by a 0 word or by its 20th.
@@ -154,24 +160,17 @@ CString NumberOfShortItem(const std::vector<WORD>& words) {
 
 // The speed-dial numbers where the speed-dial page's writer puts them.
 void ReadSpeedDialItems(CUpdaterDlg& main, int model) {
-    const BYTE* items = nullptr;
-    bool shortReports = false;
-    switch (SpeedDialPathOf(model)) {
-    case SpeedDialPath::TwoChannel:
-    case SpeedDialPath::OneChannel: items = kHidItemsSpeedDial; break;
-    case SpeedDialPath::StatusFirst: items = kHidItemsSpeedDialAfterState; break;
-    case SpeedDialPath::TimedReport:
-    case SpeedDialPath::TableReport:
-        items = kHidItemsShortSpeedDial;
-        shortReports = true;
-        break;
-    default: return;
-    }
+    const SpeedDialPath path = SpeedDialPathOf(model);
+    const BYTE* items = SpeedDialItemsOf(path);
+    if (!items) return;
+    const bool shortReports = path == SpeedDialPath::TimedReport || path == SpeedDialPath::TableReport;
     for (int k = 0; k < 3; ++k) {
         std::vector<WORD> words;
-        if (shortReports ? ReadShortItem(&main.m_hHidDevice, items[k], &words)
-                         : ReadItem(&main.m_hHidDevice, items[k], PS_NAME_WORDS, &words))
-            main.m_deviceRecord.m_strSpeedDial[k] = shortReports ? NumberOfShortItem(words) : NumberOfWords(words);
+        if (!(shortReports ? ReadShortItem(&main.m_hHidDevice, items[k], &words)
+                           : ReadItem(&main.m_hHidDevice, items[k], PS_NAME_WORDS, &words)))
+            continue;
+        main.m_deviceRecord.m_strSpeedDial[k] = shortReports ? NumberOfShortItem(words) : NumberOfWords(words);
+        main.m_unitReads.NoteItem(items[k], words.size());
     }
 }
 

@@ -75,6 +75,27 @@ inline bool HasVoxSensitivityItem(int model) {
 // last word of item 0x3F.
 inline bool HasBlockItem(int model) { return IsListed(model, {0x6461, 0x6481, 0x6491}); }
 
+// The row of fixed HID requests the basic settings writer sends a model's
+// settings with (1 to 10; row 10 sends nothing); 0: the model's settings go
+// into the items recognition reads them from, or into the persistent store.
+inline int HidRequestRowOf(int model) {
+    if (IsListed(model, {0x4D06, 0x4D16, 0x4D76, 0x4D86})) return 1;
+    if (HasVoxSensitivityItem(model)) return 2;
+    if (HasBlockItem(model)) return 3;
+    if (IsListed(model, {0x3150, 0x6500, 0x6510})) return 4;
+    if (IsListed(model, {0x5552, 0x5553, 0x5600})) return 5;
+    if (IsListed(model, {0x5630, 0x5632})) return 6;
+    if (model == 0x321A) return 7;
+    if (IsListed(model, {0x6A01, 0x6A02, 0x6A03, 0x6A04})) return 8;
+    if (IsListed(model, {0x0068, 0x6801, 0x6802, 0x6803, 0x6804, 0x6805, 0x6806, 0x6807, 0x6808, 0x6810,
+                          0x6811, 0x6812, 0x6814, 0x6815, 0x6816, 0x6817, 0x6821, 0x6822, 0x6824, 0x6825,
+                          0x6828, 0x6829, 0x6830, 0x6831, 0x6838, 0x6839, 0x683A, 0x6840, 0x6846, 0x6847,
+                          0x6848}))
+        return 9;
+    if (model == 0x6841) return 10;
+    return 0;
+}
+
 // ---- Models whose firmware goes through a 62-byte section loader ----
 
 inline constexpr int kSectionLoader6A01Models[] = {0x6A01, 0x6A02, 0x6A03, 0x6A04};

@@ -56,8 +56,10 @@ WORD WordAt(const BYTE* bytes, int index) { return static_cast<WORD>(bytes[2 * i
 
 // Every flag the chip families' writer keeps in the feature mask, so that a
 // saved change is still there when the device is recognised again; an
-// unreadable mask gives the device's factory state.
-void ReadFeatureMask(PersistentStore& store, CDeviceRecord& values) {
+// unreadable mask gives the device's factory state. The key's two words are
+// kept as read: a save changes only the bits the mask carries.
+void ReadFeatureMask(PersistentStore& store, StoreReading& reading) {
+    CDeviceRecord& values = reading.values;
     BYTE mask[kFeatureMaskLength];
     if (!store.Read(PSKEY_USER_CONFIG, mask, sizeof mask)) {
         values.m_bPlc = values.m_bHqA2dp = values.m_bMicBoost = 1;
@@ -67,15 +69,19 @@ void ReadFeatureMask(PersistentStore& store, CDeviceRecord& values) {
     ApplyFeatureMaskFlags(values, bits);
     values.m_bAutoGainControl = (bits >> 10) & 1;
     values.m_bHdVoice = (bits >> 13) & 1;
+    values.m_userConfigKey[0] = bits;
+    values.m_userConfigKey[1] = WordAt(mask, 1);
+    reading.reads.NoteKey(PSKEY_USER_CONFIG);
 }
 
 // The basic settings writer stores the EDR-bits feature mask for an EDR
 // field of 0 (on); any other content is the field's other value. Unreadable:
 // the field keeps its start value.
-void ReadEdrFeatures(PersistentStore& store, CDeviceRecord& values) {
+void ReadEdrFeatures(PersistentStore& store, StoreReading& reading) {
     BYTE features[sizeof g_psEdrWordsZero];
-    if (store.Read(PSKEY_LMP_FEATURES, features, sizeof features))
-        values.m_bEdr = memcmp(features, g_psEdrWordsZero, sizeof features) == 0 ? 0 : 1;
+    if (!store.Read(PSKEY_LMP_FEATURES, features, sizeof features)) return;
+    reading.values.m_bEdr = memcmp(features, g_psEdrWordsZero, sizeof features) == 0 ? 0 : 1;
+    reading.reads.NoteKey(PSKEY_LMP_FEATURES);
 }
 
 bool ReadWord(PersistentStore& store, WORD key, int* value) {
@@ -85,21 +91,31 @@ bool ReadWord(PersistentStore& store, WORD key, int* value) {
     return true;
 }
 
-void ReadSpeedDials(PersistentStore& store, CDeviceRecord& values) {
+// A one-word setting that a save may write back.
+bool ReadSettingWord(PersistentStore& store, StoreReading& reading, WORD key, int* value) {
+    if (!ReadWord(store, key, value)) return false;
+    reading.reads.NoteKey(key);
+    return true;
+}
+
+void ReadSpeedDials(PersistentStore& store, StoreReading& reading) {
     for (int i = 0; i < 3; ++i) {
         BYTE bytes[kSpeedDialLength];
         WORD words[PS_NAME_WORDS];
-        values.m_strSpeedDial[i].Empty();
+        reading.values.m_strSpeedDial[i].Empty();
         if (!store.Read(PSKEY_SPEED_DIAL[i], bytes, sizeof bytes)) continue;
         for (int w = 0; w < PS_NAME_WORDS; ++w) words[w] = WordAt(bytes, w);
-        PsWordsToName(values.m_strSpeedDial[i], words);
+        PsWordsToName(reading.values.m_strSpeedDial[i], words);
+        reading.reads.NoteKey(PSKEY_SPEED_DIAL[i]);
     }
 }
 
 // A valid block goes into the values; a block with another marker is
 // replaced by the factory block in the device and in the values; an
-// unreadable block gives the factory values without a write.
-void ReadFmBlock(PersistentStore& store, CDeviceRecord& values) {
+// unreadable block gives the factory values without a write. The values
+// count as read only where they are what the device holds.
+void ReadFmBlock(PersistentStore& store, StoreReading& reading) {
+    CDeviceRecord& values = reading.values;
     BYTE bytes[2 * kFmBlockWords];
     const bool read = store.Read(PSKEY_FM_BLOCK, bytes, sizeof bytes);
     const WORD marker = WordAt(bytes, 0);
@@ -112,25 +128,43 @@ void ReadFmBlock(PersistentStore& store, CDeviceRecord& values) {
         // A region no band has would leave every preset outside the band.
         const WORD region = WordAt(bytes, 14);
         values.m_nFmRegion = region < FM_REGION_COUNT ? region : 0;
+        reading.reads.NoteKey(PSKEY_FM_BLOCK);
         return;
     }
     if (read) {
         BYTE factory[2 * kFmBlockWords] = {kFmMarkerFactory & 0xFF, kFmMarkerFactory >> 8};
-        store.Write(PSKEY_FM_BLOCK, factory, sizeof factory);
+        if (store.Write(PSKEY_FM_BLOCK, factory, sizeof factory)) reading.reads.NoteKey(PSKEY_FM_BLOCK);
     }
     values.m_nFmMagicCode = kFmMarkerFactory;
+}
+
+// The speed-dial page's writer puts the numbers into their keys for every
+// chip product that shows the page, so they are read back for every one.
+bool ShowsSpeedDialPage(const StoreReading& reading, int hidCapA) {
+    int count = 0, kinds[3] = {}, index = 0;
+    GetSettingsPages(reading.productCode, reading.major, reading.minor, &count, kinds, &index, hidCapA);
+    return std::count(kinds, kinds + count, static_cast<int>(SETTINGS_KIND_SPEED_DIAL)) > 0;
 }
 
 void WriteRadioCorrection(PersistentStore& store) {
     for (const KeyValue& row : kRadioCorrection) store.Write(row.key, row.bytes, row.length);
 }
 
+// The restored feature mask over the key as the device holds it now: its
+// bits outside the mask and its second word stay. A key that cannot be read
+// takes the mask and a zero word.
+bool WriteRestoredFeatureMask(PersistentStore& store, const CDeviceRecord& restore) {
+    BYTE held[kFeatureMaskLength];
+    const bool read = store.Read(PSKEY_USER_CONFIG, held, sizeof held);
+    const WORD words[2] = {read ? restore.GetFeatureWordOver(WordAt(held, 0)) : restore.GetFeatureMask(),
+                           static_cast<WORD>(read ? WordAt(held, 1) : 0)};
+    return store.Write(PSKEY_USER_CONFIG, words, sizeof words);
+}
+
 // True only when the device took every key: a record that is partly in the
 // device is not restored.
 bool WriteRestoreRecord(PersistentStore& store, const CDeviceRecord& restore) {
-    const WORD mask = restore.GetFeatureMask();
-    const BYTE feature[kFeatureMaskLength] = {static_cast<BYTE>(mask & 0xFF), static_cast<BYTE>(mask >> 8), 0, 0};
-    bool written = store.Write(PSKEY_USER_CONFIG, feature, sizeof feature);
+    bool written = WriteRestoredFeatureMask(store, restore);
     for (int i = 0; i < 3; ++i) {
         WORD words[PS_NAME_WORDS];
         NameToPsWords(words, restore.m_strSpeedDial[i]);
@@ -265,21 +299,22 @@ void CDialogDeviceRecognition::ReadSettings(PersistentStore& store, StoreReading
     CDeviceRecord& values = reading.values;
     const bool maskFromFirmware4 = IsVoxKeyFamily(code) && reading.major >= 4;
     if (IsFeatureMaskFamily(code) || maskFromFirmware4) {
-        ReadFeatureMask(store, values);
+        ReadFeatureMask(store, reading);
     } else {
-        ReadEdrFeatures(store, values);
+        ReadEdrFeatures(store, reading);
         if (IsVoxKeyFamily(code)) {
-            ReadWord(store, PSKEY_VOX_INTERCOM, &values.m_bVoxIntercom);
-            ReadWord(store, PSKEY_VOX_PHONE, &values.m_bVoxPhone);
+            ReadSettingWord(store, reading, PSKEY_VOX_INTERCOM, &values.m_bVoxIntercom);
+            ReadSettingWord(store, reading, PSKEY_VOX_PHONE, &values.m_bVoxPhone);
         }
     }
-    if (code == 0x6120 || code == 0x6121) ReadSpeedDials(store, values);
+    if (ShowsSpeedDialPage(reading, GetMainDlg()->m_nHidCapA)) ReadSpeedDials(store, reading);
     if (code == 0x5210) {
-        ReadWord(store, PSKEY_RADIO_TX_GAIN, &values.m_nRadioTransmitGain);
+        ReadSettingWord(store, reading, PSKEY_RADIO_TX_GAIN, &values.m_nRadioTransmitGain);
         int milliseconds = 0;
-        if (ReadWord(store, PSKEY_AUDIO_CHANNEL_TIMEOUT, &milliseconds)) values.m_nAudioChannelTimeout = milliseconds / 1000;
+        if (ReadSettingWord(store, reading, PSKEY_AUDIO_CHANNEL_TIMEOUT, &milliseconds))
+            values.m_nAudioChannelTimeout = milliseconds / 1000;
     }
-    if (HasFmBlockKey(code)) ReadFmBlock(store, values);
+    if (HasFmBlockKey(code)) ReadFmBlock(store, reading);
     if (code == 0x4D35 || code == 0x4D55) {
         BYTE address[kAddressLength];
         if (store.Read(PSKEY_BT_ADDRESS, address, sizeof address)) {

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include "device/DeviceRecord.h"
 #include "framework/Strings.h"
+#include "link/UnitReads.h"
 
 class DFUTransportCOM;
 
@@ -44,6 +45,8 @@ struct StoreReading {
     // Settings, FM and speed-dial values; what is not read keeps the start
     // value of a fresh record (flags and numbers 0, texts empty).
     CDeviceRecord values;
+    // The keys of those values that were read.
+    UnitReads reads;
 };
 
 // The product code (key 0x02A3); false when it cannot be read.

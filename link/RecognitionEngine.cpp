@@ -1,6 +1,8 @@
 // One recognition run: the USB devices the DFU engine lists (or, when none
 // is counted, the maker's HID interface), the device state it fills, and the
 // guide line, message box and page change that end it.
+#include <algorithm>
+#include <iterator>
 #include "app/MessageBox.h"
 #include "app/UpdaterDlg.h"
 #include "device/ModelCatalogue.h"
@@ -57,14 +59,7 @@ int CDialogDeviceRecognition::RecognizeDevice(const CDeviceRecord* restore, BOOL
     main->m_bBusy = TRUE;
     main->RefreshPage();
     ShowInstructions();
-    // Only a device that answers the HID queries of this run sets these.
-    main->m_nHidCapA = 3;
-    main->m_nHidCapB = 5;
-    main->m_nHidCapC = 0;
-    main->m_nHidHardwareVariant = 0;
-    main->m_nHidSettingWords = 0;
-    CDeviceRecord& record = main->m_deviceRecord;
-    record.m_nLanguageVariant = record.m_nDeviceInfo3 = record.m_nDeviceInfo4 = 0;
+    main->ResetUnitReadings();
 
     UsbTally tally;
     int result = RecognizeOnUsb(due, tally);
@@ -226,6 +221,8 @@ void CDialogDeviceRecognition::StoreReadingInRecord(const StoreReading& reading,
     record.m_bFmRds = values.m_bFmRds;
     record.m_nFmRegion = values.m_nFmRegion;
     for (int i = 0; i < 3; ++i) record.m_strSpeedDial[i] = values.m_strSpeedDial[i];
+    std::copy(std::begin(values.m_userConfigKey), std::end(values.m_userConfigKey), record.m_userConfigKey);
+    main->m_unitReads = reading.reads;
     main->m_bRecognized = TRUE;
     main->m_nUsbProductId = usbProductId;
     GetSettingsPages(reading.productCode, reading.major, reading.minor, &main->m_nSettingsPages,

@@ -2,14 +2,13 @@
 // HID families, changed persistent-store keys for the Bluetooth-chip families.
 #include "settings/DialogDeviceSetting.h"
 #include <algorithm>
-#include "app/MessageBox.h"
+#include <vector>
 #include "link/HidItemMap.h"
 #include "link/HidItems.h"
 #include "link/PersistentStoreKeys.h"
 #include "app/UpdaterDlg.h"
 #include "platform/dfu/DFUEngine.h"
 #include "settings/SettingsWriter.h"
-#include "text/CommonTexts.h"
 
 namespace {
 
@@ -20,30 +19,33 @@ WORD SettingWord(const CDeviceRecord& record, int index) { return LOWORD(record.
 
 constexpr int kRowSendingNothing = 10;
 
-// The model's row in the table of HID requests; 0 when it takes another road.
-int HidRequestRow(int model) {
-    if (IsListed(model, {0x4D06, 0x4D16, 0x4D76, 0x4D86})) return 1;
-    if (HasVoxSensitivityItem(model)) return 2;
-    if (HasBlockItem(model)) return 3;
-    if (IsListed(model, {0x3150, 0x6500, 0x6510})) return 4;
-    if (IsListed(model, {0x5552, 0x5553, 0x5600})) return 5;
-    if (IsListed(model, {0x5630, 0x5632})) return 6;
-    if (model == 0x321A) return 7;
-    if (IsListed(model, {0x6A01, 0x6A02, 0x6A03, 0x6A04})) return 8;
-    if (IsListed(model, {0x0068, 0x6801, 0x6802, 0x6803, 0x6804, 0x6805, 0x6806, 0x6807, 0x6808, 0x6810,
-                          0x6811, 0x6812, 0x6814, 0x6815, 0x6816, 0x6817, 0x6821, 0x6822, 0x6824, 0x6825,
-                          0x6828, 0x6829, 0x6830, 0x6831, 0x6838, 0x6839, 0x683A, 0x6840, 0x6846, 0x6847,
-                          0x6848}))
-        return 9;
-    if (model == 0x6841) return kRowSendingNothing;
-    return 0;
+// What each row of HID requests writes, as recognition must have read it:
+// how many setting words from the first (row 7 sends them into item 0x04,
+// as read from the settings item), and the one other item a row writes with
+// its words.
+struct RowReads {
+    int settingWords = 0;
+    BYTE item = 0;
+    size_t itemWords = 0;
+};
+constexpr RowReads kRowReads[] = {
+    {},  // not a row
+    {2}, {2, kHidItemVoxSensitivity, 1}, {2, kHidItemBlock, kHidBlockWords}, {2}, {3}, {5}, {5}, {3}, {3},
+    {},  // row 10 sends nothing
+};
+
+// Word 1 of item 0x36 on rows 2 and 3: the feature word as recognition read
+// it, with only the bits of the feature mask taken from the edit record.
+WORD FeatureWordOf(const CUpdaterDlg& main, const CDeviceRecord& edit) {
+    return edit.GetFeatureWordOver(LOWORD(main.m_deviceRecord.m_basicSetting[0]));
 }
 
 // Features and B2 into item 0x36, then the first VOX-sensitivity word into
 // item 0x17 in the same buffer: only the header and the first word change.
-BOOL WriteFeaturesAndVoxSensitivity(HANDLE* handle, const CDeviceRecord& edit) {
+BOOL WriteFeaturesAndVoxSensitivity(CUpdaterDlg& main, const CDeviceRecord& edit) {
+    HANDLE* handle = &main.m_hHidDevice;
     CHidItemRequest request;
-    request.Fill(0x04, 0x36, {edit.GetFeatureMask(), SettingWord(edit, 2)});
+    request.Fill(0x04, 0x36, {FeatureWordOf(main, edit), SettingWord(edit, 2)});
     if (!request.Send(handle)) return FALSE;
     const WORD vox = LOWORD(edit.m_voxSensitivity[0]);
     BYTE* bytes = request.Bytes();
@@ -60,7 +62,7 @@ BOOL WriteFeaturesAndVoxSensitivity(HANDLE* handle, const CDeviceRecord& edit) {
 // takes the new block only once the device has it.
 BOOL WriteFeaturesAndBackgroundVolume(CUpdaterDlg& main, const CDeviceRecord& edit) {
     HANDLE* handle = &main.m_hHidDevice;
-    if (!WriteHidItem(handle, 0x36, {edit.GetFeatureMask(), SettingWord(edit, 2)})) return FALSE;
+    if (!WriteHidItem(handle, 0x36, {FeatureWordOf(main, edit), SettingWord(edit, 2)})) return FALSE;
     CDeviceRecord& device = main.m_deviceRecord;
     WORD block[kHidBlockWords];
     std::copy(device.m_hidItem3F, device.m_hidItem3F + kHidBlockWords, block);
@@ -87,7 +89,7 @@ BOOL SendHidRequestRow(CUpdaterDlg& main, int row, const CDeviceRecord& edit) {
     const WORD b4 = SettingWord(edit, 4), b5 = SettingWord(edit, 5);
     switch (row) {
     case 1: return WriteHidItem(handle, 0x36, {b1, b2});
-    case 2: return WriteFeaturesAndVoxSensitivity(handle, edit);
+    case 2: return WriteFeaturesAndVoxSensitivity(main, edit);
     case 3: return WriteFeaturesAndBackgroundVolume(main, edit);
     case 4: return IsHidDeviceReady(handle) && WriteHidItem(handle, 0x36, {b1, b2});
     case 5: return IsHidDeviceReady(handle) && WriteHidItem(handle, 0x36, {b1, b2, b3});
@@ -138,81 +140,105 @@ BOOL WriteThroughVendorHid(CUpdaterDlg& main, const CDeviceRecord& edit) {
 
 // ---- Persistent-store road ----
 
-BOOL WriteWordKey(DFUTransportCOM& transport, WORD key, WORD value) {
-    const BYTE bytes[2] = {LOBYTE(value), HIBYTE(value)};
-    return WritePsKey(transport, key, bytes, 2);
+// One key a save writes, and the key recognition took its value from.
+struct KeyWrite {
+    WORD key;
+    std::vector<BYTE> value;
+    WORD readFrom;
+};
+
+KeyWrite WordKey(WORD key, WORD value) { return {key, {LOBYTE(value), HIBYTE(value)}, key}; }
+
+// The feature mask over key 0x028E as recognition read it: the device's
+// other bits and its second word stay.
+KeyWrite UserConfigKey(const CDeviceRecord& edit, const CDeviceRecord& device) {
+    const WORD first = edit.GetFeatureWordOver(device.m_userConfigKey[0]), second = device.m_userConfigKey[1];
+    return {PSKEY_USER_CONFIG, {LOBYTE(first), HIBYTE(first), LOBYTE(second), HIBYTE(second)}, PSKEY_USER_CONFIG};
 }
 
-BOOL WriteUserConfigKey(DFUTransportCOM& transport, const CDeviceRecord& edit, const CDeviceRecord& device) {
-    const WORD mask = edit.GetFeatureMask();
-    if (mask == device.GetFeatureMask()) return TRUE;
-    const BYTE bytes[4] = {LOBYTE(mask), HIBYTE(mask), 0, 0};
-    return WritePsKey(transport, PSKEY_USER_CONFIG, bytes, 4);
-}
-
-// Only the keys whose value the user changed, in the family's order; FALSE
-// as soon as the device refuses one.
-BOOL WriteChangedKeys(DFUTransportCOM& transport, int model, const CDeviceRecord& edit, const CDeviceRecord& device) {
-    if (edit.m_bEdr != device.m_bEdr &&
-        !WritePsKey(transport, PSKEY_LMP_FEATURES, edit.m_bEdr == 0 ? g_psEdrWordsZero : g_psEdrWordsNonZero, 8))
-        return FALSE;
-    if (IsVoxKeyFamily(model)) {
-        // Firmware 4.0 moved the VOX switches into the user configuration.
-        if (device.CompareVersion(4, 0) >= 0) return WriteUserConfigKey(transport, edit, device);
-        if (edit.m_bVoxIntercom != device.m_bVoxIntercom &&
-            !WriteWordKey(transport, PSKEY_VOX_INTERCOM, LOWORD(edit.m_bVoxIntercom)))
-            return FALSE;
-        return edit.m_bVoxPhone == device.m_bVoxPhone ||
-               WriteWordKey(transport, PSKEY_VOX_PHONE, LOWORD(edit.m_bVoxPhone));
+// The keys whose value the user changed, in the family's order.
+std::vector<KeyWrite> ChangedKeys(int model, const CDeviceRecord& edit, const CDeviceRecord& device) {
+    // Firmware 4.0 moved the VOX switches into the user configuration.
+    const bool inFeatureMask =
+        IsFeatureMaskFamily(model) || (IsVoxKeyFamily(model) && device.CompareVersion(4, 0) >= 0);
+    std::vector<KeyWrite> writes;
+    if (edit.m_bEdr != device.m_bEdr) {
+        const BYTE* features = edit.m_bEdr == 0 ? g_psEdrWordsZero : g_psEdrWordsNonZero;
+        // Where the feature mask carries EDR, recognition read it there.
+        writes.push_back({PSKEY_LMP_FEATURES, {features, features + sizeof g_psEdrWordsZero},
+                          inFeatureMask ? PSKEY_USER_CONFIG : PSKEY_LMP_FEATURES});
     }
-    if (IsFeatureMaskFamily(model)) return WriteUserConfigKey(transport, edit, device);
-    if (model != 0x5210) return TRUE;
-    if (edit.m_nRadioTransmitGain != device.m_nRadioTransmitGain &&
-        !WriteWordKey(transport, PSKEY_RADIO_TX_GAIN, LOWORD(edit.m_nRadioTransmitGain)))
-        return FALSE;
-    // The device counts the timeout in milliseconds.
-    return edit.m_nAudioChannelTimeout == device.m_nAudioChannelTimeout ||
-           WriteWordKey(transport, PSKEY_AUDIO_CHANNEL_TIMEOUT, LOWORD(edit.m_nAudioChannelTimeout * 1000));
+    if (inFeatureMask) {
+        if (edit.GetFeatureMask() != device.GetFeatureMask()) writes.push_back(UserConfigKey(edit, device));
+    } else if (IsVoxKeyFamily(model)) {
+        if (edit.m_bVoxIntercom != device.m_bVoxIntercom)
+            writes.push_back(WordKey(PSKEY_VOX_INTERCOM, LOWORD(edit.m_bVoxIntercom)));
+        if (edit.m_bVoxPhone != device.m_bVoxPhone)
+            writes.push_back(WordKey(PSKEY_VOX_PHONE, LOWORD(edit.m_bVoxPhone)));
+    } else if (model == 0x5210) {
+        if (edit.m_nRadioTransmitGain != device.m_nRadioTransmitGain)
+            writes.push_back(WordKey(PSKEY_RADIO_TX_GAIN, LOWORD(edit.m_nRadioTransmitGain)));
+        // The device counts the timeout in milliseconds.
+        if (edit.m_nAudioChannelTimeout != device.m_nAudioChannelTimeout)
+            writes.push_back(WordKey(PSKEY_AUDIO_CHANNEL_TIMEOUT, LOWORD(edit.m_nAudioChannelTimeout * 1000)));
+    }
+    return writes;
 }
 
-// The roads that send setting words: the HID rows that send any, and the
-// settings items.
-bool SendsSettingWords(int model) {
-    if (const int row = HidRequestRow(model)) return row != kRowSendingNothing;
-    return IsPresenceTestModel(model);
+// FALSE as soon as the device refuses one.
+BOOL WriteChangedKeys(DFUTransportCOM& transport, const std::vector<KeyWrite>& writes) {
+    for (const KeyWrite& write : writes)
+        if (!WritePsKey(transport, write.key, write.value.data(), static_cast<int>(write.value.size())))
+            return FALSE;
+    return TRUE;
 }
 
-// Words that recognition could not read are not saved over: the page stays
-// as it is, with the user's changes, and says why.
-void RefuseUnreadSave(CUpdaterDlg& main, CSettingsPage& page) {
-    page.m_nNextPage = 0;
-    const CString ok = GetOkText(main.m_nLanguage);
-    const SIZE size = {400, 165};
-    CDialogMessageBox box(&main);
-    box.Setup(GetSettingsNotReadText(main.m_nLanguage), 1, nullptr, &ok, &size);
-    box.DoModal();
+// ---- What a save rests on ----
+
+// Whether recognition read every item, setting word and key this save
+// would write.
+bool ReadEverythingWritten(const CUpdaterDlg& main, const CDeviceRecord& edit) {
+    const int model = main.m_nTargetModel;
+    const UnitReads& reads = main.m_unitReads;
+    if (const int row = HidRequestRowOf(model)) {
+        const RowReads& needed = kRowReads[row];
+        return main.m_nHidSettingWords >= needed.settingWords &&
+               (!needed.item || reads.HasItem(needed.item, needed.itemWords));
+    }
+    if (WritesThroughSettingsItems(model)) {
+        if (main.m_nHidSettingWords == 0) return false;
+        const BYTE settings = HidItemMapOf(model).settings;
+        const std::vector<HidItemWords> writes =
+            SettingsItemWrites(model, main.m_deviceRecord, edit, main.m_nHidSettingWords);
+        for (const HidItemWords& write : writes)
+            if (write.item != settings && !reads.HasItem(write.item, write.words.size())) return false;
+        return true;
+    }
+    for (const KeyWrite& write : ChangedKeys(model, edit, main.m_deviceRecord))
+        if (!reads.HasKey(write.readFrom)) return false;
+    return true;
 }
 
 }  // namespace
 
-bool WritesThroughSettingsItems(int model) { return !HidRequestRow(model) && IsPresenceTestModel(model); }
+bool WritesThroughSettingsItems(int model) { return !HidRequestRowOf(model) && IsPresenceTestModel(model); }
 
 void CDialogDeviceSetting::WriteSettingsToDevice() {
     CUpdaterDlg& main = *GetMainDlg();
     const int model = main.m_nTargetModel;
-    if (SendsSettingWords(model) && main.m_nHidSettingWords == 0) {
-        RefuseUnreadSave(main, *this);
+    if (!ReadEverythingWritten(main, m_editRecord)) {
+        RefuseUnreadSave(*this);
         return;
     }
     CSettingsWriter writer(*this);
     writer.Start();
-    if (const int row = HidRequestRow(model)) {
+    if (const int row = HidRequestRowOf(model)) {
         writer.Finish(SendHidRequestRow(main, row, m_editRecord));
     } else if (WritesThroughSettingsItems(model)) {
         writer.Finish(WriteThroughVendorHid(main, m_editRecord));
     } else {
-        writer.Finish(WriteThroughChipPath(main, [&](DFUTransportCOM& transport) {
-            return WriteChangedKeys(transport, model, m_editRecord, main.m_deviceRecord);
-        }));
+        const std::vector<KeyWrite> writes = ChangedKeys(model, m_editRecord, main.m_deviceRecord);
+        writer.Finish(WriteThroughChipPath(
+            main, [&](DFUTransportCOM& transport) { return WriteChangedKeys(transport, writes); }));
     }
 }

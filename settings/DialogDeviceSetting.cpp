@@ -188,32 +188,33 @@ void CDialogDeviceSetting::SetPairMarks(ClassicRow row, bool on) {
     ::SendDlgItemMessageW(m_hWnd, buttons[1], BM_SETCHECK, on ? BST_UNCHECKED : BST_CHECKED, 0);
 }
 
+BOOL CDialogDeviceSetting::ChangeRowSetting(ClassicRow row, int value) {
+    const CUpdaterDlg* main = GetMainDlg();
+    const int model = main->m_nTargetModel;
+    if (ClicksRefused() || RowLiesBeyondReportedWords(row, model, m_editRecord, main->m_nHidSettingWords)) return FALSE;
+    SetRowSetting(row, model, m_editRecord, value);
+    return TRUE;
+}
+
 void CDialogDeviceSetting::OnPairClicked(ClassicRow row, bool on) {
-    if (ClicksRefused()) return;
-    CUpdaterDlg* main = GetMainDlg();
-    SetPairOn(row, main->m_nTargetModel, m_editRecord, on);
+    if (!ChangeRowSetting(row, on)) return;
     SetPairMarks(row, on);
-    main->RefreshPage();
+    GetMainDlg()->RefreshPage();
 }
 
 void CDialogDeviceSetting::OnGainClicked(int gain) {
-    if (ClicksRefused()) return;
-    m_editRecord.m_nRadioTransmitGain = gain;
+    if (!ChangeRowSetting(ROW_RADIO_GAIN, gain)) return;
     for (int i = 0; i < 3; ++i)
         ::SendDlgItemMessageW(m_hWnd, kGainIds[i], BM_SETCHECK, kGainValues[i] == gain ? BST_CHECKED : BST_UNCHECKED, 0);
     GetMainDlg()->RefreshPage();
 }
 
 void CDialogDeviceSetting::OnCbnSelchangeMotionSensorSensitivity() {
-    if (ClicksRefused()) return;
-    m_editRecord.SetBasicSetting4(m_comboMotion.GetCurSel() + 1);
-    GetMainDlg()->RefreshPage();
+    if (ChangeRowSetting(ROW_MOTION, m_comboMotion.GetCurSel())) GetMainDlg()->RefreshPage();
 }
 
 void CDialogDeviceSetting::OnCbnSelchangeOverlaySensitivity() {
-    if (ClicksRefused()) return;
-    m_editRecord.SetBasicSetting1(10 - m_comboOverlay.GetCurSel());
-    GetMainDlg()->RefreshPage();
+    if (ChangeRowSetting(ROW_OVERLAY, m_comboOverlay.GetCurSel())) GetMainDlg()->RefreshPage();
 }
 
 // The edit only changes through the spin, whose range keeps it in 3..60;
@@ -222,7 +223,5 @@ void CDialogDeviceSetting::OnEnChangeAudioChannelTimeout() {
     if (!m_spinTimeout.m_hWnd || m_bShowingTimeout) return;
     BOOL failed = FALSE;
     const int position = static_cast<int>(m_spinTimeout.SendMessage(UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(&failed)));
-    if (failed) return;
-    m_editRecord.m_nAudioChannelTimeout = position;
-    GetMainDlg()->RefreshPage();
+    if (!failed && ChangeRowSetting(ROW_TIMEOUT, position)) GetMainDlg()->RefreshPage();
 }

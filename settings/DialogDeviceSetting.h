@@ -109,6 +109,10 @@ protected:
 private:
     // Busy, or with the settings-page list open, the page takes no click.
     BOOL ClicksRefused();
+    // The row's setting takes `value` from its control, unless the page
+    // takes no click or the setting lies in a word the unit did not report
+    // (the save would not send it); FALSE when nothing changed.
+    BOOL ChangeRowSetting(ClassicRow row, int value);
     void SetPairMarks(ClassicRow row, bool on);
     void ShowValues(const ClassicLayout& layout);
     void PlaceRow(const RECT& area, const ClassicLayout& layout, const RowPlacement& placement);

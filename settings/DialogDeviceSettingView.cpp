@@ -80,7 +80,8 @@ void CDialogDeviceSetting::LayoutControls() {
 settings::GridContext CDialogDeviceSetting::GridContextNow() const {
     const CUpdaterDlg* main = GetMainDlg();
     return {main->m_nTargetModel, main->m_deviceRecord,        m_editRecord,     main->m_nHidCapA,
-            main->m_nHidCapB,     main->m_nHidCapC,            main->m_nHidHardwareVariant, main->m_nLanguage};
+            main->m_nHidCapB,     main->m_nHidCapC,            main->m_nHidHardwareVariant, main->m_nLanguage,
+            main->m_nHidSettingWords};
 }
 
 void CDialogDeviceSetting::BuildSettingsGrid() {

@@ -93,9 +93,22 @@ BOOL WriteFmBlock(CUpdaterDlg& main, const CDeviceRecord& edit) {
     return FALSE;
 }
 
+// Whether recognition read the block this save writes over; the chip
+// models without the block key take no write.
+bool ReadTheBlockWritten(const CUpdaterDlg& main) {
+    const int model = main.m_nTargetModel;
+    const FmPath path = FmPathOf(model);
+    if (path != FmPath::Chip) return main.m_unitReads.HasItem(FmBlockItemOf(path));
+    return !HasFmBlockKey(model) || main.m_unitReads.HasKey(PSKEY_FM_BLOCK);
+}
+
 }  // namespace
 
 void CDialogDeviceSettingSecond::WriteSettingsToDevice() {
+    if (!ReadTheBlockWritten(*GetMainDlg())) {
+        RefuseUnreadSave(*this);
+        return;
+    }
     CSettingsWriter writer(*this);
     writer.Start();
     writer.Finish(WriteFmBlock(writer.Main(), m_editRecord));

@@ -68,6 +68,16 @@ void CSettingsWriter::Fail() {
     m_main->ShowWelcomePage();
 }
 
+void RefuseUnreadSave(CSettingsPage& page) {
+    CUpdaterDlg& main = *page.GetMainDlg();
+    page.m_nNextPage = 0;
+    const CString ok = GetOkText(main.m_nLanguage);
+    const SIZE size = {400, 165};
+    CDialogMessageBox box(&main);
+    box.Setup(GetSettingsNotReadText(main.m_nLanguage), 1, nullptr, &ok, &size);
+    box.DoModal();
+}
+
 // ---- Bluetooth-chip devices ----
 
 namespace {

@@ -40,6 +40,11 @@ private:
     CUpdaterDlg* m_main;
 };
 
+// A save that would write into the unit what recognition did not read of
+// it: nothing is sent, and the page stays as it is, with the user's
+// changes, and says why.
+void RefuseUnreadSave(CSettingsPage& page);
+
 // ---- Bluetooth-chip devices through the DFU engine ----
 
 // The writers fill a zeroed buffer of this size before each key they write.

@@ -12,9 +12,6 @@
 namespace {
 
 constexpr int kNumberCount = 3;
-constexpr const BYTE* kSingleChannelItems = kHidItemsSpeedDial;
-constexpr const BYTE* kStatusFirstItems = kHidItemsSpeedDialAfterState;
-constexpr const BYTE* kReportChannelItems = kHidItemsShortSpeedDial;
 
 // One-channel models whose HID version is the one reported at recognition.
 bool ChecksReportedVersion(int model) {
@@ -64,31 +61,33 @@ BOOL WriteSpeedDialNumbers(CUpdaterDlg& main, const CDeviceRecord& edit) {
     const int model = main.m_nTargetModel;
     HANDLE* handle = &main.m_hHidDevice;
     const CString* numbers = edit.m_strSpeedDial;
-    switch (SpeedDialPathOf(model)) {
+    const SpeedDialPath path = SpeedDialPathOf(model);
+    const BYTE* items = SpeedDialItemsOf(path);
+    switch (path) {
     case SpeedDialPath::TwoChannel:
         if (!IsRecordedTwoChannelDevice(main)) return FALSE;
         for (int i = 0; i < kNumberCount; ++i)
-            if (!WriteNumberItem(handle, kSingleChannelItems[i], numbers[i], 0)) return FALSE;
+            if (!WriteNumberItem(handle, items[i], numbers[i], 0)) return FALSE;
         return TRUE;
     case SpeedDialPath::OneChannel:
         if (!IsRecordedOneChannelDevice(main, ChecksReportedVersion(model))) return FALSE;
         for (int i = 0; i < kNumberCount; ++i)
-            if (!WriteNumberItem(handle, kSingleChannelItems[i], numbers[i], 1)) return FALSE;
+            if (!WriteNumberItem(handle, items[i], numbers[i], 1)) return FALSE;
         return TRUE;
     case SpeedDialPath::TimedReport:
         for (int i = 0; i < kNumberCount; ++i)
-            if (NumberReport(kReportChannelItems[i], numbers[i]).SendTimed(handle, 10000) != 0) return FALSE;
+            if (NumberReport(items[i], numbers[i]).SendTimed(handle, 10000) != 0) return FALSE;
         return TRUE;
     case SpeedDialPath::NothingToSend:
         return TRUE;
     case SpeedDialPath::TableReport:
         for (int i = 0; i < kNumberCount; ++i)
-            if (!NumberReport(kReportChannelItems[i], numbers[i]).SendByTable(handle)) return FALSE;
+            if (!NumberReport(items[i], numbers[i]).SendByTable(handle)) return FALSE;
         return TRUE;
     case SpeedDialPath::StatusFirst:
         if (!SkipsStatusRequest(model) && !IsHidDeviceReady(handle)) return FALSE;
         for (int i = 0; i < kNumberCount; ++i)
-            if (!WriteNumberItem(handle, kStatusFirstItems[i], numbers[i], 1)) return FALSE;
+            if (!WriteNumberItem(handle, items[i], numbers[i], 1)) return FALSE;
         return TRUE;
     case SpeedDialPath::Chip:
         return WriteThroughChipPath(main,
@@ -97,9 +96,24 @@ BOOL WriteSpeedDialNumbers(CUpdaterDlg& main, const CDeviceRecord& edit) {
     return FALSE;
 }
 
+// Whether recognition read each number this save writes over.
+bool ReadTheNumbersWritten(const CUpdaterDlg& main) {
+    const SpeedDialPath path = SpeedDialPathOf(main.m_nTargetModel);
+    const BYTE* items = SpeedDialItemsOf(path);
+    const UnitReads& reads = main.m_unitReads;
+    for (int i = 0; i < kNumberCount; ++i)
+        if (path == SpeedDialPath::Chip ? !reads.HasKey(PSKEY_SPEED_DIAL[i]) : items && !reads.HasItem(items[i]))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 void CDialogDeviceSettingSpeedDial::WriteSettingsToDevice() {
+    if (!ReadTheNumbersWritten(*GetMainDlg())) {
+        RefuseUnreadSave(*this);
+        return;
+    }
     CSettingsWriter writer(*this);
     writer.Start();
     writer.Finish(WriteSpeedDialNumbers(writer.Main(), m_editRecord));

@@ -8,12 +8,15 @@
 #include "link/PersistentStoreKeys.h"
 #include "sim/DfuFile.h"
 #include "link/ModelFamilies.h"
+#include "link/SettingsPaths.h"
 
 namespace sim {
 namespace {
 
 constexpr uint16_t kRadioUnit = 0x5346;
 constexpr uint8_t kCommandSwitchToChip = 0x0E;
+constexpr uint8_t kCommandWriteItem = 0x04;
+constexpr size_t kShortSettingsWriteWords = 3;  // B1 to B3
 constexpr uint16_t kChipUsbId = 0x6120;
 // Key 0x0001 of an address whose lower part reads "333000", inside the 0x5060 lot.
 const std::vector<uint16_t> kLotAddress = {0x0033, 0x3000, 0x005B, 0x0002};
@@ -64,12 +67,61 @@ std::vector<uint16_t> Words(const DWORD (&words)[Count]) {
     return std::vector<uint16_t>(std::begin(words), std::end(words));
 }
 
+// The FM block as a unit leaves the factory: the factory marker, then the
+// model's factory frequency, preset, presets, RDS and region.
+std::vector<uint16_t> FactoryFmBlock(const CDeviceRecord& record, size_t presets) {
+    std::vector<uint16_t> block = {kFmMarkerFactory, static_cast<uint16_t>(record.m_nFmCurrentFrequency),
+                                   static_cast<uint16_t>(record.m_nFmCurrentPreset)};
+    for (size_t i = 0; i < presets; ++i) block.push_back(static_cast<uint16_t>(record.m_fmPreset[i]));
+    block.push_back(static_cast<uint16_t>(record.m_bFmRds));
+    block.push_back(static_cast<uint16_t>(record.m_nFmRegion));
+    return block;
+}
+
+// The FM block and the empty speed-dial numbers where the model's pages
+// read them; a two-channel model's block is on its second unit.
+void AddRadioAndNumberItems(DeviceSetup& setup, const CDeviceRecord& record, uint16_t model) {
+    const FmPath fm = FmPathOf(model);
+    if (const BYTE item = FmBlockItemOf(fm); item && fm != FmPath::TwoChannel)
+        setup.hidItems[item] = FactoryFmBlock(record, fm == FmPath::ShortBlock ? 6 : 10);
+    if (const BYTE* items = SpeedDialItemsOf(SpeedDialPathOf(model)))
+        for (int i = 0; i < 3; ++i) setup.hidItems[items[i]] = {0};
+}
+
+// A unit that takes its settings through the basic writer's fixed HID
+// requests: a write into one of its settings items replaces the words it
+// carries, and the words beyond them stay as they were. A 62-byte write
+// carries no count: into the settings item it carries B1 to B3.
+void KeepWordsBeyondWrites(Device& unit, const HidItemMap& map) {
+    const CommandHandler answer = unit.HandlerOf(kCommandWriteItem);
+    const std::vector<uint8_t> items = {map.settings, map.voxSensitivity, map.block};
+    const uint8_t settings = map.settings;
+    unit.SetCommandHandler(kCommandWriteItem, [answer, items, settings](Device& device, const HidRequest& request) {
+        const uint8_t item = request.Item();
+        const std::optional<std::vector<uint16_t>> held = device.Item(item);
+        const HidReply reply = answer(device, request);
+        if (!held || !std::count(items.begin(), items.end(), item)) return reply;
+        std::vector<uint16_t> now = device.Item(item).value_or(std::vector<uint16_t>{});
+        if (request.form == ReportForm::Short && item == settings)
+            now.resize(std::min(now.size(), kShortSettingsWriteWords));
+        if (held->size() > now.size())
+            now.insert(now.end(), held->begin() + static_cast<std::ptrdiff_t>(now.size()), held->end());
+        device.SetItem(item, now);
+        return reply;
+    });
+}
+
 DeviceSetup DfuServed(const std::wstring& name, const UnitOptions& options) {
     uint16_t usbId = options.usbProductId;
     if (!usbId) usbId = (options.model == 0x6120 || options.model == 0x6121) ? options.model : 0x6120;
     const uint8_t packed = static_cast<uint8_t>(options.version[0] * 10 + options.version[1]);
     DeviceSetup setup = DfuHeadset(name, usbId, options.model, packed, NarrowName(options.model));
     setup.persistentStore[kChipVersionKey] = {packed, static_cast<uint16_t>(options.version[2] << 8 | options.version[3])};
+    if (HasFmBlockKey(options.model)) {
+        // The factory block as recognition's repair writes it: the marker, then zeros.
+        setup.persistentStore[PSKEY_FM_BLOCK] = std::vector<uint16_t>(kFmBlockWords, 0);
+        setup.persistentStore[PSKEY_FM_BLOCK][0] = kFmMarkerFactory;
+    }
     if (options.inAddressLot) setup.persistentStore[0x0001] = kLotAddress;
     if (options.model == 0x5210) {
         // Its radio gain and audio timeout (in milliseconds) as it leaves the factory.
@@ -108,6 +160,7 @@ DeviceSetup MainHidUnit(const std::wstring& name, const UnitOptions& options) {
     if (map.camera) setup.hidItems[map.camera] = Words(record.m_cameraSetting);
     if (map.switches) setup.hidItems[map.switches] = {SwitchWordOf(record)};
     if (map.block) setup.hidItems[map.block] = std::vector<uint16_t>(kHidBlockWords, 0);
+    AddRadioAndNumberItems(setup, record, options.model);
     return setup;
 }
 
@@ -170,8 +223,11 @@ void AddModelUnit(Simulator& machine, const std::wstring& name, const UnitOption
     if (IsUnitPairModel(options.model)) unit.serialPort = options.serialPort;
     Device& added = machine.Add(unit);
     if (options.refusesSettingsRead) RefuseSettingsReads(added, SettingsItemOf(options.model));
-    if (IsUnitPairModel(options.model) || IsTwoChannelModel(options.model))
-        machine.Add(HidUnit(name + L"-2", kRadioUnit, options));
+    if (HidRequestRowOf(options.model)) KeepWordsBeyondWrites(added, HidItemMapOf(options.model));
+    if (!IsUnitPairModel(options.model) && !IsTwoChannelModel(options.model)) return;
+    DeviceSetup second = HidUnit(name + L"-2", kRadioUnit, options);
+    if (IsTwoChannelModel(options.model)) second.hidItems[kHidItemFmBlock] = FactoryFmBlock(FactoryRecord(options), 10);
+    machine.Add(second);
 }
 
 }  // namespace sim

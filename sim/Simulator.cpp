@@ -10,6 +10,7 @@ namespace sim {
 namespace {
 
 constexpr uint8_t kFailedStatus = 2;
+constexpr uint8_t kCommandReadItem = 0x03;
 // An input report of the 62-byte form: report id, length byte, then its data.
 constexpr int kShortChunkLimit = static_cast<int>(ReplyLength(ReportForm::Short)) - 2;
 
@@ -250,6 +251,11 @@ void Device::SetItem(uint8_t item, const std::vector<uint16_t>& words) {
     m_setup.hidItems[item] = words;
 }
 
+Device::Held Device::Holds() const {
+    std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
+    return {m_setup.hidItems, m_setup.persistentStore};
+}
+
 void Device::SetStateReply(uint8_t state) {
     std::lock_guard<std::recursive_mutex> lock(m_sim.m_lock);
     m_setup.stateReply = state;
@@ -458,6 +464,7 @@ bool SimulatorAccess::Exchange(OpenHid& open, const uint8_t* bytes, size_t lengt
     LogEntry entry{LogKind::Hid, device.Name(), open.setup.productId, true, request.bytes, {}, {}};
     unsigned count = 0;
     std::optional<FaultKind> fault = TakeFault(device, Channel::HidCommand, command, &count);
+    if (!fault && command == kCommandReadItem) fault = TakeFault(device, Channel::ItemRead, request.Item(), &count);
     // A new request takes the device off the last one. Replies queued on the
     // handle and not read stay there, as Windows keeps them; the 62-byte
     // form's chunks are the unit's own, which it hands out on request only

@@ -91,6 +91,7 @@ enum class Channel {
     DfuConnect,  // code ignored
     DfuStep,     // code: DFUEngine activity (2 reconfigure, 4 download, 5 manifest)
     HidOpen,     // code: the interface's product id; a failure: the open finds nothing
+    ItemRead,    // code: the item a HID item read (command 0x03) asks for
 };
 
 enum class FaultKind {
@@ -169,6 +170,12 @@ public:
     void SetPs(uint16_t key, const std::vector<uint16_t>& words);
     std::optional<std::vector<uint16_t>> Item(uint8_t item) const;
     void SetItem(uint8_t item, const std::vector<uint16_t>& words);
+    // Everything the device holds: its HID items and its persistent store.
+    struct Held {
+        std::map<uint8_t, std::vector<uint16_t>> items;
+        std::map<uint16_t, std::vector<uint16_t>> store;
+    };
+    Held Holds() const;
     void SetStateReply(uint8_t state);
     // Replaces or adds what the device does on a HID command.
     void SetCommandHandler(uint8_t command, CommandHandler handler);

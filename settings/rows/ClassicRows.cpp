@@ -1,6 +1,7 @@
 #include "settings/rows/ClassicRows.h"
 #include <cmath>
 #include "device/CodeList.h"
+#include "settings/rows/ReportedWords.h"
 #include "res/resource.h"
 
 namespace {
@@ -309,6 +310,25 @@ bool InB3(ClassicRow row, int model) {
     return IsListed(model, k4210Family) && (row == ROW_VOX_PHONE || row == ROW_SIDETONE);
 }
 
+void SetPairOn(ClassicRow row, int model, CDeviceRecord& record, bool on) {
+    if (InB3(row, model)) {
+        if (row == ROW_VOX_PHONE) record.SetVoxPhoneEnabledB3(on);
+        else if (row == ROW_SIDETONE) record.SetSidetoneEnabledB3(on);
+        else if (row == ROW_DUOFLOW) record.SetIntercomMusicMixEnabledB3(on);
+        else record.SetNavigationAppSupportEnabledB3(on);
+        return;
+    }
+    const WORD flag = IsListed(model, kB1Flags) ? B1FlagOf(row, model) : 0;
+    if (flag) {
+        // The EDR bit set means EDR off.
+        const bool set = row == ROW_EDR ? !on : on;
+        record.m_basicSetting[0] = set ? (record.m_basicSetting[0] | flag) : (record.m_basicSetting[0] & ~DWORD(flag));
+        return;
+    }
+    bool zeroMeansOn = false;
+    if (BOOL* field = FieldOf(row, record, &zeroMeansOn)) *field = (on != zeroMeansOn) ? 1 : 0;
+}
+
 }  // namespace
 
 const ClassicRowControls& ControlsOf(ClassicRow row) { return kControls[row]; }
@@ -368,23 +388,20 @@ bool IsPairOn(ClassicRow row, int model, const CDeviceRecord& record) {
     return field && (zeroMeansOn ? *field == 0 : *field != 0);
 }
 
-void SetPairOn(ClassicRow row, int model, CDeviceRecord& record, bool on) {
-    if (InB3(row, model)) {
-        if (row == ROW_VOX_PHONE) record.SetVoxPhoneEnabledB3(on);
-        else if (row == ROW_SIDETONE) record.SetSidetoneEnabledB3(on);
-        else if (row == ROW_DUOFLOW) record.SetIntercomMusicMixEnabledB3(on);
-        else record.SetNavigationAppSupportEnabledB3(on);
-        return;
+void SetRowSetting(ClassicRow row, int model, CDeviceRecord& record, int value) {
+    switch (row) {
+    case ROW_MOTION: record.SetBasicSetting4(value + 1); break;
+    case ROW_OVERLAY: record.SetBasicSetting1(10 - value); break;
+    case ROW_RADIO_GAIN: record.m_nRadioTransmitGain = value; break;
+    case ROW_TIMEOUT: record.m_nAudioChannelTimeout = value; break;
+    default:
+        if (IsOnOffRow(row)) SetPairOn(row, model, record, value != 0);
     }
-    const WORD flag = IsListed(model, kB1Flags) ? B1FlagOf(row, model) : 0;
-    if (flag) {
-        // The EDR bit set means EDR off.
-        const bool set = row == ROW_EDR ? !on : on;
-        record.m_basicSetting[0] = set ? (record.m_basicSetting[0] | flag) : (record.m_basicSetting[0] & ~DWORD(flag));
-        return;
-    }
-    bool zeroMeansOn = false;
-    if (BOOL* field = FieldOf(row, record, &zeroMeansOn)) *field = (on != zeroMeansOn) ? 1 : 0;
+}
+
+bool RowLiesBeyondReportedWords(ClassicRow row, int model, const CDeviceRecord& edit, int reportedWords) {
+    return settings::LiesBeyondReportedWords(
+        edit, reportedWords, [row, model](CDeviceRecord& record, int value) { SetRowSetting(row, model, record, value); });
 }
 
 int RowTop(int areaTop, int areaHeight, float rows, int margin, float row, int height) {

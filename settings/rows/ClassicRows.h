@@ -66,8 +66,14 @@ bool FindClassicLayout(int model, const CDeviceRecord& device, ClassicLayout* la
 
 // The setting behind an Enable/Disable pair, for the model's group.
 bool IsPairOn(ClassicRow row, int model, const CDeviceRecord& record);
-void SetPairOn(ClassicRow row, int model, CDeviceRecord& record, bool on);
 bool IsOnOffRow(ClassicRow row);
+// The setting behind a row's controls takes what a control gives: a pair's
+// on (non-zero) or off, a list's item, the gain, the timeout in seconds.
+void SetRowSetting(ClassicRow row, int model, CDeviceRecord& record, int value);
+// Whether the row's setting lies in a setting word beyond the
+// `reportedWords` the unit reported: its controls take no change, since a
+// save sends only the words reported.
+bool RowLiesBeyondReportedWords(ClassicRow row, int model, const CDeviceRecord& edit, int reportedWords);
 
 // Where a control of band `row` goes: its top inside an area of `areaTop`
 // and `areaHeight` pixels (screen coordinates), for a control `height` high.

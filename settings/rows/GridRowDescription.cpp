@@ -1,6 +1,7 @@
 #include "settings/rows/GridRowDescription.h"
 #include "device/ModelCatalogue.h"
 #include "link/TextFill.h"
+#include "settings/rows/ReportedWords.h"
 
 namespace settings {
 
@@ -61,7 +62,8 @@ ResolvedGridRow ResolveRow(const RowDescription& row, const GridContext& context
         resolved.selection = SelectionFromValue(row.transform, row.setting.read(context.edit));
     }
     const GreyRule rule = greyingBy == GreyingBy::Click && row.clickGrey ? row.clickGrey : row.grey;
-    const Greying greying = rule ? rule(context) : Greying::Untouched;
+    Greying greying = rule ? rule(context) : Greying::Untouched;
+    if (LiesBeyondReportedWords(context.edit, context.settingWords, row.setting.write)) greying = Greying::Disabled;
     resolved.hasGreying = greying != Greying::Untouched;
     resolved.disabled = greying == Greying::Disabled;
     return resolved;

@@ -23,6 +23,10 @@ struct GridContext {
     int hidCapC = 0;
     int hardwareVariant = 0;
     int uiLanguage = 0;
+    // How many setting words the unit reported: a row whose setting lies in a
+    // later word is greyed, since a save sends only the words reported. 0: no
+    // word was read, and the save refuses instead.
+    int settingWords = 0;
 };
 
 // One text in a given UI language.

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr uint8_t kWriteItem = 0x04;
-
 class SettingWordsSave : public SettingsPageTest {
 protected:
     // The unit recognised through NEXT and DEVICE SETTING opened; the words
@@ -26,65 +24,6 @@ protected:
         ClearExchanges();
         return held.value_or(std::vector<uint16_t>{});
     }
-    // The unmarked option of the switch of this name pressed, the grid drawn
-    // once before as CANCEL leaves it (the check cells learn their halves);
-    // its row, -1 when the grid shows no such switch.
-    int PressSwitch(const wchar_t* name) {
-        int row = -1;
-        for (int r = 0; r < grid.GetItemCount() && row < 0; ++r)
-            if (grid.GetItemText(r, 1) == name) row = r;
-        if (row < 0 || !ui::Click(page.m_hWnd, IDC_DS_CANCEL)) return -1;
-        PressHalf(row, true);
-        return row;
-    }
-    // The word counts of the settings item's write requests the unit received.
-    std::vector<int> SettingsWriteCounts(const std::wstring& unit, uint8_t item) {
-        std::vector<int> counts;
-        for (const Bytes& request : HidRequests(unit)) {
-            const bool shortForm = request.size() == static_cast<size_t>(kHidShortReportLength);
-            const size_t command = shortForm ? 2 : 1;
-            if (request[command] != kWriteItem || request[command + 1] != item) continue;
-            // The 62-byte form carries no count: it always fills its report.
-            counts.push_back(shortForm ? -1 : request[3]);
-        }
-        return counts;
-    }
-    // Every message box that opens while `act` runs answered with its first
-    // button (OK, or YES to the save question); the texts they showed.
-    // The last box is saved to `screenshot` first.
-    std::vector<CString> AnswerEveryBox(const std::function<void()>& act, const wchar_t* screenshot) {
-        std::vector<CString> shown;
-        s_shown = &shown;
-        s_screenshot = screenshot;
-        ui::MessageBoxesExpected expected;
-        const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, AnswerFirstButton);
-        act();
-        ::KillTimer(nullptr, timer);
-        s_shown = nullptr;
-        return shown;
-    }
-    // ACTION's handler, which saves without asking whether anything changed.
-    void SaveWithAction() {
-        main.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_BTN_ACTION, BN_CLICKED),
-                         reinterpret_cast<LPARAM>(ui::Control(Main(), IDC_BTN_ACTION)));
-        ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy && main.m_nPage == PAGE_DEVICE_SETTING; }, 5000));
-    }
-
-private:
-    static void CALLBACK AnswerFirstButton(HWND, UINT, UINT_PTR, DWORD) {
-        HWND box = nullptr;
-        ::EnumThreadWindows(::GetCurrentThreadId(), FindBox, reinterpret_cast<LPARAM>(&box));
-        if (!box || !s_shown || s_answering) return;
-        // The screenshot pumps messages, this timer's among them.
-        s_answering = true;
-        s_shown->push_back(ui::Text(box, IDC_MESSAGE_TEXT));
-        ui::SaveScreenshot(box, s_screenshot);
-        s_answering = false;
-        ::SendMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(box, IDOK)));
-    }
-    static inline std::vector<CString>* s_shown = nullptr;
-    static inline const wchar_t* s_screenshot = nullptr;
-    static inline bool s_answering = false;
 };
 
 sim::UnitOptions Unit(uint16_t model, std::array<uint8_t, 4> version, size_t held, std::vector<uint16_t> words = {},

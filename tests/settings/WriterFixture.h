@@ -8,7 +8,11 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "device/SettingConversions.h"
 #include "link/HidDiscovery.h"
+#include "link/HidItemMap.h"
+#include "link/PersistentStoreKeys.h"
+#include "link/SettingsPaths.h"
 #include "sim/Binding.h"
 #include "tests/support/MainWindowFixture.h"
 
@@ -65,17 +69,36 @@ protected:
     HANDLE Open(int productId) { return OpenHidDevice(static_cast<WORD>(productId)); }
 
     // As recognition leaves the window for `model` at firmware major.minor
-    // (a HID unit's settings item read with five words), then on settings
-    // page 5, 6 or 7.
+    // (a HID unit's settings item read with five words, and every other item
+    // and key the settings pages write read whole), then on settings page 5,
+    // 6 or 7.
     CSettingsPage& EnterPage(int page, int model, int major = 1, int minor = 0, int usbProductId = 0x6120) {
         Recognise(model, major, minor);
         main.m_nHidSettingWords = 5;
+        ReadEverythingWritten(model);
         main.m_nUsbProductId = usbProductId;
         main.GoToPage(page);
         EXPECT_EQ(page, main.m_nPage);
         if (page == 6) return main.m_pageDeviceSettingSecond;
         if (page == 7) return main.m_pageSpeedDial;
         return main.m_pageDeviceSetting;
+    }
+
+    // Every item and key a settings page writes, as recognition notes them
+    // once it read them whole.
+    void ReadEverythingWritten(int model) {
+        UnitReads& reads = main.m_unitReads;
+        const HidItemMap map = HidItemMapOf(model);
+        for (BYTE item : {map.voxSensitivity, map.smartVolume, map.camera, map.switches})
+            if (item) reads.NoteItem(item, static_cast<size_t>(WordsReadOf(map, item)));
+        if (map.block) reads.NoteItem(map.block, kHidBlockWords);
+        if (const BYTE item = FmBlockItemOf(FmPathOf(model))) reads.NoteItem(item, kFmBlockWords);
+        if (const BYTE* items = SpeedDialItemsOf(SpeedDialPathOf(model)))
+            for (int i = 0; i < 3; ++i) reads.NoteItem(items[i], static_cast<size_t>(PS_NAME_WORDS));
+        for (WORD key : {PSKEY_LMP_FEATURES, PSKEY_USER_CONFIG, PSKEY_VOX_INTERCOM, PSKEY_VOX_PHONE, PSKEY_FM_BLOCK,
+                         PSKEY_AUDIO_CHANNEL_TIMEOUT, PSKEY_RADIO_TX_GAIN, PSKEY_SPEED_DIAL[0], PSKEY_SPEED_DIAL[1],
+                         PSKEY_SPEED_DIAL[2]})
+            reads.NoteKey(key);
     }
 
     // Saves as ACTION does. True when the save ended in the failure message
