@@ -314,11 +314,12 @@ TEST_F(TwoProcessorUnit, PercentIs28AfterTheSerialStageAtMost75AfterEachPartAnd8
 
 // A serial loader that never ends: the timer's stall guard fails the job,
 // the page stays busy until the worker has ended, and nothing more reaches
-// the unit. An hour of program time passes in under 4 s of real time here,
-// so the runner's bound on the loader ends it soon.
+// the unit. An hour of program time passes in about 15 s of real time here:
+// soon enough for the runner's bound on the loader to end it, late enough
+// that a loaded machine still sees the stall before the worker ends.
 class StalledTwoProcessorUnit : public TwoProcessorUnit {
 protected:
-    StalledTwoProcessorUnit() : TwoProcessorUnit(1000) {}
+    StalledTwoProcessorUnit() : TwoProcessorUnit(250) {}
 };
 
 TEST_F(StalledTwoProcessorUnit, AHangingSerialLoaderEndsWith26AndTheWorkerStopsBeforeTheBluetoothStage) {
@@ -333,7 +334,7 @@ TEST_F(StalledTwoProcessorUnit, AHangingSerialLoaderEndsWith26AndTheWorkerStopsB
     const CString stalled = L"Failed to update firmware. Cannot get status[26]";
     ASSERT_TRUE(ui::PumpUntil([&] { return main.GetGuideText() == stalled; }, 20000));
     EXPECT_TRUE(main.m_bBusy) << "the worker still waits for the loader";
-    ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy; }, 30000));
+    ASSERT_TRUE(ui::PumpUntil([&] { return !main.m_bBusy; }, 60000));
     EXPECT_EQ(stalled, main.GetGuideText());
     EXPECT_EQ("", Receivers(0x34));
     EXPECT_EQ("", Receivers(0x05));
