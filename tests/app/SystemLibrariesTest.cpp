@@ -18,6 +18,21 @@ std::wstring OwnFolder() {
 
 const wchar_t* const kStandIns[] = {L"wintrust.dll", L"msftedit.dll"};
 
+struct WindowSearch {
+    DWORD processId;
+    const std::function<bool(HWND)>* wanted;
+    HWND found;
+};
+
+BOOL CALLBACK TakeWantedWindow(HWND window, LPARAM context) {
+    auto* search = reinterpret_cast<WindowSearch*>(context);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(window, &owner);
+    if (owner != search->processId || !::IsWindowVisible(window) || !(*search->wanted)(window)) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
 // A program started for the test, ended by it if it is still running.
 class Child {
 public:
@@ -38,22 +53,9 @@ public:
 
     // The first visible top-level window of the child that `wanted` accepts.
     HWND WaitForWindow(const std::function<bool(HWND)>& wanted) {
-        struct Search {
-            DWORD processId;
-            const std::function<bool(HWND)>* wanted;
-            HWND found;
-        } search = {m_process.dwProcessId, &wanted, nullptr};
+        WindowSearch search = {m_process.dwProcessId, &wanted, nullptr};
         for (int attempt = 0; attempt < 1200 && !search.found; ++attempt) {
-            ::EnumWindows(
-                [](HWND window, LPARAM context) -> BOOL {
-                    auto* s = reinterpret_cast<Search*>(context);
-                    DWORD owner = 0;
-                    ::GetWindowThreadProcessId(window, &owner);
-                    if (owner != s->processId || !::IsWindowVisible(window) || !(*s->wanted)(window)) return TRUE;
-                    s->found = window;
-                    return FALSE;
-                },
-                reinterpret_cast<LPARAM>(&search));
+            ::EnumWindows(TakeWantedWindow, reinterpret_cast<LPARAM>(&search));
             if (!search.found && ::WaitForSingleObject(m_process.hProcess, 50) == WAIT_OBJECT_0) break;
         }
         return search.found;

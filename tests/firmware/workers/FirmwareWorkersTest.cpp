@@ -19,17 +19,16 @@ namespace {
 
 using fixtures::TempPath;
 
+BOOL CALLBACK TakeShownMessageBox(HWND window, LPARAM result) {
+    if (!::IsWindowVisible(window) || !::GetDlgItem(window, IDC_MESSAGE_TEXT)) return TRUE;
+    *reinterpret_cast<HWND*>(result) = window;
+    return FALSE;
+}
+
 // The program's own message box, when one is on screen.
 HWND ShownMessageBox() {
     HWND found = nullptr;
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND window, LPARAM result) {
-            if (!::IsWindowVisible(window) || !::GetDlgItem(window, IDC_MESSAGE_TEXT)) return TRUE;
-            *reinterpret_cast<HWND*>(result) = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    ::EnumThreadWindows(::GetCurrentThreadId(), TakeShownMessageBox, reinterpret_cast<LPARAM>(&found));
     return found;
 }
 
