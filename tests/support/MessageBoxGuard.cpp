@@ -32,25 +32,29 @@ std::string TextOf(HWND box) {
     return utf8;
 }
 
-// Once the box's own loop runs: ending it from inside its showing would
-// leave that half done.
+// A box is activated while it is made, before its owner is disabled, so it
+// is looked at again once its own loop runs; ending it from inside its
+// making would leave that half done.
 void CALLBACK EndUnexpectedBox(HWND box, UINT, UINT_PTR timer, DWORD) {
     ::KillTimer(box, timer);
+    if (g_expected != 0 || !::IsWindowVisible(box) || !IsModal(box)) return;
+    ADD_FAILURE() << "A message box the test did not expect: \"" << TextOf(box) << "\"";
     if (CDialog* dialog = DYNAMIC_DOWNCAST(CDialog, CWnd::FromHandlePermanent(box))) dialog->EndDialog(IDCANCEL);
 }
 
+// Activations rather than every message sent: under Wine each hooked
+// message costs two more round trips to its server, which tripled the time
+// of the tests that send the most.
 LRESULT CALLBACK WatchShownBoxes(int code, WPARAM wParam, LPARAM lParam) {
-    const CWPSTRUCT* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && call->message == WM_SHOWWINDOW && call->wParam && g_expected == 0 &&
-        IsMessageBox(call->hwnd) && IsModal(call->hwnd)) {
-        ADD_FAILURE() << "A message box the test did not expect: \"" << TextOf(call->hwnd) << "\"";
-        ::SetTimer(call->hwnd, 1, 0, EndUnexpectedBox);
-    }
+    const HWND activated = reinterpret_cast<HWND>(wParam);
+    constexpr UINT_PTR kLookAgain = 0x7E57;
+    if (code == HCBT_ACTIVATE && g_expected == 0 && IsMessageBox(activated))
+        ::SetTimer(activated, kLookAgain, 0, EndUnexpectedBox);
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 // The tests run on the thread that starts the executable.
-const HHOOK g_watch = ::SetWindowsHookExW(WH_CALLWNDPROC, WatchShownBoxes, nullptr, ::GetCurrentThreadId());
+const HHOOK g_watch = ::SetWindowsHookExW(WH_CBT, WatchShownBoxes, nullptr, ::GetCurrentThreadId());
 
 }  // namespace
 
