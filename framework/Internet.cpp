@@ -186,10 +186,6 @@ CHttpFile* CInternetSession::OpenAsynchronously(const wchar_t* url, DWORD_PTR co
     return file.release();
 }
 
-BOOL CInternetSession::SetOption(DWORD option, DWORD value) {
-    return InternetSetOptionW(m_hSession, option, &value, sizeof(value));
-}
-
 void CInternetSession::Close() {
     if (m_hSession) InternetCloseHandle(m_hSession);
     m_hSession = nullptr;

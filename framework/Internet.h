@@ -81,8 +81,6 @@ public:
                         DWORD flags = INTERNET_FLAG_TRANSFER_ASCII, const wchar_t* headers = nullptr,
                         DWORD headersLength = 0, DWORD waitMs = INFINITE);
     void Close();
-    // An INTERNET_OPTION_... value of the session, such as a time-out in ms.
-    BOOL SetOption(DWORD option, DWORD value);
 
 private:
     CHttpFile* OpenAsynchronously(const wchar_t* url, DWORD_PTR context, DWORD flags, const wchar_t* headers,

@@ -17,8 +17,6 @@ WORD SettingWord(const CDeviceRecord& record, int index) { return LOWORD(record.
 
 // ---- HID road ----
 
-constexpr int kRowSendingNothing = 10;
-
 // What each row of HID requests writes, as recognition must have read it:
 // how many setting words from the first (row 7 sends them into item 0x04,
 // as read from the settings item), and the one other item a row writes with
@@ -129,11 +127,11 @@ BOOL WriteItemWords(HANDLE* handle, const HidItemWords& write) {
 
 // The found device must be the recorded one; then every group of settings
 // goes into the item recognition reads it back from.
-BOOL WriteThroughVendorHid(CUpdaterDlg& main, const CDeviceRecord& edit) {
+BOOL WriteThroughVendorHid(CUpdaterDlg& main, const std::vector<HidItemWords>& writes) {
     const int model = main.m_nTargetModel;
     if (!(IsTwoChannelModel(model) ? IsRecordedTwoChannelDevice(main) : IsRecordedOneChannelDevice(main, true)))
         return FALSE;
-    for (const HidItemWords& write : SettingsItemWrites(model, main.m_deviceRecord, edit, main.m_nHidSettingWords))
+    for (const HidItemWords& write : writes)
         if (!WriteItemWords(&main.m_hHidDevice, write)) return FALSE;
     return TRUE;
 }
@@ -195,28 +193,24 @@ BOOL WriteChangedKeys(DFUTransportCOM& transport, const std::vector<KeyWrite>& w
 
 // ---- What a save rests on ----
 
-// Whether recognition read every item, setting word and key this save
-// would write.
-bool ReadEverythingWritten(const CUpdaterDlg& main, const CDeviceRecord& edit) {
-    const int model = main.m_nTargetModel;
-    const UnitReads& reads = main.m_unitReads;
-    if (const int row = HidRequestRowOf(model)) {
-        const RowReads& needed = kRowReads[row];
-        return main.m_nHidSettingWords >= needed.settingWords &&
-               (!needed.item || reads.HasItem(needed.item, needed.itemWords));
-    }
-    if (WritesThroughSettingsItems(model)) {
-        if (main.m_nHidSettingWords == 0) return false;
-        const BYTE settings = HidItemMapOf(model).settings;
-        const std::vector<HidItemWords> writes =
-            SettingsItemWrites(model, main.m_deviceRecord, edit, main.m_nHidSettingWords);
-        for (const HidItemWords& write : writes)
-            if (write.item != settings && !reads.HasItem(write.item, write.words.size())) return false;
-        return true;
-    }
-    for (const KeyWrite& write : ChangedKeys(model, edit, main.m_deviceRecord))
-        if (!reads.HasKey(write.readFrom)) return false;
-    return true;
+bool ReadTheRowWritten(const CUpdaterDlg& main, int row) {
+    const RowReads& needed = kRowReads[row];
+    return main.m_nHidSettingWords >= needed.settingWords &&
+           (!needed.item || main.m_unitReads.HasItem(needed.item, needed.itemWords));
+}
+
+// The settings item goes back with the words read, so only one read word is
+// needed of it; every other item with at least the words it gets.
+bool ReadTheItemsWritten(const CUpdaterDlg& main, const std::vector<HidItemWords>& writes) {
+    const BYTE settings = HidItemMapOf(main.m_nTargetModel).settings;
+    return main.m_nHidSettingWords > 0 && std::all_of(writes.begin(), writes.end(), [&](const HidItemWords& write) {
+               return write.item == settings || main.m_unitReads.HasItem(write.item, write.words.size());
+           });
+}
+
+bool ReadTheKeysWritten(const UnitReads& reads, const std::vector<KeyWrite>& writes) {
+    return std::all_of(writes.begin(), writes.end(),
+                       [&](const KeyWrite& write) { return reads.HasKey(write.readFrom); });
 }
 
 }  // namespace
@@ -224,21 +218,20 @@ bool ReadEverythingWritten(const CUpdaterDlg& main, const CDeviceRecord& edit) {
 bool WritesThroughSettingsItems(int model) { return !HidRequestRowOf(model) && IsPresenceTestModel(model); }
 
 void CDialogDeviceSetting::WriteSettingsToDevice() {
-    CUpdaterDlg& main = *GetMainDlg();
+    const CUpdaterDlg& main = *GetMainDlg();
     const int model = main.m_nTargetModel;
-    if (!ReadEverythingWritten(main, m_editRecord)) {
-        RefuseUnreadSave(*this);
-        return;
-    }
-    CSettingsWriter writer(*this);
-    writer.Start();
     if (const int row = HidRequestRowOf(model)) {
-        writer.Finish(SendHidRequestRow(main, row, m_editRecord));
+        SaveWhatWasRead(*this, ReadTheRowWritten(main, row),
+                        [&](CUpdaterDlg& unit) { return SendHidRequestRow(unit, row, m_editRecord); });
     } else if (WritesThroughSettingsItems(model)) {
-        writer.Finish(WriteThroughVendorHid(main, m_editRecord));
+        const std::vector<HidItemWords> writes =
+            SettingsItemWrites(model, main.m_deviceRecord, m_editRecord, main.m_nHidSettingWords);
+        SaveWhatWasRead(*this, ReadTheItemsWritten(main, writes),
+                        [&](CUpdaterDlg& unit) { return WriteThroughVendorHid(unit, writes); });
     } else {
         const std::vector<KeyWrite> writes = ChangedKeys(model, m_editRecord, main.m_deviceRecord);
-        writer.Finish(WriteThroughChipPath(
-            main, [&](DFUTransportCOM& transport) { return WriteChangedKeys(transport, writes); }));
+        const auto writeKeys = [&](DFUTransportCOM& transport) { return WriteChangedKeys(transport, writes); };
+        SaveWhatWasRead(*this, ReadTheKeysWritten(main.m_unitReads, writes),
+                        [&](CUpdaterDlg& unit) { return WriteThroughChipPath(unit, writeKeys); });
     }
 }

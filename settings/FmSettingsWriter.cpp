@@ -105,11 +105,6 @@ bool ReadTheBlockWritten(const CUpdaterDlg& main) {
 }  // namespace
 
 void CDialogDeviceSettingSecond::WriteSettingsToDevice() {
-    if (!ReadTheBlockWritten(*GetMainDlg())) {
-        RefuseUnreadSave(*this);
-        return;
-    }
-    CSettingsWriter writer(*this);
-    writer.Start();
-    writer.Finish(WriteFmBlock(writer.Main(), m_editRecord));
+    SaveWhatWasRead(*this, ReadTheBlockWritten(*GetMainDlg()),
+                    [this](CUpdaterDlg& main) { return WriteFmBlock(main, m_editRecord); });
 }

@@ -13,6 +13,18 @@
 
 // ---- Start and endings ----
 
+namespace {
+
+void ShowSaveMessage(CUpdaterDlg& main, CString (*text)(int language)) {
+    const CString ok = GetOkText(main.m_nLanguage);
+    const SIZE size = {400, 165};
+    CDialogMessageBox box(&main);
+    box.Setup(text(main.m_nLanguage), 1, nullptr, &ok, &size);
+    box.DoModal();
+}
+
+}  // namespace
+
 CSettingsWriter::CSettingsWriter(CSettingsPage& page) : m_page(page), m_main(page.GetMainDlg()) {}
 
 // The pages grey their controls while the main window is busy and bring
@@ -60,22 +72,19 @@ void CSettingsWriter::Fail() {
     m_main->ShowGuideText(m_main->GetGuideText(), TRUE);
     m_main->RefreshPage();
 
-    const CString ok = GetOkText(m_main->m_nLanguage);
-    const SIZE size = {400, 165};
-    CDialogMessageBox box(m_main);
-    box.Setup(GetDeviceMismatchText(m_main->m_nLanguage), 1, nullptr, &ok, &size);
-    box.DoModal();
+    ShowSaveMessage(*m_main, GetDeviceMismatchText);
     m_main->ShowWelcomePage();
 }
 
-void RefuseUnreadSave(CSettingsPage& page) {
-    CUpdaterDlg& main = *page.GetMainDlg();
-    page.m_nNextPage = 0;
-    const CString ok = GetOkText(main.m_nLanguage);
-    const SIZE size = {400, 165};
-    CDialogMessageBox box(&main);
-    box.Setup(GetSettingsNotReadText(main.m_nLanguage), 1, nullptr, &ok, &size);
-    box.DoModal();
+void SaveWhatWasRead(CSettingsPage& page, bool everythingWasRead, const std::function<BOOL(CUpdaterDlg&)>& write) {
+    if (!everythingWasRead) {
+        page.m_nNextPage = 0;
+        ShowSaveMessage(*page.GetMainDlg(), GetSettingsNotReadText);
+        return;
+    }
+    CSettingsWriter writer(page);
+    writer.Start();
+    writer.Finish(write(writer.Main()));
 }
 
 // ---- Bluetooth-chip devices ----

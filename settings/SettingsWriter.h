@@ -40,10 +40,10 @@ private:
     CUpdaterDlg* m_main;
 };
 
-// A save that would write into the unit what recognition did not read of
-// it: nothing is sent, and the page stays as it is, with the user's
-// changes, and says why.
-void RefuseUnreadSave(CSettingsPage& page);
+// One save of the page through `write`, only when recognition read
+// everything the save writes over. Otherwise nothing is sent, and the page
+// stays as it is, with the user's changes, and says why.
+void SaveWhatWasRead(CSettingsPage& page, bool everythingWasRead, const std::function<BOOL(CUpdaterDlg&)>& write);
 
 // ---- Bluetooth-chip devices through the DFU engine ----
 

@@ -110,11 +110,6 @@ bool ReadTheNumbersWritten(const CUpdaterDlg& main) {
 }  // namespace
 
 void CDialogDeviceSettingSpeedDial::WriteSettingsToDevice() {
-    if (!ReadTheNumbersWritten(*GetMainDlg())) {
-        RefuseUnreadSave(*this);
-        return;
-    }
-    CSettingsWriter writer(*this);
-    writer.Start();
-    writer.Finish(WriteSpeedDialNumbers(writer.Main(), m_editRecord));
+    SaveWhatWasRead(*this, ReadTheNumbersWritten(*GetMainDlg()),
+                    [this](CUpdaterDlg& main) { return WriteSpeedDialNumbers(main, m_editRecord); });
 }
